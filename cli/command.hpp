@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kal::cli {
+
+using Args = std::vector<std::string>;
+
+struct Outcome {
+  int exitCode = 0;
+  std::string out;
+  std::string err;
+};
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 2;
+
+Outcome Fail(const std::string& germanMessage);
+
+// Options of one command: switches without a value and options that take one. Everything
+// not starting with "--" is positional.
+struct OptionSpec {
+  std::set<std::string> switches;
+  std::set<std::string> valued;
+};
+
+struct ParsedArgs {
+  std::vector<std::string> positional;
+  std::set<std::string> switches;
+  std::map<std::string, std::string> values;
+  std::string error;  // German message; empty when the arguments were understood
+
+  bool Has(const std::string& name) const { return switches.count(name) > 0; }
+  std::string Value(const std::string& name, const std::string& fallback) const;
+};
+
+ParsedArgs ParseArgs(const Args& args, const OptionSpec& spec);
+
+// The whole tool: args without the program name.
+Outcome RunKal(const Args& args);
+
+// One function per command; args without the command word.
+Outcome RunTag(const Args& args);
+
+}  // namespace kal::cli

@@ -1,0 +1,59 @@
+#include "cli/json.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace kal::cli {
+
+std::string JsonEscape(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char buffer[8];
+          std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned char>(c));
+          out += buffer;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+std::string Json::Dump() const {
+  struct Visitor {
+    std::string operator()(std::nullptr_t) const { return "null"; }
+    std::string operator()(bool b) const { return b ? "true" : "false"; }
+    std::string operator()(std::int64_t i) const { return std::to_string(i); }
+    std::string operator()(double d) const {
+      if (!std::isfinite(d)) return "null";
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%.15g", d);
+      return buffer;
+    }
+    std::string operator()(const std::string& s) const { return JsonEscape(s); }
+    std::string operator()(const Array& a) const {
+      std::string out = "[";
+      for (std::size_t i = 0; i < a.size(); ++i) out += (i ? ", " : "") + a[i].Dump();
+      return out + "]";
+    }
+    std::string operator()(const Object& o) const {
+      std::string out = "{";
+      for (std::size_t i = 0; i < o.size(); ++i) {
+        out += (i ? ", " : "") + JsonEscape(o[i].first) + ": " + o[i].second.Dump();
+      }
+      return out + "}";
+    }
+  };
+  return std::visit(Visitor{}, value_);
+}
+
+}  // namespace kal::cli

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "cli/command.hpp"
+#include "core/services/clock.hpp"
+
+namespace kal::cli {
+namespace {
+
+TEST(KalTag, JsonOfTheFirstDayOf2000) {
+  const Outcome outcome = RunKal({"01.01.2000", "--json"});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(outcome.out,
+            "{\"date\": \"01.01.2000\", \"jd\": 2451545, \"calendar\": \"G\", \"weekday\": 6, "
+            "\"weekday_name\": \"Samstag\", \"day_of_year\": 1, \"days_in_year\": 366, "
+            "\"week\": 52, \"week_year\": 1999, \"leap_year\": true, \"moon_cycle_year\": 6, "
+            "\"moon_age\": 24, \"moon_text\": \"abnehmender Mond, 24 d alt\", "
+            "\"easter\": \"23.04.2000\", \"other_calendar_date\": \"19.12.1999\"}\n");
+}
+
+TEST(KalTag, JulianDateWithJulianEaster) {
+  const Outcome outcome = RunKal({"tag", "01.01.2000", "--julianisch", "--json"});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_NE(outcome.out.find("\"jd\": 2451558"), std::string::npos);
+  EXPECT_NE(outcome.out.find("\"calendar\": \"J\""), std::string::npos);
+  EXPECT_NE(outcome.out.find("\"easter\": \"17.04.2000\""), std::string::npos);
+  EXPECT_NE(outcome.out.find("\"other_calendar_date\": \"14.01.2000\""), std::string::npos);
+}
+
+TEST(KalTag, EasterIsNullOutsideTheGregorianRule) {
+  const Outcome outcome = RunKal({"tag", "01.01.1500", "--json"});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_NE(outcome.out.find("\"easter\": null"), std::string::npos);
+}
+
+TEST(KalTag, TextListsTheFacts) {
+  const Outcome outcome = RunKal({"tag", "01.01.2000"});
+  EXPECT_EQ(outcome.exitCode, 0);
+  for (const char* expected :
+       {"Datum:            01.01.2000 (gregorianisch)\n", "Tagesnummer:      2451545\n",
+        "Wochentag:        Samstag (6)\n", "Tag des Jahres:   1 von 366\n",
+        "Kalenderwoche:    52 des Jahres 1999\n", "Ostersonntag:     23.04.2000\n",
+        "Julianisch:       19.12.1999\n"}) {
+    EXPECT_NE(outcome.out.find(expected), std::string::npos) << expected;
+  }
+}
+
+TEST(KalTag, TodayWithoutADate) {
+  ScopedClock clock({2026, 12, 15, 12, 0, 0, 0});
+  const Outcome outcome = RunKal({"--json"});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_NE(outcome.out.find("\"date\": \"15.12.2026\""), std::string::npos);
+}
+
+TEST(KalTag, BadInputIsRefusedWithAGermanMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"31.02.2001"}, "diesen Tag gibt es im gregorianischen Kalender nicht"},
+      {{"29.02.1900"}, "diesen Tag gibt es"},
+      {{"01.01.0000"}, "ein Jahr 0 gibt es nicht"},
+      {{"01.01.3001"}, "Außerhalb des Kalenderbereiches"},
+      {{"01.01.0001", "--julianisch"}, "Außerhalb des Kalenderbereiches"},
+      {{"1.1.2000"}, "erwartet wird TT.MM.JJJJ"},
+      {{"01.13.2000"}, "erwartet wird TT.MM.JJJJ"},
+      {{"ab.cd.efgh"}, "erwartet wird TT.MM.JJJJ"},
+      {{""}, "erwartet wird TT.MM.JJJJ"},
+      {{"01/01/2000", "--julianisch"}, "erwartet wird TT.MM.JJJJ"},
+      {{"01.01.2000", "02.01.2000"}, "Zu viele Argumente"},
+      {{"01.01.2000", "--gibtsnicht"}, "Unbekannte Option"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunKal(c.args);
+    EXPECT_EQ(outcome.exitCode, 2) << c.message;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+  }
+}
+
+TEST(KalTag, HelpIsOffered) {
+  EXPECT_EQ(RunKal({"--help"}).exitCode, 0);
+  const Outcome outcome = RunKal({"tag", "--help"});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_NE(outcome.out.find("Aufruf: kal [tag]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kal::cli
