@@ -76,7 +76,8 @@ std::string Text(const DayFacts& f) {
   out += Line("Wochentag", WeekDayNameOf(f.weekDay) + " (" + std::to_string(f.weekDay) + ")");
   out += Line("Tag des Jahres",
               std::to_string(f.dayOfYear) + " von " + std::to_string(f.leap ? 366 : 365));
-  out += Line("Kalenderwoche", std::to_string(f.week) + " des Jahres " + std::to_string(f.weekYear));
+  out +=
+      Line("Kalenderwoche", std::to_string(f.week) + " des Jahres " + std::to_string(f.weekYear));
   out += Line("Schaltjahr", f.leap ? "ja" : "nein");
   out += Line("Mondzyklusjahr", std::to_string(MoonCircleYear(f.year)));
   out += Line("Mond", f.moonText);

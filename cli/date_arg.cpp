@@ -18,8 +18,9 @@ bool PiecesReadable(const std::string& text) {
 DateArg ReadDateArg(const std::string& text, bool julian) {
   const std::string bad = "Ungültiges Datum „" + text + "“: ";
   const std::string format =
-      bad + "erwartet wird TT.MM.JJJJ mit Tag 01 bis 31 und Monat 01 bis 12, zum Beispiel "
-            "01.01.2000.";
+      bad +
+      "erwartet wird TT.MM.JJJJ mit Tag 01 bis 31 und Monat 01 bis 12, zum Beispiel "
+      "01.01.2000.";
   if (text.size() != 10 || text[2] != '.' || text[5] != '.') return {0, format};
   std::string jdText;
   const int status = julian ? JulDateToJD(text, jdText) : DateToJD(text, jdText);
@@ -31,9 +32,9 @@ DateArg ReadDateArg(const std::string& text, bool julian) {
   }
   const int jd = ReadIntOrZero(jdText);
   if (JDInRange(jd) != 1) {
-    return {0, "Außerhalb des Kalenderbereiches: „" + text + "“ liegt nicht zwischen " +
-                   (julian ? "03.01.0001 und 10.12.3000 (julianisch)."
-                           : "01.01.0001 und 31.12.3000.")};
+    return {
+        0, "Außerhalb des Kalenderbereiches: „" + text + "“ liegt nicht zwischen " +
+               (julian ? "03.01.0001 und 10.12.3000 (julianisch)." : "01.01.0001 und 31.12.3000.")};
   }
   return {jd, ""};
 }

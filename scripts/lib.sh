@@ -23,12 +23,17 @@ kal_install_build_deps() {
   kal_apt_install g++ cmake make libgtest-dev libbenchmark-dev
 }
 
-# Configures once, then builds incrementally.
+# Configures (quick when nothing changed) and builds incrementally; the configure output
+# is shown only when it fails.
 kal_build() {
   local preset="$1"
-  shift
-  if [ ! -f "$KAL_ROOT/build/$preset/CMakeCache.txt" ]; then
-    cmake --preset "$preset" -S "$KAL_ROOT" "$@" >/dev/null
+  local log
+  log="$(mktemp)"
+  if ! (cd "$KAL_ROOT" && cmake --preset "$preset" >"$log" 2>&1); then
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
   fi
+  rm -f "$log"
   cmake --build "$KAL_ROOT/build/$preset" -j "$KAL_JOBS"
 }

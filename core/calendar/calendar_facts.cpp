@@ -96,7 +96,9 @@ int MondayOfWeekIn(int week, int year, const CalendarRules& rules, std::string& 
 
 }  // namespace
 
-int WeekDayOf(int jd) { return ((jd % 7) + 7) % 7 + 1; }
+int WeekDayOf(int jd) {
+  return ((jd % 7) + 7) % 7 + 1;
+}
 
 std::string WeekDayNameOf(int weekDay) {
   if (weekDay < 1 || weekDay > 7) return {};
@@ -110,9 +112,18 @@ std::string MonthNameOf(int month) {
 
 int DaysInMonth(int month, int year) {
   switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
       return 31;
-    case 4: case 6: case 9: case 11:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
       return 30;
     case 2:
       return IsLeapYear(year) ? 29 : 28;
@@ -128,11 +139,17 @@ int WeekDayOfDate(std::string_view date) {
   return JDInRange(jd) == 1 ? WeekDayOf(jd) : 0;
 }
 
-std::string WeekDayNameOfDate(std::string_view date) { return WeekDayNameOf(WeekDayOfDate(date)); }
+std::string WeekDayNameOfDate(std::string_view date) {
+  return WeekDayNameOf(WeekDayOfDate(date));
+}
 
-int DayOfYearOf(std::string_view date) { return DayOfYearIn(date, kGregorianRules); }
+int DayOfYearOf(std::string_view date) {
+  return DayOfYearIn(date, kGregorianRules);
+}
 
-int JulDayOfYearOf(std::string_view date) { return DayOfYearIn(date, kJulianRules); }
+int JulDayOfYearOf(std::string_view date) {
+  return DayOfYearIn(date, kJulianRules);
+}
 
 int WeekOfYear(std::string_view date, int& week, int& weekYear) {
   return WeekOfYearIn(date, kGregorianRules, week, weekYear);

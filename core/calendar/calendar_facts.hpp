@@ -8,11 +8,11 @@
 
 namespace kal {
 
-int WeekDayOf(int jd);                      // 1 Monday to 7 Sunday
-std::string WeekDayNameOf(int weekDay);     // "" outside 1 to 7
-std::string MonthNameOf(int month);         // "" outside 1 to 12
-int DaysInMonth(int month, int year);       // Gregorian leap rule; 0 for a bad month
-int WeekDayOfDate(std::string_view date);   // 0 unless the Gregorian date is valid
+int WeekDayOf(int jd);                     // 1 Monday to 7 Sunday
+std::string WeekDayNameOf(int weekDay);    // "" outside 1 to 7
+std::string MonthNameOf(int month);        // "" outside 1 to 12
+int DaysInMonth(int month, int year);      // Gregorian leap rule; 0 for a bad month
+int WeekDayOfDate(std::string_view date);  // 0 unless the Gregorian date is valid
 std::string WeekDayNameOfDate(std::string_view date);
 
 // The day of the year, or the conversion status when that is 0 or less.

@@ -14,7 +14,9 @@ struct Piece {
   int value = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Characters [pos, pos + count) as far as the text reaches.
 std::string_view Chars(std::string_view text, std::size_t pos, std::size_t count) {
@@ -38,8 +40,12 @@ Piece CheckDayMonthPiece(std::string_view text, int highest, char lastIncomplete
   return {1, *value};
 }
 
-Piece CheckDayPiece(std::string_view text) { return CheckDayMonthPiece(text, 31, '3'); }
-Piece CheckMonthPiece(std::string_view text) { return CheckDayMonthPiece(text, 12, '1'); }
+Piece CheckDayPiece(std::string_view text) {
+  return CheckDayMonthPiece(text, 31, '3');
+}
+Piece CheckMonthPiece(std::string_view text) {
+  return CheckDayMonthPiece(text, 12, '1');
+}
 
 int NormaliseDayMonth(std::string_view text, Piece piece, std::string& normalised) {
   if (piece.status == 1 && text.size() == 1) {
@@ -103,9 +109,10 @@ ParsedDate ParseDatePieces(std::string_view date) {
   const Piece year = CheckYearPiece(Chars(date, 6, 4));
   if (year.status == -2) return {-2};
   if (year.status != 1) return {0};
-  if (month.value == 2 ? day.value >= 30
-                       : (month.value == 4 || month.value == 6 || month.value == 9 ||
-                          month.value == 11) && day.value > 30) {
+  if (month.value == 2
+          ? day.value >= 30
+          : (month.value == 4 || month.value == 6 || month.value == 9 || month.value == 11) &&
+                day.value > 30) {
     return {0};
   }
   return {1, day.value, month.value, year.value};
@@ -218,7 +225,8 @@ int FormatMonthText(std::string_view month, std::string& twoDigits) {
 }
 
 int DateToJD(std::string_view date, std::string& jdText) {
-  jdText.assign("0");
+  jdText.clear();
+  jdText.push_back('0');  // assign("0") trips a false -Wrestrict in g++ 12 at -O2
   if (date.size() < 6 || date[2] != '.' || date[5] != '.') return -2;
   const ParsedDate parsed = ParseDatePieces(date);
   if (parsed.status != 1) return parsed.status;
@@ -232,7 +240,8 @@ int DateToJD(std::string_view date, std::string& jdText) {
 }
 
 int JulDateToJD(std::string_view date, std::string& jdText) {
-  jdText.assign("0");
+  jdText.clear();
+  jdText.push_back('0');  // assign("0") trips a false -Wrestrict in g++ 12 at -O2
   const ParsedDate parsed = ParseDatePieces(date);
   if (parsed.status != 1) return parsed.status;
   const bool leap = IsJulLeapYear(parsed.year);
@@ -252,11 +261,17 @@ int JDToJulDate(std::string_view jdText, std::string& date, int& dayOfYear) {
   return ConvertJD(jdText, false, date, dayOfYear);
 }
 
-int JDInRange(int jd) { return (jd >= kFirstJD && jd <= kLastJD) ? 1 : -1; }
+int JDInRange(int jd) {
+  return (jd >= kFirstJD && jd <= kLastJD) ? 1 : -1;
+}
 
-bool IsLeapYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
+bool IsLeapYear(int year) {
+  return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
+}
 
-bool IsJulLeapYear(int year) { return year % 4 == 0; }
+bool IsJulLeapYear(int year) {
+  return year % 4 == 0;
+}
 
 int YearOfJD(int jd, int calendar, int& year, bool& leap, int& dayOfYear) {
   const bool gregorian = calendar == kGregorian;
@@ -282,9 +297,13 @@ int TodayJD() {
   return GregorianJD(now.year, now.month, now.day);
 }
 
-std::string TodayDate() { return JDToDateText(std::to_string(TodayJD())); }
+std::string TodayDate() {
+  return JDToDateText(std::to_string(TodayJD()));
+}
 
-std::string TodayJulDate() { return JDToJulDateText(std::to_string(TodayJD())); }
+std::string TodayJulDate() {
+  return JDToJulDateText(std::to_string(TodayJD()));
+}
 
 std::string GregToJulDate(std::string_view gregorianDate) {
   return JDToJulDateText(DateToJDText(gregorianDate));
@@ -333,11 +352,17 @@ int JulianJD(int year, int month, int day) {
   return JulianJDOfYearStart(year) - 1 + DayOfYear(day, month, IsJulLeapYear(year));
 }
 
-CivilDate GregorianDateOfJD(int jd) { return CivilFromJD(jd, true); }
+CivilDate GregorianDateOfJD(int jd) {
+  return CivilFromJD(jd, true);
+}
 
-CivilDate JulianDateOfJD(int jd) { return CivilFromJD(jd, false); }
+CivilDate JulianDateOfJD(int jd) {
+  return CivilFromJD(jd, false);
+}
 
-CivilDate DateOfJD(int jd, int calendar) { return CivilFromJD(jd, calendar == kGregorian); }
+CivilDate DateOfJD(int jd, int calendar) {
+  return CivilFromJD(jd, calendar == kGregorian);
+}
 
 std::string FormatDate(int day, int month, int year) {
   std::string text(10, '0');
@@ -355,6 +380,8 @@ std::string FormatDate(int day, int month, int year) {
   return text;
 }
 
-std::string FormatDate(const CivilDate& date) { return FormatDate(date.day, date.month, date.year); }
+std::string FormatDate(const CivilDate& date) {
+  return FormatDate(date.day, date.month, date.year);
+}
 
 }  // namespace kal

@@ -11,8 +11,8 @@ namespace {
 // Day of the year (common year) of the paschal full moon by the year in the lunar cycle.
 constexpr std::array<int, 20> kGregorianFullMoon1583 = {
     0, 102, 91, 80, 99, 88, 107, 96, 85, 104, 93, 82, 101, 90, 108, 98, 87, 106, 95, 84};
-constexpr std::array<int, 20> kJulianFullMoon = {
-    0, 95, 84, 103, 92, 81, 100, 89, 108, 97, 86, 105, 94, 83, 102, 91, 80, 99, 88, 107};
+constexpr std::array<int, 20> kJulianFullMoon = {0,  95,  84, 103, 92,  81, 100, 89, 108, 97,
+                                                 86, 105, 94, 83,  102, 91, 80,  99, 88,  107};
 
 // The first Sunday after day `fullMoon`, never that day itself.
 int SundayAfter(int fullMoon, int newYearWeekDay) {

@@ -7,7 +7,9 @@
 namespace kal {
 namespace {
 
-long double Frac(long double x) { return x - std::floor(x); }
+long double Frac(long double x) {
+  return x - std::floor(x);
+}
 
 // Lunations since a full moon at the start of the given day; whole values are full moons.
 long double LunationsAt(long double jd) {

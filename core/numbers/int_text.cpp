@@ -25,7 +25,9 @@ std::optional<int> ReadInt(std::string_view text) {
   return static_cast<int>(value);
 }
 
-int ReadIntOrZero(std::string_view text) { return ReadInt(text).value_or(0); }
+int ReadIntOrZero(std::string_view text) {
+  return ReadInt(text).value_or(0);
+}
 
 std::string ZeroPadded(int value, int width) {
   const long long magnitude = std::llabs(static_cast<long long>(value));

@@ -11,7 +11,9 @@
 namespace kal {
 namespace {
 
-int JD(const char* gregorianDate) { return std::stoi(DateToJDText(gregorianDate)); }
+int JD(const char* gregorianDate) {
+  return std::stoi(DateToJDText(gregorianDate));
+}
 
 TEST(Names, WeekdaysAndMonths) {
   EXPECT_EQ(WeekDayOf(2451545), 6);

@@ -107,23 +107,23 @@ TEST(DatePieces, DayMonthAndYearTexts) {
     const char* out;
   };
   const Case cases[] = {
-      {CheckDayText, "3", 0, "3"},     {CheckDayText, "0", 0, "0"},
-      {CheckDayText, "4", 1, "04"},    {CheckDayText, "9", 1, "09"},
-      {CheckDayText, "31", 1, "31"},   {CheckDayText, "32", -1, ""},
-      {CheckDayText, "00", -1, ""},    {CheckDayText, "", -1, ""},
-      {CheckDayText, "a", -1, ""},     {CheckDayText, "1a", -1, ""},
-      {CheckDayText, "a1", -1, ""},    {CheckDayText, " 5", 1, " 5"},
-      {CheckDayText, "+5", 1, "+5"},   {CheckDayText, "-5", -1, ""},
-      {CheckDayText, "123", -1, ""},   {CheckDayText, "05x", -1, ""},
-      {CheckMonthText, "1", 0, "1"},   {CheckMonthText, "0", 0, "0"},
-      {CheckMonthText, "2", 1, "02"},  {CheckMonthText, "12", 1, "12"},
-      {CheckMonthText, "13", -1, ""},  {CheckMonthText, "-", -1, ""},
-      {CheckYearText, "7", 1, "0007"}, {CheckYearText, "812", 1, "0812"},
+      {CheckDayText, "3", 0, "3"},        {CheckDayText, "0", 0, "0"},
+      {CheckDayText, "4", 1, "04"},       {CheckDayText, "9", 1, "09"},
+      {CheckDayText, "31", 1, "31"},      {CheckDayText, "32", -1, ""},
+      {CheckDayText, "00", -1, ""},       {CheckDayText, "", -1, ""},
+      {CheckDayText, "a", -1, ""},        {CheckDayText, "1a", -1, ""},
+      {CheckDayText, "a1", -1, ""},       {CheckDayText, " 5", 1, " 5"},
+      {CheckDayText, "+5", 1, "+5"},      {CheckDayText, "-5", -1, ""},
+      {CheckDayText, "123", -1, ""},      {CheckDayText, "05x", -1, ""},
+      {CheckMonthText, "1", 0, "1"},      {CheckMonthText, "0", 0, "0"},
+      {CheckMonthText, "2", 1, "02"},     {CheckMonthText, "12", 1, "12"},
+      {CheckMonthText, "13", -1, ""},     {CheckMonthText, "-", -1, ""},
+      {CheckYearText, "7", 1, "0007"},    {CheckYearText, "812", 1, "0812"},
       {CheckYearText, "-44", 1, "-0044"}, {CheckYearText, "0", -2, ""},
-      {CheckYearText, "0000", -2, ""}, {CheckYearText, "-000", -2, ""},
-      {CheckYearText, "19a", -1, ""},  {CheckYearText, "", -1, ""},
-      {CheckYearText, "-", -1, ""},    {CheckYearText, "+200", -1, ""},
-      {CheckYearText, " 200", -1, ""}, {CheckYearText, "12345", 1, "12345"},
+      {CheckYearText, "0000", -2, ""},    {CheckYearText, "-000", -2, ""},
+      {CheckYearText, "19a", -1, ""},     {CheckYearText, "", -1, ""},
+      {CheckYearText, "-", -1, ""},       {CheckYearText, "+200", -1, ""},
+      {CheckYearText, " 200", -1, ""},    {CheckYearText, "12345", 1, "12345"},
       {CheckYearText, "9999", 1, "9999"}, {CheckYearText, "99999999999", -1, ""},
   };
   for (const Case& c : cases) {
@@ -141,9 +141,9 @@ TEST(DatePieces, FormattingAndDayAgainstMonth) {
     const char* out;
   };
   const Case cases[] = {
-      {FormatDayText, "", -1, ""},    {FormatDayText, "1", 1, "01"},
-      {FormatDayText, "3", 1, "03"},  {FormatDayText, "31", 1, "31"},
-      {FormatDayText, "0", -1, ""},   {FormatDayText, "123", -1, ""},
+      {FormatDayText, "", -1, ""},     {FormatDayText, "1", 1, "01"},
+      {FormatDayText, "3", 1, "03"},   {FormatDayText, "31", 1, "31"},
+      {FormatDayText, "0", -1, ""},    {FormatDayText, "123", -1, ""},
       {FormatMonthText, "1", 1, "01"}, {FormatMonthText, "13", -1, ""},
   };
   for (const Case& c : cases) {
@@ -167,10 +167,9 @@ TEST(DayOfYearToDate, MonthBoundaries) {
     int month;
   };
   const Case cases[] = {
-      {1, false, 1, 1, 1},    {31, false, 1, 31, 1}, {59, false, 1, 28, 2},
-      {60, false, 1, 1, 3},   {60, true, 1, 29, 2},  {61, true, 1, 1, 3},
-      {365, false, 1, 31, 12}, {366, true, 1, 31, 12}, {366, false, 0, 0, 0},
-      {0, true, 0, 0, 0},     {-5, false, 0, 0, 0},
+      {1, false, 1, 1, 1},   {31, false, 1, 31, 1}, {59, false, 1, 28, 2},   {60, false, 1, 1, 3},
+      {60, true, 1, 29, 2},  {61, true, 1, 1, 3},   {365, false, 1, 31, 12}, {366, true, 1, 31, 12},
+      {366, false, 0, 0, 0}, {0, true, 0, 0, 0},    {-5, false, 0, 0, 0},
   };
   for (const Case& c : cases) {
     int day = -1;
@@ -238,8 +237,8 @@ void SteppingYearOfJD(int jd, int calendar, int& year, bool& leap, int& dayOfYea
   }
   leap = isLeap(year);
   std::string newYearJD;
-  const std::string newYear = "01.01." + std::string(4 - std::to_string(year).size(), '0') +
-                              std::to_string(year);
+  const std::string newYear =
+      "01.01." + std::string(4 - std::to_string(year).size(), '0') + std::to_string(year);
   if (gregorian) {
     DateToJD(newYear, newYearJD);
   } else {
@@ -281,8 +280,8 @@ TEST(WholeRange, ConversionsAgreeWithIndependentCalendars) {
     ASSERT_EQ(back, jdText);
 
     const year_month_day ymd{sys_days{days{jd - 2440588}}};
-    ASSERT_EQ(date, FormatDate(static_cast<unsigned>(ymd.day()),
-                               static_cast<unsigned>(ymd.month()), static_cast<int>(ymd.year())));
+    ASSERT_EQ(date, FormatDate(static_cast<unsigned>(ymd.day()), static_cast<unsigned>(ymd.month()),
+                               static_cast<int>(ymd.year())));
     const auto newYear = sys_days{ymd.year() / January / 1};
     ASSERT_EQ(dayOfYear, (sys_days{ymd} - newYear).count() + 1) << date;
 
