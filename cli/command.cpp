@@ -36,7 +36,7 @@ std::string ParsedArgs::Value(const std::string& name, const std::string& fallba
   return found == values.end() ? fallback : found->second;
 }
 
-ParsedArgs ParseArgs(const Args& args, const OptionSpec& spec) {
+ParsedArgs ParseArgs(const Args& args, const OptionSpec& options) {
   ParsedArgs parsed;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -52,9 +52,9 @@ ParsedArgs ParseArgs(const Args& args, const OptionSpec& spec) {
       name = arg.substr(0, equals);
       value = arg.substr(equals + 1);
     }
-    if (spec.switches.count(name) && !inlineValue) {
+    if (options.switches.count(name) && !inlineValue) {
       parsed.switches.insert(name);
-    } else if (spec.valued.count(name)) {
+    } else if (options.valued.count(name)) {
       if (!inlineValue) {
         if (i + 1 >= args.size()) {
           parsed.error = "Die Option " + name + " verlangt einen Wert.";

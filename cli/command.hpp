@@ -37,7 +37,7 @@ struct ParsedArgs {
   std::string Value(const std::string& name, const std::string& fallback) const;
 };
 
-ParsedArgs ParseArgs(const Args& args, const OptionSpec& spec);
+ParsedArgs ParseArgs(const Args& args, const OptionSpec& options);
 
 // The whole tool: args without the program name.
 Outcome RunKal(const Args& args);
