@@ -1,0 +1,26 @@
+// The command line of kal: the input is split at newlines into arguments.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "cli/command.hpp"
+#include "core/services/clock.hpp"
+#include "fuzz/fuzz_check.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static kal::ScopedClock fixedToday({2026, 12, 15, 12, 0, 0, 0});
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  kal::cli::Args args;
+  std::size_t start = 0;
+  while (start <= text.size() && args.size() < 16) {
+    const std::size_t end = text.find('\n', start);
+    args.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  const kal::cli::Outcome outcome = kal::cli::RunKal(args);
+  FUZZ_CHECK(outcome.exitCode == 0 || outcome.exitCode == 2, text);
+  if (outcome.exitCode == 2) FUZZ_CHECK(outcome.out.empty() && !outcome.err.empty(), text);
+  if (outcome.exitCode == 0) FUZZ_CHECK(!outcome.out.empty() && outcome.err.empty(), text);
+  return 0;
+}
