@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/services/clock.hpp"
 
@@ -310,6 +311,82 @@ TEST(NowText, ReadsTheClockService) {
   ScopedClock clock({2026, 12, 15, 7, 4, 9, 56});
   EXPECT_EQ(NowText(), "07:04:09");
   EXPECT_EQ(NowTextMs(), "07:04:09.056");
+}
+
+}  // namespace
+}  // namespace kal
+
+namespace kal {
+namespace {
+
+// The shape of a normalised time: HH:MM:SS.mmm with hours up to `maxHours`.
+bool IsClockText(std::string_view text, int maxHours) {
+  if (text.size() != 12 || text[2] != ':' || text[5] != ':' || text[8] != '.') return false;
+  for (const std::size_t pos : {0, 1, 3, 4, 6, 7, 9, 10, 11}) {
+    if (text[pos] < '0' || text[pos] > '9') return false;
+  }
+  const int hours = (text[0] - '0') * 10 + (text[1] - '0');
+  return hours <= maxHours && text[3] <= '5' && text[6] <= '5';
+}
+
+// Every text of up to four characters from an alphabet of digits, separators, signs,
+// blanks and letters, and every full time with one character replaced: each function
+// answers with a well-formed result or an empty / invalid one.
+TEST(TimeTexts, GarbageGivesEmptyOrInvalidResults) {
+  const std::string alphabet = "0125:.+- a";
+  std::vector<std::string> texts = {std::string(100, '1'), std::string(13, '+'), "+-12:00:00",
+                                    "12:00:00.000" + std::string(50, 'x')};
+  std::vector<std::string> current = {""};
+  for (int length = 0; length <= 4; ++length) {
+    std::vector<std::string> next;
+    for (const std::string& text : current) {
+      texts.push_back(text);
+      for (const char c : alphabet) next.push_back(text + c);
+    }
+    current = std::move(next);
+  }
+  for (const std::string base : {"12:34:56.789", "+23:59:59.999"}) {
+    for (std::size_t pos = 0; pos < base.size(); ++pos) {
+      for (const char c : alphabet + "xZ") {
+        std::string text = base;
+        text[pos] = c;
+        texts.push_back(text);
+      }
+    }
+  }
+  for (const std::string& text : texts) {
+    std::string checked;
+    const bool valid = CheckTimeText(text, checked);
+    EXPECT_EQ(valid, !checked.empty()) << text;
+    if (!checked.empty()) {
+      EXPECT_TRUE(IsClockText(checked, 24)) << text << " " << checked;
+    }
+
+    const std::string normal = NormalizeTimeText(text);
+    if (!normal.empty()) {
+      const bool sign = normal[0] == '+' || normal[0] == '-';
+      EXPECT_TRUE(IsClockText(std::string_view(normal).substr(sign ? 1 : 0), 23))
+          << text << " " << normal;
+    }
+    std::string carry, shifted;
+    if (ShiftTime(text, "+01:00", carry, shifted)) {
+      EXPECT_FALSE(carry.empty()) << text;
+      EXPECT_TRUE(shifted[0] == '+' || shifted[0] == '-') << text;
+    } else {
+      EXPECT_EQ(carry + shifted, "") << text;
+    }
+    EXPECT_FALSE(ShiftTime("12:00", text, carry, shifted) && normal.empty()) << text;
+
+    const std::string twelve = Time12h(text);
+    if (!twelve.empty()) {
+      EXPECT_TRUE(twelve.size() >= 8 && (twelve.substr(twelve.size() - 3) == " AM" ||
+                                         twelve.substr(twelve.size() - 3) == " PM"))
+          << text << " " << twelve;
+    }
+    std::string difference;
+    EXPECT_EQ(TimeDifference(text, "12:00", difference) == 1, !normal.empty()) << text;
+    EXPECT_EQ(OffsetHead(text).empty(), normal.empty()) << text;
+  }
 }
 
 }  // namespace
