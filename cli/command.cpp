@@ -14,6 +14,7 @@ struct Command {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"tag", RunTag, "kal [tag] DATUM [--julianisch] [--json]   Angaben zu einem Tag"},
+      {"zeit", RunZeit, "kal zeit DATUM [--land CODE] [--json]   Gesetzliche Zeit, Sonnenzeiten"},
   };
   return commands;
 }

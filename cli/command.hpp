@@ -44,5 +44,6 @@ Outcome RunKal(const Args& args);
 
 // One function per command; args without the command word.
 Outcome RunTag(const Args& args);
+Outcome RunZeit(const Args& args);
 
 }  // namespace kal::cli

@@ -1,0 +1,51 @@
+#pragma once
+
+// Sun times at a place: equation of time, declination, sunrise, sunset and twilight, by
+// closed approximations on the day of the year (good to a few minutes in Central Europe).
+// Angles are in radians unless a name says degrees; coordinates are decimal degrees, north
+// and east positive. Every function gives 0 for a day number outside the valid range.
+//
+// No time: when the sun does not reach the altitude on that day (polar day or night for
+// that altitude, as astronomical twilight in a Hannover summer), HalfDayHours, SunRise and
+// SunSet return an empty std::optional. So does an unknown altitude type.
+
+#include <optional>
+#include <string_view>
+
+namespace kal {
+
+inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
+inline constexpr long double kOneOverPi = 0.31830988618379067154L;
+
+// Altitude types of the sun's centre for the rise and set functions.
+inline constexpr int kSunRiseSet = 0;            // -0.0145 rad, about -0.83°
+inline constexpr int kCivilTwilight = 1;         // -6°
+inline constexpr int kNauticalTwilight = 2;      // -12°
+inline constexpr int kAstronomicalTwilight = 3;  // -18°
+
+// Altitude h0 of a type in radians; nothing for an unknown type.
+std::optional<long double> SunAltitude(int type);
+
+// " 52 30 59" (sign position, degrees in three characters, minutes, seconds) in degrees;
+// a piece that is not a number counts 0.
+long double CoordinateDegrees(std::string_view text);
+
+// True minus mean solar time, in minutes.
+long double EquationOfTime(int jd);
+long double SolarDeclination(int jd);
+
+// Hours from the sun's crossing of the altitude to local noon.
+std::optional<long double> HalfDayHours(int jd, int type, long double latitude);
+
+// Universal time of mean solar time, in hours; noon is at 12 - longitude / 15.
+std::optional<long double> SunRise(int jd, int type, long double longitude, long double latitude);
+std::optional<long double> SunSet(int jd, int type, long double longitude, long double latitude);
+
+long double DegreesToHours(long double degrees);
+
+// The legal clock time of a rise or set value as the displays show it: seconds since
+// midnight of (hours - equation / 60 + offset) hours, cut toward zero.
+long long LegalClockSeconds(long double universalHours, long double equationMinutes,
+                            int offsetHours);
+
+}  // namespace kal
