@@ -14,6 +14,9 @@ struct Command {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"tag", RunTag, "kal [tag] DATUM [--julianisch] [--json]   Angaben zu einem Tag"},
+      {"zeitraum", RunZeitraum, "kal zeitraum DATUM1 DATUM2 [...]          Länge eines Zeitraums"},
+      {"zinsen", RunZinsen, "kal zinsen --kapital K --zins P [...]     Zinsen auf ein Kapital"},
+      {"runden", RunRunden, "kal runden WERT STELLEN [--modus M]       eine Zahl runden"},
   };
   return commands;
 }
