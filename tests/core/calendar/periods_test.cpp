@@ -158,6 +158,23 @@ TEST(CompleteDate, MakesAnyTextADate) {
   }
 }
 
+TEST(CompleteDate, AlwaysGivesADateForRandomTexts) {
+  std::mt19937 random(7);
+  const std::string alphabet = "0123456789012345678901234567890123.. -+aE";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> lengths(0, 14);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = lengths(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
+    std::string date;
+    const bool unchanged = CompleteDate(text, date);
+    std::string jd;
+    ASSERT_EQ(DateToJD(date, jd), 1) << "'" << text << "' -> '" << date << "'";
+    ASSERT_EQ(date.size(), 10u) << text;
+    ASSERT_EQ(unchanged, date == text) << text;
+  }
+}
+
 TEST(RomanDate, ConvertsBothWays) {
   struct Case {
     const char* civil;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "core/numbers/separators.hpp"
@@ -183,6 +184,32 @@ TEST(NormalizeWkn, UpperCasesAndCuts) {
       {"12-345", "12"},
   };
   for (const Case& c : cases) EXPECT_EQ(NormalizeWkn(c.input), c.wkn) << c.input;
+}
+
+TEST(NumberText, RandomTextsNeitherCrashNorGrow) {
+  std::mt19937 random(11);
+  const std::string alphabet = "0123456789,.,. -+eEa\xc3\xa4";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> lengths(0, 24);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = lengths(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
+    long double value = 0;
+    if (ReadDecimal(text, value)) {
+      ASSERT_FALSE(ExpandExponent(text).empty()) << text;
+    } else {
+      ASSERT_EQ(value, 0) << text;
+      ASSERT_EQ(ExpandExponent(text), "") << text;
+    }
+    const std::string digits = NumberCharsOnly(text);
+    // Digits and one separator: a number, or the separator alone when there is no digit.
+    ASSERT_TRUE(ReadDecimal(digits, value) || digits == std::string(1, DecimalSeparator()))
+        << text << " -> " << digits;
+    ASSERT_LE(TrimZeros(text).size(), text.size() + 2) << text;
+    ASSERT_EQ(BlankLeadingZeros(text).size(), text.size()) << text;
+    ASSERT_LE(GroupThousands(text).size(), 2 * text.size()) << text;
+    ASSERT_LE(NormalizeWkn(text).size(), 6u) << text;
+  }
 }
 
 TEST(Separators, RefuseCharactersThatBreakNumbers) {

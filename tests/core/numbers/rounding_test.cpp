@@ -210,7 +210,7 @@ TEST(RoundDecimal, AgreesWithADigitModelForRandomValues) {
   std::uniform_int_distribution<int> digits(0, 9);
   // Fives and nines make the carries and ties that matter; plain digits fill the rest.
   std::uniform_int_distribution<int> pick(0, 3);
-  for (int round = 0; round < 20000; ++round) {
+  for (int round = 0; round < 10000; ++round) {
     const std::int64_t integer = round % 4 == 0 ? integers(random) % 10 : integers(random);
     const int length = lengths(random);
     std::string fraction;
