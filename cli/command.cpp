@@ -15,6 +15,9 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"tag", RunTag, "kal [tag] DATUM [--julianisch] [--json]   Angaben zu einem Tag"},
       {"zeit", RunZeit, "kal zeit DATUM [--land CODE] [--json]   Gesetzliche Zeit, Sonnenzeiten"},
+      {"zeitraum", RunZeitraum, "kal zeitraum DATUM1 DATUM2 [...]          Länge eines Zeitraums"},
+      {"zinsen", RunZinsen, "kal zinsen --kapital K --zins P [...]     Zinsen auf ein Kapital"},
+      {"runden", RunRunden, "kal runden WERT STELLEN [--modus M]       eine Zahl runden"},
   };
   return commands;
 }

@@ -45,5 +45,8 @@ Outcome RunKal(const Args& args);
 // One function per command; args without the command word.
 Outcome RunTag(const Args& args);
 Outcome RunZeit(const Args& args);
+Outcome RunZeitraum(const Args& args);
+Outcome RunZinsen(const Args& args);
+Outcome RunRunden(const Args& args);
 
 }  // namespace kal::cli

@@ -1,0 +1,63 @@
+#include <string>
+
+#include "cli/command.hpp"
+#include "cli/json.hpp"
+#include "cli/value_args.hpp"
+#include "core/numbers/rounding.hpp"
+
+namespace kal::cli {
+namespace {
+
+constexpr const char* kRundenHelp =
+    "Aufruf: kal runden WERT STELLEN [--modus german|math|IEEE|cut] [--json]\n"
+    "\n"
+    "Rundet eine Dezimalzahl so, wie das ganze Programm rundet: schrittweise von der\n"
+    "letzten Stelle her, nach den ersten 8 Nachkommastellen.\n"
+    "\n"
+    "  WERT      Dezimalzahl mit „,“ oder „.“ (auch mit Vorzeichen oder Exponent: 2E-7)\n"
+    "  STELLEN   Nachkommastellen, 0 bis 30\n"
+    "  --modus   german (kaufmännisch, Voreinstellung), math (mathematisch),\n"
+    "            IEEE oder cut (abschneiden)\n"
+    "  --json    ein JSON-Objekt {\"text\", \"value\"} statt Text\n"
+    "\n"
+    "Werte über 2147483646 (oder unter -2147483646) rundet das Programm nicht: die\n"
+    "Ausgabe ist dann „0“ mit dem Wert -1.\n";
+
+}  // namespace
+
+Outcome RunRunden(const Args& args) {
+  const ParsedArgs parsed = ParseArgs(args, {{"--json", "--help"}, {"--modus"}});
+  if (!parsed.error.empty()) return Fail(parsed.error);
+  if (parsed.Has("--help")) return {kExitOk, kRundenHelp, ""};
+  if (parsed.positional.size() != 2) {
+    return Fail("Erwartet werden genau zwei Argumente: WERT und STELLEN.");
+  }
+  const std::string mode = parsed.Value("--modus", "german");
+  if (mode != "german" && mode != "math" && mode != "IEEE" && mode != "cut") {
+    return Fail("Unbekannter Rundungsmodus „" + mode +
+                "“: erwartet wird german, math, IEEE oder cut.");
+  }
+  const NumberArg value = ReadNumberArg(parsed.positional[0], "WERT", false);
+  if (!value.ok()) return Fail(value.error);
+  const IntArg decimals = ReadIntArg(parsed.positional[1], "STELLEN", 0, kMaxDecimals);
+  if (!decimals.ok()) return Fail(decimals.error);
+
+  std::string text;
+  long double rounded = 0;
+  RoundDecimal(value.value, decimals.value, mode == "cut" ? "" : mode, text, rounded);
+  // The refusal is the rounding's own answer, so it is printed; the note says why.
+  const bool refused = text == "0" && rounded == -1;
+  const std::string note =
+      refused ? "kal: Hinweis: Werte über 2147483646 oder unter -2147483646 werden nicht "
+                "gerundet.\n"
+              : "";
+  if (parsed.Has("--json")) {
+    return {
+        kExitOk,
+        Json(Json::Object{{"text", text}, {"value", static_cast<double>(rounded)}}).Dump() + "\n",
+        note};
+  }
+  return {kExitOk, text + "\n", note};
+}
+
+}  // namespace kal::cli

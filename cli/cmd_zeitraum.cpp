@@ -1,0 +1,134 @@
+#include <string>
+
+#include "cli/command.hpp"
+#include "cli/date_arg.hpp"
+#include "cli/json.hpp"
+#include "cli/value_args.hpp"
+#include "core/calendar/day_numbers.hpp"
+#include "core/calendar/periods.hpp"
+
+namespace kal::cli {
+namespace {
+
+constexpr const char* kZeitraumHelp =
+    "Aufruf: kal zeitraum DATUM1 DATUM2 [--erster exkl|inkl] [--letzter exkl|inkl] [--json]\n"
+    "\n"
+    "Zeigt die Länge des Zeitraums zwischen zwei Tagen: in Tagen, in Wochen und Tagen,\n"
+    "in Zeitjahren (von Jahrestag zu Jahrestag), in Kalenderjahren und in römischen\n"
+    "Kalenderjahren (1. März bis Ende Februar).\n"
+    "\n"
+    "  DATUM1, DATUM2  TT.MM.JJJJ, 01.01.0001 bis 31.12.3000, in beliebiger Reihenfolge\n"
+    "  --erster        ob der erste (frühere) Tag mitzählt; Voreinstellung exkl\n"
+    "  --letzter       ob der letzte Tag mitzählt; Voreinstellung inkl\n"
+    "  --json          ein JSON-Objekt statt Text\n";
+
+struct TimeYears {
+  int years = 0;
+  int months = 0;
+  int days = 0;
+  int afterAnniversary = 0;
+};
+
+std::string Count(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string Line(const std::string& label, const std::string& value) {
+  std::string line = label + ":";
+  std::size_t width = 0;
+  for (const unsigned char c : line) width += (c & 0xC0) != 0x80;
+  if (width < 24) line.append(24 - width, ' ');
+  return line + value + "\n";
+}
+
+std::string BreakdownText(const PeriodBreakdown& b) {
+  return Count(b.Years, "ganzes Jahr", "ganze Jahre") + ", " +
+         Count(b.DaysFirstYear, "Tag", "Tage") + " im ersten und " +
+         Count(b.DaysLastYear, "Tag", "Tage") + " im letzten Jahr (zusammen " +
+         std::to_string(b.DaysOutside) + ")\n" + std::string(24, ' ') +
+         Count(b.Months, "Monat", "Monate") + " (" + std::to_string(b.MonthsFirst) + " + " +
+         std::to_string(b.MonthsLast) + ") und " + Count(b.Days, "Tag", "Tage") + " (" +
+         std::to_string(b.DaysFirstMonth) + " + " + std::to_string(b.DaysLastMonth) + ")";
+}
+
+Json BreakdownJson(const PeriodBreakdown& b) {
+  return Json::Object{
+      {"years", b.Years},
+      {"days_first_year", b.DaysFirstYear},
+      {"days_last_year", b.DaysLastYear},
+      {"days_outside", b.DaysOutside},
+      {"months_first", b.MonthsFirst},
+      {"days_first_month", b.DaysFirstMonth},
+      {"months_last", b.MonthsLast},
+      {"days_last_month", b.DaysLastMonth},
+      {"months", b.Months},
+      {"days", b.Days},
+      {"leap_first", b.LeapFirst},
+      {"leap_last", b.LeapLast},
+  };
+}
+
+}  // namespace
+
+Outcome RunZeitraum(const Args& args) {
+  const ParsedArgs parsed = ParseArgs(args, {{"--json", "--help"}, {"--erster", "--letzter"}});
+  if (!parsed.error.empty()) return Fail(parsed.error);
+  if (parsed.Has("--help")) return {kExitOk, kZeitraumHelp, ""};
+  if (parsed.positional.size() != 2) {
+    return Fail("Erwartet werden genau zwei Daten: DATUM1 und DATUM2.");
+  }
+  const CountFlag first = ReadCountFlag(parsed, "--erster", false);
+  if (!first.ok()) return Fail(first.error);
+  const CountFlag last = ReadCountFlag(parsed, "--letzter", true);
+  if (!last.ok()) return Fail(last.error);
+  std::string dates[2];
+  for (int i = 0; i < 2; ++i) {
+    const DateArg date = ReadDateArg(parsed.positional[i], false);
+    if (!date.ok()) return Fail(date.error);
+    dates[i] = FormatDate(GregorianDateOfJD(date.jd));
+  }
+  const bool f1 = first.counts;
+  const bool f2 = last.counts;
+
+  const int days = DayDifference(dates[0], dates[1], f1, f2);
+  int weeks = 0;
+  int restDays = 0;
+  WeeksAndDays(dates[0], dates[1], f1, f2, weeks, restDays);
+  TimeYears time;
+  TimeYearBreakdown(dates[0], dates[1], f1, f2, time.years, time.months, time.days,
+                    time.afterAnniversary);
+  PeriodBreakdown calendar;
+  CalendarYearBreakdown(dates[0], dates[1], f1, f2, calendar);
+  PeriodBreakdown roman;
+  RomanYearBreakdown(dates[0], dates[1], f1, f2, roman);
+
+  if (parsed.Has("--json")) {
+    const Json json(Json::Object{
+        {"days", days},
+        {"weeks", weeks},
+        {"weeks_rest_days", restDays},
+        {"time_years", Json::Object{{"years", time.years},
+                                    {"months", time.months},
+                                    {"days", time.days},
+                                    {"days_after_anniversary", time.afterAnniversary}}},
+        {"calendar_years", BreakdownJson(calendar)},
+        {"roman_years", BreakdownJson(roman)},
+    });
+    return {kExitOk, json.Dump() + "\n", ""};
+  }
+  std::string out;
+  out += Line("Zeitraum", dates[0] + " bis " + dates[1] + " (erster Tag " +
+                              (f1 ? "mitgezählt" : "nicht mitgezählt") + ", letzter Tag " +
+                              (f2 ? "mitgezählt" : "nicht mitgezählt") + ")");
+  out += Line("Tage", std::to_string(days));
+  out += Line("Wochen", Count(weeks, "Woche", "Wochen") + " und " + Count(restDays, "Tag", "Tage"));
+  out += Line("Zeitjahre",
+              Count(time.years, "Jahr", "Jahre") + ", " + Count(time.months, "Monat", "Monate") +
+                  " und " + Count(time.days, "Tag", "Tage") + " (" +
+                  Count(time.afterAnniversary, "Tag", "Tage") + " nach dem letzten Jahrestag)");
+  out += Line("Kalenderjahre", BreakdownText(calendar));
+  out += Line("Römische Kalenderjahre", BreakdownText(roman));
+  return {kExitOk, out, ""};
+}
+
+}  // namespace kal::cli

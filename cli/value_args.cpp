@@ -1,0 +1,49 @@
+#include "cli/value_args.hpp"
+
+#include "core/numbers/int_text.hpp"
+#include "core/numbers/number_text.hpp"
+#include "core/numbers/separators.hpp"
+
+namespace kal::cli {
+
+NumberArg ReadNumberArg(const std::string& text, const std::string& what, bool plainOnly) {
+  const std::string bad = "Ungültige Zahl für " + what + " „" + text + "“: ";
+  std::string core;
+  int separators = 0;
+  for (const char c : text) {
+    if (c == ',' || c == '.') {
+      ++separators;
+      core.push_back(DecimalSeparator());
+    } else if (plainOnly && !(c >= '0' && c <= '9')) {
+      return {0, bad + "erlaubt sind nur Ziffern und ein Dezimaltrennzeichen."};
+    } else {
+      core.push_back(c);
+    }
+  }
+  if (separators > 1) return {0, bad + "höchstens ein Dezimaltrennzeichen („,“ oder „.“)."};
+  long double value = 0;
+  if (!ReadDecimal(core, value)) {
+    return {0, bad + "erwartet wird eine Dezimalzahl wie 1234,56."};
+  }
+  return {value, ""};
+}
+
+IntArg ReadIntArg(const std::string& text, const std::string& what, int low, int high) {
+  const std::optional<int> value = ReadInt(text);
+  if (!value || *value < low || *value > high || text.empty() || text[0] == ' ') {
+    return {0, "Ungültige Angabe für " + what + " „" + text +
+                   "“: erwartet wird eine ganze Zahl von " + std::to_string(low) + " bis " +
+                   std::to_string(high) + "."};
+  }
+  return {*value, ""};
+}
+
+CountFlag ReadCountFlag(const ParsedArgs& parsed, const std::string& option, bool fallback) {
+  const std::string value = parsed.Value(option, fallback ? "inkl" : "exkl");
+  if (value == "inkl") return {true, ""};
+  if (value == "exkl") return {false, ""};
+  return {false,
+          "Ungültiger Wert für " + option + " „" + value + "“: erwartet wird inkl oder exkl."};
+}
+
+}  // namespace kal::cli

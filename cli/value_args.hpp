@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "cli/command.hpp"
+
+namespace kal::cli {
+
+// A decimal number typed on the command line, with "," or "." as the decimal separator
+// (one of them, once). `error` holds the German message when it is refused.
+struct NumberArg {
+  long double value = 0;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+// plainOnly: digits and one separator only (amounts and rates); otherwise a sign and an
+// exponent ("-1,5", "2E-7") are accepted too.
+NumberArg ReadNumberArg(const std::string& text, const std::string& what, bool plainOnly);
+
+// A whole number from low to high.
+struct IntArg {
+  int value = 0;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+IntArg ReadIntArg(const std::string& text, const std::string& what, int low, int high);
+
+// "--erster" / "--letzter": "inkl" (the day counts) or "exkl".
+struct CountFlag {
+  bool counts = false;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+CountFlag ReadCountFlag(const ParsedArgs& parsed, const std::string& option, bool fallback);
+
+}  // namespace kal::cli

@@ -1,0 +1,90 @@
+#include "core/numbers/interest.hpp"
+
+#include <algorithm>
+
+#include "core/numbers/rounding.hpp"
+#include "core/numbers/separators.hpp"
+
+namespace kal {
+namespace {
+
+Amount Round(int method, int decimals, long double value) {
+  Amount amount;
+  RoundByMethod(method, decimals, value, amount.text, amount.value);
+  return amount;
+}
+
+void YearsPart(int method, int Y, long double K, long double p, int N, InterestAmounts& r) {
+  r = InterestAmounts{};
+  r.perYear = Round(method, Y, K * p * 0.01L);
+  r.yearsPart = Round(method, Y, N * r.perYear.value);
+}
+
+void Finish(int method, int Z, long double K, long double interest, InterestAmounts& r) {
+  r.sum = Round(method, Z, interest);
+  r.total = Round(method, Z, K + r.sum.value);
+}
+
+void InterestOnBasis(int method, int Y, int Z, long double K, long double p, int N, int D,
+                     long double basis, InterestAmounts& r) {
+  YearsPart(method, Y, K, p, N, r);
+  r.perDay = Round(method, Y, K * p * 0.01L / basis);
+  r.daysPart = Round(method, Y, D * r.perDay.value);
+  Finish(method, Z, K, r.yearsPart.value + r.daysPart.value, r);
+}
+
+}  // namespace
+
+void InterestAct360(int method, int Y, int Z, long double K, long double p, int N, int D,
+                    InterestAmounts& result) {
+  InterestOnBasis(method, Y, Z, K, p, N, D, 360, result);
+}
+
+void InterestAct365(int method, int Y, int Z, long double K, long double p, int N, int D,
+                    InterestAmounts& result) {
+  InterestOnBasis(method, Y, Z, K, p, N, D, 365, result);
+}
+
+void Interest30360(int method, int Y, int Z, long double K, long double p, int N, int D,
+                   InterestAmounts& result) {
+  InterestOnBasis(method, Y, Z, K, p, N, D, 360, result);
+}
+
+void InterestActAct(int method, int Y, int Z, long double K, long double p, int N, int Dn, int Dl,
+                    InterestAmounts& result) {
+  InterestAmounts& r = result;
+  YearsPart(method, Y, K, p, N, r);
+  r.perDay = Round(method, Y, K * p * 0.01L / 365);
+  r.daysPart = Round(method, Y, Dn * r.perDay.value);
+  r.perLeapDay = Round(method, Y, K * p * 0.01L / 366);
+  r.leapDaysPart = Round(method, Y, Dl * r.perLeapDay.value);
+  Finish(method, Z, K, r.yearsPart.value + r.daysPart.value + r.leapDaysPart.value, r);
+}
+
+void PercentTable(int method, int amountDecimals, int percentDecimals, long double percentage,
+                  long double amount, std::string& hundred, std::string& amountText,
+                  std::string& percentageText, std::string& percentageAmount,
+                  std::string& restPercentage, std::string& restAmount) {
+  const int d = percentDecimals;
+  hundred = "100";
+  hundred += DecimalSeparator();
+  hundred.append(static_cast<std::size_t>(std::clamp(d, 0, 10)), '0');
+  const Amount a = Round(method, amountDecimals, amount);
+  const Amount q = Round(method, d, percentage);
+  const Amount g = Round(method, amountDecimals, a.value * q.value * 0.01L);
+  amountText = a.text;
+  percentageText = q.text;
+  percentageAmount = g.text;
+  restPercentage = Round(method, d, 100 - percentage).text;
+  restAmount = Round(method, amountDecimals, a.value - g.value).text;
+}
+
+std::string PercentOf(int method, int amountDecimals, int percentDecimals, long double percentage,
+                      long double amount) {
+  std::string hundred, amountText, percentageText, percentageAmount, restPercentage, restAmount;
+  PercentTable(method, amountDecimals, percentDecimals, percentage, amount, hundred, amountText,
+               percentageText, percentageAmount, restPercentage, restAmount);
+  return percentageAmount;
+}
+
+}  // namespace kal

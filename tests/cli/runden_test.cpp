@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "cli/command.hpp"
+
+namespace kal::cli {
+namespace {
+
+TEST(KalRunden, RoundsTheWayTheProgramDoes) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+  };
+  const Case cases[] = {
+      {{"runden", "0,1449", "1"}, "0,2\n"},
+      {{"runden", "0.1449", "1"}, "0,2\n"},
+      {{"runden", "0,1449", "1", "--modus", "cut"}, "0,1\n"},
+      {{"runden", "2,5", "0", "--modus", "math"}, "2\n"},
+      {{"runden", "0,251", "1", "--modus", "IEEE"}, "0,2\n"},
+      {{"runden", "-2,675", "2", "--modus=cut"}, "-2,67\n"},
+      {{"runden", "-0,001", "2"}, "-0,00\n"},
+      {{"runden", "1,49E-6", "6"}, "0,000002\n"},
+      {{"runden", "12,3", "3", "--json"}, "{\"text\": \"12,300\", \"value\": 12.3}\n"},
+      {{"runden", "0,996", "2", "--json"}, "{\"text\": \"1,00\", \"value\": 1}\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunKal(c.args);
+    EXPECT_EQ(outcome.exitCode, 0) << c.out;
+    EXPECT_EQ(outcome.out, c.out);
+    EXPECT_EQ(outcome.err, "");
+  }
+}
+
+TEST(KalRunden, ValuesBeyondTheLimitGiveZeroWithMinusOne) {
+  for (const char* value : {"2147483647", "1e30", "-2147483647"}) {
+    const Outcome outcome = RunKal({"runden", value, "2", "--json"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, "{\"text\": \"0\", \"value\": -1}\n");
+    EXPECT_NE(outcome.err.find("nicht gerundet"), std::string::npos);
+  }
+  EXPECT_EQ(RunKal({"runden", "2147483646", "0"}).out, "2147483646\n");
+}
+
+TEST(KalRunden, BadInputIsRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"runden", "abc", "2"}, "Ungültige Zahl"},
+      {{"runden", "1,2,3", "2"}, "höchstens ein Dezimaltrennzeichen"},
+      {{"runden", "1.000,5", "2"}, "höchstens ein Dezimaltrennzeichen"},
+      {{"runden", "", "2"}, "Ungültige Zahl"},
+      {{"runden", "--5", "2"}, "Unbekannte Option"},
+      {{"runden", "+-5", "2"}, "Ungültige Zahl"},
+      {{"runden", "inf", "2"}, "Ungültige Zahl"},
+      {{"runden", "1,5", "-1"}, "0 bis 30"},
+      {{"runden", "1,5", "31"}, "0 bis 30"},
+      {{"runden", "1,5", "zwei"}, "0 bis 30"},
+      {{"runden", "1,5", "99999999999"}, "0 bis 30"},
+      {{"runden", "1,5"}, "genau zwei Argumente"},
+      {{"runden", "1,5", "2", "3"}, "genau zwei Argumente"},
+      {{"runden", "1,5", "2", "--modus", "kaufm"}, "Unbekannter Rundungsmodus"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunKal(c.args);
+    EXPECT_EQ(outcome.exitCode, 2) << c.message;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+  }
+  EXPECT_EQ(RunKal({"runden", "--help"}).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace kal::cli

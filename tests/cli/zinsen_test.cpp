@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "cli/command.hpp"
+
+namespace kal::cli {
+namespace {
+
+Args Zinsen(std::vector<std::string> extra) {
+  Args args = {"zinsen", "--kapital", "1000", "--zins", "5,5"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+TEST(KalZinsen, Actual360WithEuroAmounts) {
+  // 90 days of 2021 by actual/360, the capital in marks.
+  const Outcome outcome = RunKal(Zinsen({"--von", "01.01.2021", "--bis", "01.04.2021", "--methode",
+                                         "5", "--waehrung", "DEM", "--json"}));
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(outcome.out,
+            "{\"interest_years\": 0, \"days\": 90, \"days_normal\": null, \"days_leap\": null, "
+            "\"label\": \"Zinstage\", \"label_leap\": null, "
+            "\"interest_per_year\": \"55,00000\", \"years_part\": \"0,00000\", "
+            "\"interest_per_day\": \"0,15278\", \"days_part\": \"13,75020\", "
+            "\"interest_per_leap_day\": null, \"leap_days_part\": null, "
+            "\"interest_sum\": \"13,75\", \"total\": \"1013,75\", "
+            "\"capital_eur\": \"511,29\", \"interest_sum_eur\": \"7,03\", "
+            "\"total_eur\": \"518,32\"}\n");
+}
+
+TEST(KalZinsen, ActualActualSplitsTheDays) {
+  // One whole year, 30 days of 2018 and 31 days of the leap year 2020.
+  const Outcome outcome =
+      RunKal(Zinsen({"--von", "01.12.2018", "--bis", "31.01.2020", "--methode", "3", "--json"}));
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.out,
+            "{\"interest_years\": 1, \"days\": 61, \"days_normal\": 30, \"days_leap\": 31, "
+            "\"label\": \"Zinstage im Normaljahr 2018\", "
+            "\"label_leap\": \"Zinstage im Schaltjahr 2020\", "
+            "\"interest_per_year\": \"55,00000\", \"years_part\": \"55,00000\", "
+            "\"interest_per_day\": \"0,15069\", \"days_part\": \"4,52070\", "
+            "\"interest_per_leap_day\": \"0,15027\", \"leap_days_part\": \"4,65837\", "
+            "\"interest_sum\": \"64,18\", \"total\": \"1064,18\", "
+            "\"capital_eur\": null, \"interest_sum_eur\": null, \"total_eur\": null}\n");
+}
+
+TEST(KalZinsen, OptionsChangeTheResult) {
+  struct Case {
+    std::vector<std::string> extra;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // Reversed dates are exchanged.
+      {{"--von", "01.04.2021", "--bis", "01.01.2021", "--methode", "5"},
+       "\"interest_sum\": \"13,75\""},
+      // Both days counted: one day more.
+      {{"--von", "01.01.2021", "--bis", "01.04.2021", "--methode", "5", "--erster", "inkl"},
+       "\"days\": 91,"},
+      // Final decimals never exceed the intermediate ones.
+      {{"--von", "01.01.2021", "--bis", "01.04.2021", "--methode", "5", "--zwischen", "1", "--ende",
+        "3"},
+       "\"interest_sum\": \"18,0\""},
+      // 0,125 a year: commercial rounds the half up, mathematical to even.
+      {{"--von", "01.01.2021", "--bis", "01.01.2021", "--methode", "7", "--zins", "0,0125"},
+       "\"interest_per_year\": \"0,13000\""},
+      {{"--von", "01.01.2021", "--bis", "01.01.2021", "--methode", "7", "--zins", "0,0125",
+        "--zwischen", "2", "--rundung", "mathe"},
+       "\"interest_per_year\": \"0,12\""},
+      // Equal dates, first day not counted: no days, the total is the capital.
+      {{"--von", "15.06.2021", "--bis", "15.06.2021", "--methode", "7"},
+       "\"interest_sum\": \"0,00\", \"total\": \"1000,00\""},
+      {{"--von", "15.03.2019", "--bis", "10.06.2021", "--methode", "11"},
+       "\"interest_years\": 2, \"days\": 86,"},
+  };
+  for (const Case& c : cases) {
+    Args args = Zinsen(c.extra);
+    args.push_back("--json");
+    const Outcome outcome = RunKal(args);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find(c.expected), std::string::npos) << c.expected << "\n" << outcome.out;
+  }
+}
+
+TEST(KalZinsen, OverflowGivesZeroSums) {
+  // Five years of 100 % on two billions exceed the rounding's limit of 2147483646.
+  const Outcome outcome =
+      RunKal({"zinsen", "--kapital", "2000000000", "--zins", "100", "--von", "01.01.2015", "--bis",
+              "01.01.2021", "--methode", "7", "--waehrung", "DEM", "--json"});
+  EXPECT_EQ(outcome.exitCode, 0);
+  for (const char* expected :
+       {"\"interest_years\": 5, \"days\": 365,", "\"years_part\": \"0\",",
+        "\"interest_per_day\": \"5479452,05480\"", "\"days_part\": \"2000000000,00200\"",
+        "\"interest_sum\": \"0\", \"total\": \"0\", \"capital_eur\": \"1022583762,39\", "
+        "\"interest_sum_eur\": \"0\", \"total_eur\": \"0\"}"}) {
+    EXPECT_NE(outcome.out.find(expected), std::string::npos) << expected << "\n" << outcome.out;
+  }
+  const Outcome text = RunKal({"zinsen", "--kapital", "2000000000", "--zins", "100", "--von",
+                               "01.01.2015", "--bis", "01.01.2021", "--methode", "7"});
+  EXPECT_NE(text.out.find("Überlauf"), std::string::npos);
+}
+
+TEST(KalZinsen, TextShowsTheSteps) {
+  const Outcome outcome = RunKal(Zinsen(
+      {"--von", "01.12.2018", "--bis", "31.01.2020", "--methode", "3", "--waehrung", "ATS"}));
+  EXPECT_EQ(outcome.exitCode, 0);
+  for (const char* expected :
+       {"Zinsmethode:                            actual/actual im Kalenderjahr\n",
+        "Anfangstag:                             wird NICHT verzinst\n",
+        "Zinstage im Normaljahr 2018:            30\n",
+        "Zinstage im Schaltjahr 2020:            31\n",
+        "Summe der Zinsbeträge:                  64,18 ATS\n",
+        "Umrechnung:                             1 EUR = 13,7603 ATS\n",
+        "Kapital in EUR:                         72,67 EUR\n"}) {
+    EXPECT_NE(outcome.out.find(expected), std::string::npos) << expected << outcome.out;
+  }
+}
+
+TEST(KalZinsen, BadInputIsRefused) {
+  const std::vector<std::string> dates = {"--von", "01.01.2021", "--bis", "01.04.2021"};
+  struct Case {
+    std::vector<std::string> extra;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--methode", "2"}, "Zinsmethode 2 gibt es nicht"},
+      {{"--methode", "12"}, "0 bis 11"},
+      {{"--methode", "drei"}, "0 bis 11"},
+      {{"--methode", "5", "--kapital", "1000a"}, "nur Ziffern"},
+      {{"--methode", "5", "--kapital", "-1000"}, "nur Ziffern"},
+      {{"--methode", "5", "--kapital", "1.000,50"}, "höchstens ein Dezimaltrennzeichen"},
+      {{"--methode", "5", "--kapital", ""}, "Ungültige Zahl"},
+      {{"--methode", "5", "--kapital", "3000000000"}, "höchstens 2147483646"},
+      {{"--methode", "5", "--zins", "99999999999999999999"}, "höchstens 2147483646"},
+      {{"--methode", "5", "--zins", ","}, "Ungültige Zahl"},
+      {{"--methode", "5", "--rundung", "IEEE"}, "kaufm oder mathe"},
+      {{"--methode", "5", "--zwischen", "9"}, "0 bis 8"},
+      {{"--methode", "5", "--ende", "-1"}, "0 bis 8"},
+      {{"--methode", "5", "--erster", "inklusive"}, "inkl oder exkl"},
+      {{"--methode", "5", "--von", "30.02.2021"}, "diesen Tag gibt es"},
+      {{}, "Die Option --methode fehlt"},
+      {{"--methode", "5", "übrig"}, "Unerwartetes Argument"},
+  };
+  for (const Case& c : cases) {
+    Args args = Zinsen(dates);
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const Outcome outcome = RunKal(args);
+    EXPECT_EQ(outcome.exitCode, 2) << c.message;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+  }
+  const Outcome missing = RunKal({"zinsen", "--zins", "5", "--von", "01.01.2021"});
+  EXPECT_NE(missing.err.find("Die Option --kapital fehlt"), std::string::npos);
+  EXPECT_EQ(RunKal({"zinsen", "--help"}).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace kal::cli
