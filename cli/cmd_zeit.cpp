@@ -10,6 +10,7 @@
 #include "core/calendar/legal_time.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/calendar/sun_times.hpp"
+#include "core/numbers/rounding.hpp"
 #include "core/services/time_of_day.hpp"
 
 namespace kal::cli {
@@ -77,17 +78,11 @@ std::string UtcOffset(int legalTime) {
   return "+0" + std::to_string(legalTime) + ":00";
 }
 
-// Rounded half away from zero, with a decimal comma.
-std::string GermanDecimal(long double value, int decimals) {
-  const long double scale = std::pow(10.0L, decimals);
-  long double rounded = std::round(value * scale) / scale;
-  if (rounded == 0) rounded = 0;  // no "-0,0"
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, rounded);
-  std::string text = buffer;
-  for (char& c : text) {
-    if (c == '.') c = ',';
-  }
+// Shown the way every amount of the program is rounded.
+std::string RoundedText(long double value, int decimals) {
+  std::string text;
+  long double rounded = 0;
+  RoundDecimal(value, decimals, "german", text, rounded);
   return text;
 }
 
@@ -119,16 +114,16 @@ std::string Text(const TimeFacts& f) {
               f.zone + (beforeZoneTime ? " (Ortszeit)" : ", UTC" + UtcOffset(f.legalTime)));
   out += Line(beforeZoneTime ? "Hinweis" : "Zeitumstellung",
               f.switchText.empty() ? "keine" : WithoutLineEnd(f.switchText));
-  out += Line("Ort", f.capital + ", " + GermanDecimal(f.latitude, 6) + "° N, " +
-                         GermanDecimal(f.longitude, 6) + "° O");
+  out += Line("Ort", f.capital + ", " + RoundedText(f.latitude, 6) + "° N, " +
+                         RoundedText(f.longitude, 6) + "° O");
   out += Line("bürgl. Dämmerung", time(f.civilDawn));
   out += Line("Sonnenaufgang", time(f.sunrise));
   out += Line("Sonnenuntergang", time(f.sunset));
   out += Line("bürgl. Dämmerung", time(f.civilDusk));
-  std::string equation = GermanDecimal(f.equation, 1);
+  std::string equation = RoundedText(f.equation, 1);
   if (f.equation > 0) equation.insert(0, 1, '+');
   out += Line("Zeitgleichung", equation + " min");
-  out += Line("Sonnendeklination", GermanDecimal(f.declination, 4) + "°");
+  out += Line("Sonnendeklination", RoundedText(f.declination, 4) + "°");
   return out;
 }
 

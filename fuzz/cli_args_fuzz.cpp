@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const kal::cli::Outcome outcome = kal::cli::RunKal(args);
   FUZZ_CHECK(outcome.exitCode == 0 || outcome.exitCode == 2, text);
   if (outcome.exitCode == 2) FUZZ_CHECK(outcome.out.empty() && !outcome.err.empty(), text);
-  if (outcome.exitCode == 0) FUZZ_CHECK(!outcome.out.empty() && outcome.err.empty(), text);
+  // Success may carry a note on standard error (a value beyond the rounding limit).
+  if (outcome.exitCode == 0) FUZZ_CHECK(!outcome.out.empty(), text);
   return 0;
 }

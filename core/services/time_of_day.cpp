@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/numbers/number_text.hpp"
 #include "core/services/clock.hpp"
 
 namespace kal {
@@ -66,27 +67,6 @@ long long PositiveModulo(long long value, long long divisor) {
 std::string ClockTextOfDaySeconds(long long seconds) {
   const long long s = PositiveModulo(seconds, kSecondsPerDay);
   return ClockText(s / 3600, s / 60 % 60, s % 60);
-}
-
-// Non-negative value as plain decimal text: at most 15 significant digits, trailing zeros
-// dropped, decimal comma, never an exponent.
-std::string PlainDecimal(long double value) {
-  if (!(value > 0) || !std::isfinite(value)) return "0";
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14Le", value);
-  const std::string scientific = buffer;
-  const std::size_t e = scientific.find('e');
-  std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
-  const int exponent = std::atoi(scientific.c_str() + e + 1);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  if (exponent < 0) {
-    std::string text = "0,";
-    text.append(static_cast<std::size_t>(-exponent - 1), '0');
-    return text + digits;
-  }
-  const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= whole) return digits + std::string(whole - digits.size(), '0');
-  return digits.substr(0, whole) + "," + digits.substr(whole);
 }
 
 // Cut toward zero; 0 for values no integer can hold.
@@ -281,7 +261,7 @@ long double DayFraction(int hours, int minutes, int seconds, int milliseconds, s
   if (h > 23 || m >= 60 || s >= 60 || ms >= 1000) return 0;
   const long double fraction =
       static_cast<long double>(h * 3600000 + m * 60000 + s * 1000 + ms) / 86400000.0L;
-  text = PlainDecimal(fraction);
+  text = GeneralNumberText(fraction);
   return fraction;
 }
 

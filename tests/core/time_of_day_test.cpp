@@ -1,4 +1,5 @@
 #include "core/services/time_of_day.hpp"
+#include "core/numbers/separators.hpp"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,10 @@ TEST(DayFraction, ValueAndPlainText) {
         << c.h << ":" << c.m;
     EXPECT_EQ(text, c.text) << c.h << ":" << c.m;
   }
+  ScopedSeparators point('.', ',');
+  std::string text;
+  DayFraction(18, 0, 0, 0, text);
+  EXPECT_EQ(text, "0.75");
 }
 
 TEST(TimeConversions, CutTowardZero) {
