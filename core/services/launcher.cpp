@@ -45,9 +45,7 @@ std::string PathOfFileAddress(std::string_view address) {
   address.remove_prefix(5);  // "file:"
   if (!address.starts_with("//")) return "";
   address.remove_prefix(2);
-  if (address.size() >= 9 && std::string(address.substr(0, 9)) == "localhost") {
-    address.remove_prefix(9);
-  }
+  if (address.starts_with("localhost")) address.remove_prefix(9);
   if (!address.starts_with('/')) return "";
   std::string path;
   for (std::size_t i = 0; i < address.size(); ++i) {
