@@ -14,6 +14,8 @@
 
 namespace kal {
 
+// The window state asked of the opened program. The desktop opener cannot pass it on; a
+// launcher of the display layer may.
 enum class ShowMode { Normal, Maximized, Hidden };
 
 // The target as it is handed to the opener, or "" when it is refused: an address of any

@@ -233,7 +233,11 @@ std::string OwnProgramFile() {
 
 std::string FileVersion(const std::string& file_name) {
   std::error_code error;
-  if (file_name.empty() || !std::filesystem::exists(file_name, error)) return "-1";
+  // A zero byte would end the name early and so name another file.
+  if (file_name.empty() || file_name.find('\0') != std::string::npos ||
+      !std::filesystem::exists(file_name, error)) {
+    return "-1";
+  }
   const std::string own = OwnProgramFile();
   if (!own.empty() && std::filesystem::equivalent(file_name, own, error)) {
     return ProgramVersion();

@@ -178,6 +178,8 @@ TEST(FileVersion, Cases) {
   const Case cases[] = {
       {dir.Path() + "/missing.exe", "-1"},
       {"", "-1"},
+      // a zero byte must not cut the name down to that of a file with a version
+      {dir.Write("cut_name.exe", VersionRecord(1, 0, 0, 0)) + std::string(1, '\0') + "x", "-1"},
       {dir.Write("empty", ""), ""},
       {dir.Write("text", "kein Programm"), ""},
       {dir.Path(), ""},  // a directory has no version
