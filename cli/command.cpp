@@ -13,7 +13,12 @@ struct Command {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"tag", RunTag, "kal [tag] DATUM [--julianisch] [--json]   Angaben zu einem Tag"},
+      {"tag", RunTag,
+       "kal [tag] DATUM [--land CODE] [--julianisch] [--json]        Angaben zu einem Tag"},
+      {"feiertage", RunFeiertage,
+       "kal feiertage JAHR [--land CODE] [--julianisch] [--json]     Feiertage eines Jahres"},
+      {"werktag", RunWerktag,
+       "kal werktag DATUM [--land CODE] [--samstag] [--json]         nächster Werktag"},
   };
   return commands;
 }

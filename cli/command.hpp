@@ -44,5 +44,7 @@ Outcome RunKal(const Args& args);
 
 // One function per command; args without the command word.
 Outcome RunTag(const Args& args);
+Outcome RunFeiertage(const Args& args);
+Outcome RunWerktag(const Args& args);
 
 }  // namespace kal::cli

@@ -397,6 +397,13 @@ int OtherHolidayLookup(int d, int year, int leap, std::string_view region, std::
   return CountryHolidayYears(region, year, FixedHoliday(d, year, leap, region, name));
 }
 
+bool HasHolidayRules(std::string_view region) {
+  for (const char* country : {"D", "A", "HR", "DK"}) {
+    if (RegionBelongsTo(region, country)) return true;
+  }
+  return false;
+}
+
 bool IsKnownRegion(std::string_view region) {
   if (!RegionNameOfCode(region).empty()) return true;
   for (const CountryStart& start : kCountryYears) {

@@ -38,6 +38,10 @@ int LegalHolidayLookup(int d, int easter, int year, std::string_view region, int
                        std::string& name);
 int OtherHolidayLookup(int d, int year, int leap, std::string_view region, std::string& name);
 
+// True for the regions in a country with holiday rules (Germany, Austria, Croatia,
+// Denmark); every other region gets the name "x" on every day.
+bool HasHolidayRules(std::string_view region);
+
 // A region code the system knows: a row of the region table or a country with holiday
 // years ("HR", "CH", ...).
 bool IsKnownRegion(std::string_view region);
