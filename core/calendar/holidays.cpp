@@ -17,6 +17,16 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+// RegionBelongsTo spelled out by character: every lookup asks it many times, and this form
+// stays cheap under the sanitizers too.
+bool InCountry(std::string_view region, std::string_view country) {
+  if (region.size() < country.size()) return false;
+  for (std::size_t i = 0; i < country.size(); ++i) {
+    if (region[i] != country[i]) return false;
+  }
+  return region.size() == country.size() || region[country.size()] == '-';
+}
+
 // One day of one region, with the facts the rules ask about.
 struct Day {
   long long d = 0;  // wide, so that offsets from any caller's numbers cannot overflow
@@ -49,8 +59,8 @@ Day DayOf(long long d, long long e, int year, int leap, std::string_view region)
   day.region = region;
   day.era = HolidayEra(region, year);
   day.east = IsEastEra(day.era);
-  day.inD = RegionBelongsTo(region, "D");
-  day.inA = RegionBelongsTo(region, "A");
+  day.inD = InCountry(region, "D");
+  day.inA = InCountry(region, "A");
   return day;
 }
 
@@ -336,13 +346,12 @@ std::string HolidayTablesVersion() {
 }
 
 int HolidayEra(std::string_view region, int year) {
+  if (In(year, 1933, 1945)) return 4;
+  if (!In(year, 1946, 1990)) return 0;
   const bool eastern = region == "D-BB" || region == "D-OB" || region == "D-MV" ||
                        region == "D-SN" || region == "D-ST" || region == "D-TH";
-  int era = 0;
-  if (In(year, 1950, 1990)) era = eastern ? 9 : 10;
-  if (In(year, 1945, 1949)) era = eastern ? 8 : 5;
-  if (In(year, 1933, 1945)) era = 4;
-  return era;
+  if (year <= 1949) return eastern ? 8 : 5;
+  return eastern ? 9 : 10;
 }
 
 bool IsEastEra(int era) {
@@ -358,8 +367,8 @@ int MovableHoliday(int d, int easter, int year, std::string_view region, int lea
     x.anchors[static_cast<int>(anchor)] = AnchorDay(anchor, x);
   }
   if (x.inD || x.inA) return FirstMatch(kGermanAustrianMovable, x, MovableDayOfRow, name);
-  if (RegionBelongsTo(region, "HR")) return FirstMatch(kCroatianMovable, x, MovableDayOfRow, name);
-  if (RegionBelongsTo(region, "DK")) return FirstMatch(kDanishMovable, x, MovableDayOfRow, name);
+  if (InCountry(region, "HR")) return FirstMatch(kCroatianMovable, x, MovableDayOfRow, name);
+  if (InCountry(region, "DK")) return FirstMatch(kDanishMovable, x, MovableDayOfRow, name);
   return 0;
 }
 
@@ -367,15 +376,15 @@ int FixedHoliday(int d, int year, int leap, std::string_view region, std::string
   name.clear();
   const Day x = DayOf(d, 0, year, leap, region);
   if (x.inD || x.inA) return FirstMatch(kGermanAustrianFixed, x, FixedDayOfRow, name);
-  if (RegionBelongsTo(region, "HR")) return FirstMatch(kCroatianFixed, x, FixedDayOfRow, name);
-  if (RegionBelongsTo(region, "DK")) return FirstMatch(kDanishFixed, x, FixedDayOfRow, name);
+  if (InCountry(region, "HR")) return FirstMatch(kCroatianFixed, x, FixedDayOfRow, name);
+  if (InCountry(region, "DK")) return FirstMatch(kDanishFixed, x, FixedDayOfRow, name);
   name = std::string(kNoHolidayRules);  // a plain assign trips a false -Wrestrict in g++ 12
   return 0;
 }
 
 int CountryHolidayYears(std::string_view region, int year, int result) {
   for (const CountryStart& start : kCountryYears) {
-    if (RegionBelongsTo(region, start.country)) return year < start.firstYear ? 0 : result;
+    if (InCountry(region, start.country)) return year < start.firstYear ? 0 : result;
   }
   return 0;
 }
@@ -385,7 +394,7 @@ int LegalHolidayLookup(int d, int easter, int year, std::string_view region, int
   name.clear();
   const int result = MovableHoliday(d, easter, year, region, leap, name);
   const bool mothersDayKept =
-      (RegionBelongsTo(region, "D") || RegionBelongsTo(region, "A")) && year > 1933 && year <= 9999;
+      (InCountry(region, "D") || InCountry(region, "A")) && year > 1933 && year <= 9999;
   if (mothersDayKept && d == SecondSundayOfMay(year)) {
     name = name.empty() ? "Muttertag" : name + ", Muttertag";
   }
@@ -399,7 +408,7 @@ int OtherHolidayLookup(int d, int year, int leap, std::string_view region, std::
 
 bool HasHolidayRules(std::string_view region) {
   for (const char* country : {"D", "A", "HR", "DK"}) {
-    if (RegionBelongsTo(region, country)) return true;
+    if (InCountry(region, country)) return true;
   }
   return false;
 }

@@ -152,7 +152,7 @@ std::vector<std::string> SweepRegions() {
 // Runs one builder and checks the flag against the two lookups, asked independently with
 // the facts the record reports.
 void CheckDay(int jd, const std::string& region, bool julian) {
-  DayInfo info;
+  static DayInfo info;  // reused: the sweep builds millions of records
   const std::string jdText = std::to_string(jd);
   const int status =
       julian ? JulDayInfoOfJD(jdText, region, info) : DayInfoOfJD(jdText, region, info);
