@@ -146,7 +146,8 @@ const MovableRow kGermanAustrianMovable[] = {
   /* 15 */ {Anchor::Easter, 50,  WHEN(x.y > 100),  GIVES({"Pfingstmontag", 1})},
   /* 16 */ {Anchor::Easter, 60,  WHEN(x.y > 100),
                                  GIVES({"Fronleichnam",
-                                        x.IsOneOf({"D-BW", "D-BY", "D-HE", "D-NW", "D-RP", "D-SL"}) ? 1 : 0})},
+                                        x.IsOneOf({"D-BW", "D-BY", "D-HE", "D-NW", "D-RP", "D-SL"})
+                                        || (x.inA && x.y >= 1946) ? 1 : 0})},  // Austria: from 1946
   /* 17 */ {Anchor::Ernte, 0,    WHEN(x.y > 100 && x.inD),
                                  GIVES(x.era == 4 && In(x.y, 1934, 1944) ? Verdict{"Erntedanktag", 1}
                                                                          : Verdict{"Erntedanktag", 0, true})},
@@ -171,7 +172,7 @@ const MovableRow kDanishMovable[] = {
   {Anchor::Easter, -1,  WHEN(x.y > 100),  GIVES({"Karsamstag", 0})},
   {Anchor::Easter, 0,   WHEN(x.y > 100),  GIVES({"Ostersonntag", 1})},
   {Anchor::Easter, 1,   WHEN(x.y > 100),  GIVES({"Ostermontag", 1})},
-  {Anchor::Easter, 26,  WHEN(x.y > 100),  GIVES({"Buß- und Bettag", 1})},
+  {Anchor::Easter, 26,  WHEN(x.y > 100 && x.y <= 2023), GIVES({"Buß- und Bettag", 1})},  // abolished 2024
   {Anchor::Easter, 39,  WHEN(x.y > 100),  GIVES({"Himmelfahrt", 1})},
   {Anchor::Easter, 49,  WHEN(x.y > 100),  GIVES({"Pfingstsonntag", 1})},
   {Anchor::Easter, 50,  WHEN(x.y > 100),  GIVES({"Pfingstmontag", 1})},
@@ -231,18 +232,24 @@ const FixedRow kGermanAustrianFixed[] = {
   {6,   /* 6 Jan  */ WHEN(x.y > 100),
                      GIVES({"Heilige Drei Könige", !x.east && (x.IsOneOf({"D-BW", "D-BY", "D-ST"}) || x.inA) ? 1 : 0})},
   {33,  /* 2 Feb  */ WHEN(x.y > 500),         GIVES({"Mariä Lichtmeß", 0})},
+  {67,  /* 8 Mar  */ WHEN(x.IsOneOf({"D-BE", "D-OB", "D-WB"}) && x.y >= 2019),
+                     GIVES({"Internationaler Frauentag", 1})},
+  {67,  /* 8 Mar  */ WHEN(x.Is("D-MV") && x.y >= 2023), GIVES({"Internationaler Frauentag", 1})},
   {78,  /* 19 Mar */ WHEN((x.inA || x.Is("D-BY")) && x.y > 1100), Josef},
   {110, /* 20 Apr */ WHEN(In(x.y, 1939, 1945)), GIVES({"Führergeburtstag", x.y == 1939 ? 1 : 0})},
   {121, /* 1 May  */ WHEN(true),              MayDay},
   {124, /* 4 May  */ WHEN(x.inA && x.y > 304), GIVES({"Florian", x.Is("A-OÖ") ? 1 : 0})},
   {128, /* 8 May  */ WHEN(x.east && x.y >= 1950),
                      GIVES({"Tag der Befreiung", x.y <= 1966 || x.y == 1985 ? 1 : 0})},
+  {128, /* 8 May  */ WHEN(x.IsOneOf({"D-BE", "D-OB", "D-WB"}) && (x.y == 2020 || x.y == 2025)),
+                     GIVES({"Tag der Befreiung", 1})},
   {129, /* 9 May  */ WHEN(x.east && x.y >= 1965), GIVES({"Tag des Sieges", x.y == 1975 ? 1 : 0})},
   {168, /* 17 Jun */ WHEN(x.inD && In(x.y, 1954, 1990) && !x.east), GIVES({"Tag der deutschen Einheit", 1})},
   {220, /* 8 Aug  */ WHEN(true),
                      GIVES({x.y >= 1650 && x.Is("D-BY") ? "Augsburger Hohes Friedensfest" : "", 0})},
   {227, /* 15 Aug */ WHEN(x.y > 813),         GIVES({"Mariä Himmelfahrt", x.Is("D-SL") || x.inA ? 1 : 0})},
   {245, /* 2 Sep  */ WHEN(x.inD && In(x.y, 1871, 1918)), GIVES({"Sedantag", 0})},
+  {263, /* 20 Sep */ WHEN(x.Is("D-TH") && x.y >= 2019), GIVES({"Weltkindertag", 1})},
   {267, /* 24 Sep */ WHEN(x.inA && x.y > 718), GIVES({"Rupert von Salzburg", x.Is("A-S") ? 1 : 0})},
   {276, /* 3 Oct  */ WHEN(x.inD && x.y >= 1990), GIVES({"Tag der deutschen Einheit", 1})},
   {280, /* 7 Oct  */ WHEN(x.east && x.y >= 1950),
@@ -275,12 +282,14 @@ const FixedRow kCroatianFixed[] = {
   {1,   /* 1 Jan  */ WHEN(true),       GIVES({"Neujahr", 1})},
   {6,   /* 6 Jan  */ WHEN(true),       GIVES({"Dreikönigsfest", 1})},
   {121, /* 1 May  */ WHEN(true),       GIVES({"Tag der Arbeit", 1})},
-  {142, /* 22 May */ WHEN(true),       GIVES({"Tag des antifaschistischen Kampfes", 1})},
-  {145, /* 25 May */ WHEN(true),       GIVES({"Tag der Staatlichkeit", 1})},
+  {150, /* 30 May */ WHEN(x.y >= 2020), GIVES({"Tag der Staatlichkeit", 1})},
+  {173, /* 22 Jun */ WHEN(x.y >= 1992), GIVES({"Tag des antifaschistischen Kampfes", 1})},
+  {176, /* 25 Jun */ WHEN(In(x.y, 1992, 2019)), GIVES({"Tag der Staatlichkeit", 1})},
   {217, /* 5 Aug  */ WHEN(true),       GIVES({"Tag des Sieges und der heimatlichen Dankbarkeit", 1})},
   {227, /* 15 Aug */ WHEN(x.y > 813),  GIVES({"Mariä Himmelfahrt", 1})},
-  {281, /* 8 Oct  */ WHEN(true),       GIVES({"Unabhängigkeitstag", 1})},
+  {281, /* 8 Oct  */ WHEN(In(x.y, 1992, 2019)), GIVES({"Unabhängigkeitstag", 1})},
   {305, /* 1 Nov  */ WHEN(x.y > 813),  GIVES({"Allerheiligen", 1})},
+  {322, /* 18 Nov */ WHEN(x.y >= 2020), GIVES({"Gedenktag für die Opfer des Heimatkrieges", 1})},
   {359, /* 25 Dec */ WHEN(x.y > 335),  GIVES({"1. Weihnachtstag", 1})},
   {360, /* 26 Dec */ WHEN(x.y > 335),  GIVES({"2. Weihnachtstag", 1})},
 };
@@ -342,7 +351,7 @@ int SecondSundayOfMay(int year) {
 }  // namespace
 
 std::string HolidayTablesVersion() {
-  return "4.020 Stand 2018";
+  return "4.020 Stand 2026";
 }
 
 int HolidayEra(std::string_view region, int year) {

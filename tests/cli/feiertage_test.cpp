@@ -65,6 +65,19 @@ TEST(KalFeiertage, JulianYearAndRegionsWithoutRules) {
             "\"days\": []}\n");
 }
 
+TEST(KalFeiertage, TodaysLawAndCroatiasJuneDays) {
+  const Outcome berlin = RunKal({"feiertage", "2024", "--land", "D-BE"});
+  EXPECT_NE(berlin.out.find("\nFreitag    08.03.2024  Internationaler Frauentag  gesetzl.\n"),
+            std::string::npos);
+  const Outcome croatia = RunKal({"feiertage", "2015", "--land", "HR"});
+  EXPECT_NE(croatia.out.find("\nMontag     22.06.2015  Tag des antifaschistischen Kampfes  "
+                             "gesetzl.\nDonnerstag 25.06.2015  Tag der Staatlichkeit  gesetzl.\n"),
+            std::string::npos)
+      << croatia.out;
+  EXPECT_EQ(croatia.out.find("22.05.2015"), std::string::npos);
+  EXPECT_EQ(croatia.out.find("25.05.2015"), std::string::npos);
+}
+
 TEST(KalFeiertage, BadInputIsRefused) {
   struct Case {
     std::vector<std::string> args;

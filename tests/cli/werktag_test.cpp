@@ -20,6 +20,8 @@ TEST(KalWerktag, NextWorkingDay) {
        "Nächster Werktag ab 06.11.2021 in Niedersachsen (D-NI): Samstag, 06.11.2021\n"},
       {{"werktag", "06.01.2021", "--land", "D-BY"},
        "Nächster Werktag ab 06.01.2021 in Bayern (D-BY): Donnerstag, 07.01.2021\n"},
+      {{"werktag", "08.03.2024", "--land", "D-BE"},
+       "Nächster Werktag ab 08.03.2024 in Berlin (D-BE): Montag, 11.03.2024\n"},
       {{"werktag", "31.12.3000", "--land", "A"},
        "Bis zum Ende des Kalenderbereiches (31.12.3000) folgt kein Werktag mehr.\n"},
       {{"werktag", "25.12.2021", "--json"},

@@ -512,8 +512,9 @@ TEST(HolidayYears, MecklenburgVorpommern1970) {
 }
 
 // Vienna: Easter on 12 April; the Sunday of Volkstrauertag falls on Leopold's day.
-std::vector<Named> Wien2020(int fronleichnam) {
-  return {
+// Fronleichnam is a legal holiday in Austria since 1946.
+TEST(HolidayYears, Wien2020) {
+  const std::vector<Named> wien = {
       {"01.01", "Neujahr", 1},
       {"06.01", "Heilige Drei Könige", 1},
       {"02.02", "Mariä Lichtmeß", 0},
@@ -538,7 +539,7 @@ std::vector<Named> Wien2020(int fronleichnam) {
       {"21.05", "Himmelfahrt", 1},
       {"31.05", "Pfingstsonntag", 0},
       {"01.06", "Pfingstmontag", 1},
-      {"11.06", "Fronleichnam", fronleichnam},
+      {"11.06", "Fronleichnam", 1},
       {"15.08", "Mariä Himmelfahrt", 1},
       {"24.09", "Rupert von Salzburg", 0},
       {"10.10", "Volksabstimmung 1920 in Kärnten", 0},
@@ -557,21 +558,19 @@ std::vector<Named> Wien2020(int fronleichnam) {
       {"26.12", "2. Weihnachtstag", 1},
       {"31.12", "Silvester", 1},
   };
+  EXPECT_EQ(NamedDaysOf(2020, "A-W"), Lines(wien, 2020));
 }
 
-TEST(HolidayYears, Wien2020) {
-  EXPECT_EQ(NamedDaysOf(2020, "A-W"), Lines(Wien2020(0), 2020));
-}
-
+// Croatia's first year: the days of the anti-fascist struggle and of statehood in June.
 TEST(HolidayYears, Kroatien1992) {
   const std::vector<Named> hr = {
       {"01.01", "Neujahr", 1},
       {"06.01", "Dreikönigsfest", 1},
       {"20.04", "Ostermontag", 1},
       {"01.05", "Tag der Arbeit", 1},
-      {"22.05", "Tag des antifaschistischen Kampfes", 1},
-      {"25.05", "Tag der Staatlichkeit", 1},
       {"18.06", "Fronleichnam", 1},
+      {"22.06", "Tag des antifaschistischen Kampfes", 1},
+      {"25.06", "Tag der Staatlichkeit", 1},
       {"05.08", "Tag des Sieges und der heimatlichen Dankbarkeit", 1},
       {"15.08", "Mariä Himmelfahrt", 1},
       {"08.10", "Unabhängigkeitstag", 1},
