@@ -100,6 +100,19 @@ TEST(DayInfo, FailedConversionSetsOnlyTheVersion) {
   }
 }
 
+// The date conversion accepts years beyond the range and signed years; the record is
+// built for them without a fault, with no Easter date outside the Gregorian rule.
+TEST(DayInfo, YearsOutsideTheRangeAreHandled) {
+  for (const char* date : {"01.01.9999", "31.12.9999", "08.05.3001", "01.01.-999", "15.05.-004"}) {
+    for (const char* region : {"D-NI", "A-W", "HR", "DK", "CH"}) {
+      DayInfo info;
+      ASSERT_EQ(DayInfoOfDate(date, region, info), 1) << date;
+      EXPECT_EQ(info.EasterDay, -1) << date;
+      EXPECT_TRUE(info.HolidayFlag == 0 || !info.HolidayText.empty()) << date;
+    }
+  }
+}
+
 TEST(DayInfo, CoreVersionNamesTheHolidayTables) {
   EXPECT_EQ(CoreVersion(), "4.064." + HolidayTablesVersion());
   EXPECT_EQ(HolidayTablesVersion().rfind("4.020 ", 0), 0u);
