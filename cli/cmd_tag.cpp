@@ -3,22 +3,27 @@
 #include "cli/command.hpp"
 #include "cli/date_arg.hpp"
 #include "cli/json.hpp"
+#include "cli/region_arg.hpp"
 #include "core/calendar/calendar_facts.hpp"
+#include "core/calendar/day_info.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/easter.hpp"
+#include "core/calendar/holidays.hpp"
 #include "core/calendar/moon.hpp"
 
 namespace kal::cli {
 namespace {
 
 constexpr const char* kTagHelp =
-    "Aufruf: kal [tag] [DATUM] [--julianisch] [--json]\n"
+    "Aufruf: kal [tag] [DATUM] [--land CODE] [--julianisch] [--json]\n"
     "\n"
     "Zeigt die Angaben zu einem Tag: Tagesnummer, Wochentag, Tag des Jahres,\n"
     "Kalenderwoche, Schaltjahr, Mondzyklusjahr, Mond und Ostersonntag des Jahres,\n"
-    "dazu denselben Tag im anderen Kalender. Ohne DATUM gilt heute.\n"
+    "dazu denselben Tag im anderen Kalender und die Feiertage der Region.\n"
+    "Ohne DATUM gilt heute.\n"
     "\n"
     "  DATUM          TT.MM.JJJJ, 01.01.0001 bis 31.12.3000\n"
+    "  --land CODE    Region, etwa D, D-BY, A-W, HR, DK (Vorgabe: D-NI)\n"
     "  --julianisch   DATUM ist ein Datum des julianischen Kalenders\n"
     "  --json         ein JSON-Objekt statt Text\n";
 
@@ -36,9 +41,12 @@ struct DayFacts {
   std::string moonText;
   std::string easter;
   std::string otherDate;
+  std::string region;
+  std::string holidayText;
+  int holidayFlag = 0;
 };
 
-DayFacts FactsOf(int jd, bool julian) {
+DayFacts FactsOf(int jd, bool julian, const std::string& region) {
   const int calendar = julian ? kJulian : kGregorian;
   DayFacts facts;
   facts.jd = jd;
@@ -56,6 +64,14 @@ DayFacts FactsOf(int jd, bool julian) {
   facts.moonAge = MoonOfDay(jdText, facts.moonText);
   const int easter = EasterSundayJD(facts.year, calendar);
   if (easter != 0) facts.easter = FormatDate(DateOfJD(easter, calendar));
+  DayInfo info;
+  const int status =
+      julian ? JulDayInfoOfJD(jdText, region, info) : DayInfoOfJD(jdText, region, info);
+  facts.region = region;
+  if (status == 1 && HasHolidayRules(region)) {  // drops the "x" of a region without rules
+    facts.holidayText = info.HolidayText;
+    facts.holidayFlag = info.HolidayFlag;
+  }
   return facts;
 }
 
@@ -83,6 +99,13 @@ std::string Text(const DayFacts& f) {
   out += Line("Mond", f.moonText);
   out += Line("Ostersonntag", f.easter.empty() ? "keine Angabe für dieses Jahr" : f.easter);
   out += Line(f.julian ? "Gregorianisch" : "Julianisch", f.otherDate);
+  out += Line("Region", RegionLabel(f.region));
+  if (!HasHolidayRules(f.region)) {
+    out += Line("Feiertage", "für diese Region nicht hinterlegt");
+  } else {
+    out += Line("Feiertage", f.holidayText.empty() ? "keine" : f.holidayText);
+    out += Line("Gesetzlich", f.holidayFlag == 1 ? "ja" : "nein");
+  }
   return out;
 }
 
@@ -103,6 +126,8 @@ std::string JsonText(const DayFacts& f) {
                   {"moon_text", f.moonText},
                   {"easter", Json::OrNull(f.easter)},
                   {"other_calendar_date", Json::OrNull(f.otherDate)},
+                  {"holiday_text", f.holidayText},
+                  {"holiday_flag", f.holidayFlag},
               })
              .Dump() +
          "\n";
@@ -111,7 +136,7 @@ std::string JsonText(const DayFacts& f) {
 }  // namespace
 
 Outcome RunTag(const Args& args) {
-  const ParsedArgs parsed = ParseArgs(args, {{"--julianisch", "--json", "--help"}, {}});
+  const ParsedArgs parsed = ParseArgs(args, {{"--julianisch", "--json", "--help"}, {"--land"}});
   if (!parsed.error.empty()) return Fail(parsed.error);
   if (parsed.Has("--help")) return {kExitOk, kTagHelp, ""};
   if (parsed.positional.size() > 1) {
@@ -124,7 +149,9 @@ Outcome RunTag(const Args& args) {
     if (!date.ok()) return Fail(date.error);
     jd = date.jd;
   }
-  const DayFacts facts = FactsOf(jd, julian);
+  const RegionArg region = ReadRegionArg(parsed);
+  if (!region.ok()) return Fail(region.error);
+  const DayFacts facts = FactsOf(jd, julian, region.code);
   return {kExitOk, parsed.Has("--json") ? JsonText(facts) : Text(facts), ""};
 }
 

@@ -13,11 +13,20 @@ struct Command {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"tag", RunTag, "kal [tag] DATUM [--julianisch] [--json]   Angaben zu einem Tag"},
-      {"zeit", RunZeit, "kal zeit DATUM [--land CODE] [--json]   Gesetzliche Zeit, Sonnenzeiten"},
-      {"zeitraum", RunZeitraum, "kal zeitraum DATUM1 DATUM2 [...]          Länge eines Zeitraums"},
-      {"zinsen", RunZinsen, "kal zinsen --kapital K --zins P [...]     Zinsen auf ein Kapital"},
-      {"runden", RunRunden, "kal runden WERT STELLEN [--modus M]       eine Zahl runden"},
+      {"tag", RunTag,
+       "kal [tag] DATUM [--land CODE] [--julianisch] [--json]        Angaben zu einem Tag"},
+      {"feiertage", RunFeiertage,
+       "kal feiertage JAHR [--land CODE] [--julianisch] [--json]     Feiertage eines Jahres"},
+      {"werktag", RunWerktag,
+       "kal werktag DATUM [--land CODE] [--samstag] [--json]         nächster Werktag"},
+      {"zeit", RunZeit,
+       "kal zeit DATUM [--land CODE] [--json]                        gesetzliche Zeit, Sonnenzeiten"},
+      {"zeitraum", RunZeitraum,
+       "kal zeitraum DATUM1 DATUM2 [...]                             Länge eines Zeitraums"},
+      {"zinsen", RunZinsen,
+       "kal zinsen --kapital K --zins P [...]                        Zinsen auf ein Kapital"},
+      {"runden", RunRunden,
+       "kal runden WERT STELLEN [--modus M]                          eine Zahl runden"},
   };
   return commands;
 }

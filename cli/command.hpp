@@ -44,6 +44,8 @@ Outcome RunKal(const Args& args);
 
 // One function per command; args without the command word.
 Outcome RunTag(const Args& args);
+Outcome RunFeiertage(const Args& args);
+Outcome RunWerktag(const Args& args);
 Outcome RunZeit(const Args& args);
 Outcome RunZeitraum(const Args& args);
 Outcome RunZinsen(const Args& args);

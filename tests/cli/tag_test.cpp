@@ -15,7 +15,8 @@ TEST(KalTag, JsonOfTheFirstDayOf2000) {
             "\"weekday_name\": \"Samstag\", \"day_of_year\": 1, \"days_in_year\": 366, "
             "\"week\": 52, \"week_year\": 1999, \"leap_year\": true, \"moon_cycle_year\": 6, "
             "\"moon_age\": 24, \"moon_text\": \"abnehmender Mond, 24 d alt\", "
-            "\"easter\": \"23.04.2000\", \"other_calendar_date\": \"19.12.1999\"}\n");
+            "\"easter\": \"23.04.2000\", \"other_calendar_date\": \"19.12.1999\", "
+            "\"holiday_text\": \"Neujahr\", \"holiday_flag\": 1}\n");
 }
 
 TEST(KalTag, JulianDateWithJulianEaster) {
@@ -77,6 +78,33 @@ TEST(KalTag, BadInputIsRefusedWithAGermanMessage) {
     EXPECT_EQ(outcome.out, "");
     EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
   }
+}
+
+TEST(KalTag, HolidaysOfTheRegion) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{"06.01.2024", "--json", "--land", "D-BY"},
+       "\"holiday_text\": \"Heilige Drei Könige\", \"holiday_flag\": 1}"},
+      {{"06.01.2024", "--json"}, "\"holiday_text\": \"Heilige Drei Könige\", \"holiday_flag\": 0}"},
+      {{"07.01.2024", "--json"}, "\"holiday_text\": \"\", \"holiday_flag\": 0}"},
+      {{"01.01.2024", "--json", "--land", "CH"}, "\"holiday_text\": \"\", \"holiday_flag\": 0}"},
+      {{"06.01.2024", "--land", "D-BY"},
+       "Feiertage:        Heilige Drei Könige\nGesetzlich:       ja\n"},
+      {{"06.01.2024"}, "Region:           Niedersachsen (D-NI)\n"},
+      {{"01.01.2024", "--land", "CH"}, "Feiertage:        für diese Region nicht hinterlegt\n"},
+      {{"07.01.2024"}, "Feiertage:        keine\nGesetzlich:       nein\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunKal(c.args);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find(c.expected), std::string::npos) << outcome.out;
+  }
+  const Outcome unknown = RunKal({"01.01.2024", "--land", "Bayern"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("Unbekannte Region „Bayern“"), std::string::npos);
 }
 
 TEST(KalTag, HelpIsOffered) {

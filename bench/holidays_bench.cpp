@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/calendar/day_info.hpp"
+#include "core/calendar/day_numbers.hpp"
+#include "core/calendar/named_days.hpp"
+
+namespace {
+
+// One day with a name and a legal holiday in a region with history: Whit Monday 2024.
+void BM_DayInfoOfJD_OneDay(benchmark::State& state) {
+  const std::string jdText = std::to_string(kal::GregorianJD(2024, 5, 20));
+  kal::DayInfo info;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(kal::DayInfoOfJD(jdText, "D-BY", info));
+    benchmark::DoNotOptimize(info.HolidayFlag);
+  }
+}
+BENCHMARK(BM_DayInfoOfJD_OneDay);
+
+// The named days of a whole year of one region, as kal feiertage lists them.
+void BM_NamedDaysOfYear(benchmark::State& state) {
+  for (auto _ : state) {
+    auto days = kal::NamedDaysOfYear(2024, "D-BY", kal::kGregorian);
+    benchmark::DoNotOptimize(days.data());
+  }
+}
+BENCHMARK(BM_NamedDaysOfYear)->Unit(benchmark::kMicrosecond);
+
+// A year of the GDR in the Julian calendar, for comparison.
+void BM_NamedDaysOfYear_JulianGdr(benchmark::State& state) {
+  for (auto _ : state) {
+    auto days = kal::NamedDaysOfYear(1970, "D-MV", kal::kJulian);
+    benchmark::DoNotOptimize(days.data());
+  }
+}
+BENCHMARK(BM_NamedDaysOfYear_JulianGdr)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,433 @@
+#include "core/calendar/holidays.hpp"
+
+#include <initializer_list>
+
+#include "core/calendar/calendar_facts.hpp"
+#include "core/calendar/day_numbers.hpp"
+#include "core/calendar/regions.hpp"
+
+namespace kal {
+namespace {
+
+bool In(int year, int first, int last) {
+  return year >= first && year <= last;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// RegionBelongsTo spelled out by character: every lookup asks it many times, and this form
+// stays cheap under the sanitizers too.
+bool InCountry(std::string_view region, std::string_view country) {
+  if (region.size() < country.size()) return false;
+  for (std::size_t i = 0; i < country.size(); ++i) {
+    if (region[i] != country[i]) return false;
+  }
+  return region.size() == country.size() || region[country.size()] == '-';
+}
+
+// One day of one region, with the facts the rules ask about.
+struct Day {
+  long long d = 0;  // wide, so that offsets from any caller's numbers cannot overflow
+  long long e = 0;
+  int y = 0;
+  int leap = 0;
+  std::string_view region;
+  int era = 0;
+  bool east = false;
+  bool inD = false;
+  bool inA = false;
+  long long anchors[4] = {};  // by Anchor, filled for the movable rows
+
+  bool Is(std::string_view code) const { return region == code; }
+  bool IsOneOf(std::initializer_list<std::string_view> codes) const {
+    for (std::string_view code : codes) {
+      if (region == code) return true;
+    }
+    return false;
+  }
+  long long Length() const { return 365 + leap; }
+};
+
+Day DayOf(long long d, long long e, int year, int leap, std::string_view region) {
+  Day day;
+  day.d = d;
+  day.e = e;
+  day.y = year;
+  day.leap = leap != 0 ? 1 : 0;  // a flag; other numbers would stretch the year
+  day.region = region;
+  day.era = HolidayEra(region, year);
+  day.east = IsEastEra(day.era);
+  day.inD = InCountry(region, "D");
+  day.inA = InCountry(region, "A");
+  return day;
+}
+
+// What a matching row gives; a row that goes on leaves its name for the following rows.
+struct Verdict {
+  const char* name = "";
+  int result = 0;
+  bool goesOn = false;
+};
+
+using Condition = bool (*)(const Day&);
+using Decision = Verdict (*)(const Day&);
+
+#define WHEN(...) []([[maybe_unused]] const Day& x) -> bool { return __VA_ARGS__; }
+#define GIVES(...) []([[maybe_unused]] const Day& x) -> Verdict { return __VA_ARGS__; }
+
+// ---- Days that move with Easter or Advent ----------------------------------------------
+
+// Sundays derived from Easter Sunday E: every day with E's remainder modulo 7 is a Sunday.
+enum class Anchor {
+  Easter,
+  Helden,  // the Sunday on or before 16 March
+  Ernte,   // the first Sunday after 29 September
+  Adv4,    // the fourth Sunday of Advent, on or before 24 December
+};
+
+long long AnchorDay(Anchor anchor, const Day& x) {
+  switch (anchor) {
+    case Anchor::Easter:
+      return x.e;
+    case Anchor::Helden: {
+      long long day = x.e % 7 + 91;
+      while (day >= x.Length() - 289) day -= 7;
+      return day;
+    }
+    case Anchor::Ernte: {
+      long long day = x.e % 7 + 266;
+      while (day <= x.Length() - 93) day += 7;
+      return day;
+    }
+    case Anchor::Adv4:
+      return x.e + 7 * ((x.Length() - 7 - x.e) / 7);
+  }
+  return 0;
+}
+
+struct MovableRow {
+  Anchor anchor;
+  int offset;
+  Condition when;
+  Decision gives;
+};
+
+Verdict BussUndBettag(const Day& x) {
+  if (!x.inD) return {};
+  if (x.y <= 1919) return {"Buß- und Bettag", 0};
+  int result = 1;
+  if (x.y > 1994) result = 0;
+  if (x.Is("D-SN")) result = 1;
+  if (x.east && In(x.y, 1967, 1989)) result = 0;
+  return {"Buß- und Bettag", result};
+}
+
+// clang-format off
+// Germany and Austria, tried in this order; the first row that matches wins.
+const MovableRow kGermanAustrianMovable[] = {
+  /*  1 */ {Anchor::Helden, 0,   WHEN(x.era == 4 && In(x.y, 1939, 1945)), GIVES({"Heldengedenktag", 1})},
+  /*  2 */ {Anchor::Easter, -35, WHEN(x.era == 4 && In(x.y, 1934, 1938)), GIVES({"Heldengedenktag", 1})},
+  /*  3 */ {Anchor::Easter, -35, WHEN(x.inD),
+                                 GIVES({In(x.y, 1926, 1933) || (In(x.y, 1948, 1951) && !x.east)
+                                        ? "Volkstrauertag" : "", 0})},
+  /*  4 */ {Anchor::Easter, -48, WHEN(x.y > 1822), GIVES({"Rosenmontag", 0})},
+  /*  5 */ {Anchor::Easter, -46, WHEN(x.y > 100),  GIVES({"Aschermittwoch", 0})},
+  /*  6 */ {Anchor::Easter, -7,  WHEN(x.y > 850),  GIVES({"Palmsonntag", 0})},
+  /*  7 */ {Anchor::Easter, -3,  WHEN(x.y > 100),  GIVES({"Gründonnerstag", 0})},
+  /*  8 */ {Anchor::Easter, -2,  WHEN(x.y > 100),  GIVES({"Karfreitag", 1})},
+  /*  9 */ {Anchor::Easter, -1,  WHEN(x.y > 100),  GIVES({"Karsamstag", 0})},
+  /* 10 */ {Anchor::Easter, 0,   WHEN(x.y > 100),  GIVES({"Ostersonntag", x.inD ? 1 : 0})},
+  /* 11 */ {Anchor::Easter, 1,   WHEN(x.y > 100),  GIVES({"Ostermontag", x.east && In(x.y, 1968, 1989) ? 0 : 1})},
+  /* 12 */ {Anchor::Easter, 7,   WHEN(x.y > 100),  GIVES({"Weißer Sonntag", 0})},
+  /* 13 */ {Anchor::Easter, 39,  WHEN(x.y > 100),  GIVES({"Himmelfahrt", x.east && In(x.y, 1968, 1989) ? 0 : 1})},
+  /* 14 */ {Anchor::Easter, 49,  WHEN(x.y > 100),  GIVES({"Pfingstsonntag", x.inD ? 1 : 0})},
+  /* 15 */ {Anchor::Easter, 50,  WHEN(x.y > 100),  GIVES({"Pfingstmontag", 1})},
+  /* 16 */ {Anchor::Easter, 60,  WHEN(x.y > 100),
+                                 GIVES({"Fronleichnam",
+                                        x.IsOneOf({"D-BW", "D-BY", "D-HE", "D-NW", "D-RP", "D-SL"})
+                                        || (x.inA && x.y >= 1946) ? 1 : 0})},  // Austria: from 1946
+  /* 17 */ {Anchor::Ernte, 0,    WHEN(x.y > 100 && x.inD),
+                                 GIVES(x.era == 4 && In(x.y, 1934, 1944) ? Verdict{"Erntedanktag", 1}
+                                                                         : Verdict{"Erntedanktag", 0, true})},
+  /* 18 */ {Anchor::Adv4, -32,   WHEN(x.y > 100), BussUndBettag},
+  /* 19 */ {Anchor::Adv4, -35,   WHEN(x.inD || x.inA), GIVES({x.inD && x.y >= 1952 ? "Volkstrauertag" : "", 0})},
+  /* 20 */ {Anchor::Adv4, -28,   WHEN(x.inD || x.inA), GIVES({x.inD && x.y >= 1816 ? "Totensonntag" : "", 0})},
+  /* 21 */ {Anchor::Adv4, -21,   WHEN(x.y > 100),  GIVES({"1. Advent", 0})},
+  /*    */ {Anchor::Adv4, -14,   WHEN(x.y > 100),  GIVES({"2. Advent", 0})},
+  /*    */ {Anchor::Adv4, -7,    WHEN(x.y > 100),  GIVES({"3. Advent", 0})},
+  /*    */ {Anchor::Adv4, 0,     WHEN(x.y > 100),  GIVES({"4. Advent", 0})},
+};
+
+const MovableRow kCroatianMovable[] = {
+  {Anchor::Easter, 1,  WHEN(x.y > 100), GIVES({"Ostermontag", 1})},
+  {Anchor::Easter, 60, WHEN(x.y > 100), GIVES({"Fronleichnam", 1})},
+};
+
+const MovableRow kDanishMovable[] = {
+  {Anchor::Easter, -48, WHEN(x.y > 1822), GIVES({"Fastnacht", 0})},
+  {Anchor::Easter, -3,  WHEN(x.y > 100),  GIVES({"Gründonnerstag", 1})},
+  {Anchor::Easter, -2,  WHEN(x.y > 100),  GIVES({"Karfreitag", 1})},
+  {Anchor::Easter, -1,  WHEN(x.y > 100),  GIVES({"Karsamstag", 0})},
+  {Anchor::Easter, 0,   WHEN(x.y > 100),  GIVES({"Ostersonntag", 1})},
+  {Anchor::Easter, 1,   WHEN(x.y > 100),  GIVES({"Ostermontag", 1})},
+  {Anchor::Easter, 26,  WHEN(x.y > 100 && x.y <= 2023), GIVES({"Buß- und Bettag", 1})},  // abolished 2024
+  {Anchor::Easter, 39,  WHEN(x.y > 100),  GIVES({"Himmelfahrt", 1})},
+  {Anchor::Easter, 49,  WHEN(x.y > 100),  GIVES({"Pfingstsonntag", 1})},
+  {Anchor::Easter, 50,  WHEN(x.y > 100),  GIVES({"Pfingstmontag", 1})},
+};
+// clang-format on
+
+// ---- Days with a fixed date -------------------------------------------------------------
+
+// A fixed date is given by its day of the year K in a common year; after February the
+// leap day moves it to K + L.
+struct FixedRow {
+  int k;
+  Condition when;
+  Decision gives;
+};
+
+long long FixedDay(int k, const Day& x) {
+  return k > 59 ? k + static_cast<long long>(x.leap) : k;
+}
+
+Verdict MayDay(const Day& x) {
+  if (x.y < 1919) return {};
+  Verdict v{"Tag der Arbeit", x.y == 1919 || x.y >= 1933 ? 1 : 0};
+  if (x.y == 1933) v.name = "Feiertag der nationalen Arbeit";
+  if (In(x.y, 1934, 1945)) v.name = "Nationaler Feiertag des deutschen Volkes";
+  if (x.east && In(x.y, 1950, 1990)) v.name = "Int. Kampf- u. Feiertag der Werktätigen";
+  if (x.inA) {
+    v.result = 0;
+    if (In(x.y, 1919, 1937) || x.y >= 1946) v = {"Staatsfeiertag", 1};
+  }
+  return v;
+}
+
+Verdict Reformationstag(const Day& x) {
+  Verdict v{"Reformationstag", 0};
+  if (x.east && In(x.y, 1949, 1966)) {
+    v.result = x.IsOneOf({"D-OB", "D-ST"}) ? 0 : 1;
+    return v;
+  }
+  if (x.IsOneOf({"D-BB", "D-MV", "D-SN", "D-ST", "D-TH"}) && x.y >= 1990) v.result = 1;
+  if (x.IsOneOf({"D-SH", "D-HH", "D-NI", "D-HB"}) && x.y >= 2018) v.result = 1;
+  if (x.y == 2017) v = {"Reformationstag (500 Jahre)", 1};
+  return v;
+}
+
+Verdict Josef(const Day& x) {
+  int result = x.y > 1949 && x.IsOneOf({"A-K", "A-ST", "A-T", "A-V", "D-BY"}) ? 1 : 0;
+  if (x.Is("D-BY") && x.y >= 1970) result = 0;
+  return {"Josef", result};
+}
+
+// clang-format off
+// Germany and Austria, tried in this order: a row whose day matches but whose condition
+// fails lets the following rows be tried.
+const FixedRow kGermanAustrianFixed[] = {
+  {1,   /* 1 Jan  */ WHEN(true),              GIVES({"Neujahr", 1})},
+  {6,   /* 6 Jan  */ WHEN(x.y > 100),
+                     GIVES({"Heilige Drei Könige", !x.east && (x.IsOneOf({"D-BW", "D-BY", "D-ST"}) || x.inA) ? 1 : 0})},
+  {33,  /* 2 Feb  */ WHEN(x.y > 500),         GIVES({"Mariä Lichtmeß", 0})},
+  {67,  /* 8 Mar  */ WHEN(x.IsOneOf({"D-BE", "D-OB", "D-WB"}) && x.y >= 2019),
+                     GIVES({"Internationaler Frauentag", 1})},
+  {67,  /* 8 Mar  */ WHEN(x.Is("D-MV") && x.y >= 2023), GIVES({"Internationaler Frauentag", 1})},
+  {78,  /* 19 Mar */ WHEN((x.inA || x.Is("D-BY")) && x.y > 1100), Josef},
+  {110, /* 20 Apr */ WHEN(In(x.y, 1939, 1945)), GIVES({"Führergeburtstag", x.y == 1939 ? 1 : 0})},
+  {121, /* 1 May  */ WHEN(true),              MayDay},
+  {124, /* 4 May  */ WHEN(x.inA && x.y > 304), GIVES({"Florian", x.Is("A-OÖ") ? 1 : 0})},
+  {128, /* 8 May  */ WHEN(x.east && x.y >= 1950),
+                     GIVES({"Tag der Befreiung", x.y <= 1966 || x.y == 1985 ? 1 : 0})},
+  {128, /* 8 May  */ WHEN(x.IsOneOf({"D-BE", "D-OB", "D-WB"}) && (x.y == 2020 || x.y == 2025)),
+                     GIVES({"Tag der Befreiung", 1})},
+  {129, /* 9 May  */ WHEN(x.east && x.y >= 1965), GIVES({"Tag des Sieges", x.y == 1975 ? 1 : 0})},
+  {168, /* 17 Jun */ WHEN(x.inD && In(x.y, 1954, 1990) && !x.east), GIVES({"Tag der deutschen Einheit", 1})},
+  {220, /* 8 Aug  */ WHEN(true),
+                     GIVES({x.y >= 1650 && x.Is("D-BY") ? "Augsburger Hohes Friedensfest" : "", 0})},
+  {227, /* 15 Aug */ WHEN(x.y > 813),         GIVES({"Mariä Himmelfahrt", x.Is("D-SL") || x.inA ? 1 : 0})},
+  {245, /* 2 Sep  */ WHEN(x.inD && In(x.y, 1871, 1918)), GIVES({"Sedantag", 0})},
+  {263, /* 20 Sep */ WHEN(x.Is("D-TH") && x.y >= 2019), GIVES({"Weltkindertag", 1})},
+  {267, /* 24 Sep */ WHEN(x.inA && x.y > 718), GIVES({"Rupert von Salzburg", x.Is("A-S") ? 1 : 0})},
+  {276, /* 3 Oct  */ WHEN(x.inD && x.y >= 1990), GIVES({"Tag der deutschen Einheit", 1})},
+  {280, /* 7 Oct  */ WHEN(x.east && x.y >= 1950),
+                     GIVES(x.y <= 1989 ? Verdict{"Tag der Republik", 1} : Verdict{})},
+  {283, /* 10 Oct */ WHEN(x.inA && x.y >= 1920),
+                     GIVES({"Volksabstimmung 1920 in Kärnten", x.Is("A-K") ? 1 : 0})},
+  {299, /* 26 Oct */ WHEN(x.inA && x.y >= 1965), GIVES({"Nationalfeiertag", x.y >= 1967 ? 1 : 0})},
+  {304, /* 31 Oct */ WHEN(StartsWith(x.region, "D") && x.y >= 1667), Reformationstag},
+  {305, /* 1 Nov  */ WHEN(x.y > 813),
+                     GIVES({"Allerheiligen", x.IsOneOf({"D-BW", "D-BY", "D-NW", "D-RP", "D-SL"}) || x.inA ? 1 : 0})},
+  {306, /* 2 Nov  */ WHEN(x.y > 990),         GIVES({"Allerseelen", 0})},
+  {313, /* 9 Nov  */ WHEN(In(x.y, 1939, 1944)), GIVES({"Gedenktag für die Bewegung", 1})},
+  {315, /* 11 Nov */ WHEN(x.y > 400),         GIVES({"Martinstag", x.Is("A-B") ? 1 : 0})},
+  {319, /* 15 Nov */ WHEN(x.y > 400 && StartsWith(x.region, "A") && x.y > 1484),
+                     GIVES({"Leopold III. (Österreich)", x.IsOneOf({"A-W", "A-NÖ"}) ? 1 : 0})},
+  {340, /* 6 Dec  */ WHEN(x.y > 550),         GIVES({"Nikolaus", 0})},
+  {342, /* 8 Dec  */ WHEN(x.y > 550),         GIVES({"Mariä Empfängnis", x.inA ? 1 : 0})},
+  {358, /* 24 Dec */ WHEN(x.y > 335),         GIVES({"Heiligabend", x.inA ? 1 : 0})},
+  {359, /* 25 Dec */ WHEN(x.y > 335),         GIVES({"1. Weihnachtstag", 1})},
+  {360, /* 26 Dec */ WHEN(x.y > 335),         GIVES({"2. Weihnachtstag", 1})},
+  {365, /* 31 Dec */ WHEN(x.y > 812),         GIVES({"Silvester", x.inA ? 1 : 0})},
+  {131, /* 11 May */ WHEN(true),              GIVES({x.y >= 600 ? "Eishlg. Mamertus" : "", 0})},
+  {132, /* 12 May */ WHEN(true),              GIVES({x.y >= 600 ? "Eishlg. Pankratius" : "", 0})},
+  {133, /* 13 May */ WHEN(true),              GIVES({x.y >= 600 ? "Eishlg. Servatius" : "", 0})},
+  {134, /* 14 May */ WHEN(true),              GIVES({x.y >= 600 ? "Eishlg. Bonifatius" : "", 0})},
+  {135, /* 15 May */ WHEN(true),              GIVES({x.y >= 600 ? "Eishlg. Sophia = Kalte Sophie" : "", 0})},
+};
+
+const FixedRow kCroatianFixed[] = {
+  {1,   /* 1 Jan  */ WHEN(true),       GIVES({"Neujahr", 1})},
+  {6,   /* 6 Jan  */ WHEN(true),       GIVES({"Dreikönigsfest", 1})},
+  {121, /* 1 May  */ WHEN(true),       GIVES({"Tag der Arbeit", 1})},
+  {150, /* 30 May */ WHEN(x.y >= 2020), GIVES({"Tag der Staatlichkeit", 1})},
+  {173, /* 22 Jun */ WHEN(x.y >= 1992), GIVES({"Tag des antifaschistischen Kampfes", 1})},
+  {176, /* 25 Jun */ WHEN(In(x.y, 1992, 2019)), GIVES({"Tag der Staatlichkeit", 1})},
+  {217, /* 5 Aug  */ WHEN(true),       GIVES({"Tag des Sieges und der heimatlichen Dankbarkeit", 1})},
+  {227, /* 15 Aug */ WHEN(x.y > 813),  GIVES({"Mariä Himmelfahrt", 1})},
+  {281, /* 8 Oct  */ WHEN(In(x.y, 1992, 2019)), GIVES({"Unabhängigkeitstag", 1})},
+  {305, /* 1 Nov  */ WHEN(x.y > 813),  GIVES({"Allerheiligen", 1})},
+  {322, /* 18 Nov */ WHEN(x.y >= 2020), GIVES({"Gedenktag für die Opfer des Heimatkrieges", 1})},
+  {359, /* 25 Dec */ WHEN(x.y > 335),  GIVES({"1. Weihnachtstag", 1})},
+  {360, /* 26 Dec */ WHEN(x.y > 335),  GIVES({"2. Weihnachtstag", 1})},
+};
+
+const FixedRow kDanishFixed[] = {
+  {1,   /* 1 Jan  */ WHEN(true),       GIVES({"Neujahr", 1})},
+  {156, /* 5 Jun  */ WHEN(x.y > 335),  GIVES({"Tag der dänischen Verfassung", 0})},
+  {358, /* 24 Dec */ WHEN(x.y > 335),  GIVES({"Heiligabend", 0})},
+  {359, /* 25 Dec */ WHEN(x.y > 335),  GIVES({"1. Weihnachtstag", 1})},
+  {360, /* 26 Dec */ WHEN(x.y > 335),  GIVES({"2. Weihnachtstag", 1})},
+  {365, /* 31 Dec */ WHEN(true),       GIVES({"Silvester", 0})},
+};
+
+struct CountryStart {
+  const char* country;
+  int firstYear;
+};
+
+const CountryStart kCountryYears[] = {
+  {"D", 1871}, {"A", 1871}, {"CH", 1871}, {"DK", 1871}, {"NL", 1871}, {"B", 1871},
+  {"S", 1871}, {"L", 1871}, {"PL", 1871}, {"FL", 1871}, {"NAM", 1871},
+  {"LT", 1900},
+  {"SLO", 1991},
+  {"HR", 1992},
+  {"CZ", 1993}, {"SK", 1993},
+};
+// clang-format on
+
+#undef WHEN
+#undef GIVES
+
+// Runs the rows in order; the first row whose day and condition hold decides, unless it
+// goes on. The name of a row that goes on stays unless a later row names the day.
+template <typename Row, typename DayOfRow, std::size_t N>
+int FirstMatch(const Row (&rows)[N], const Day& x, DayOfRow dayOfRow, std::string& name) {
+  for (const Row& row : rows) {
+    if (dayOfRow(row, x) != x.d || !row.when(x)) continue;
+    const Verdict v = row.gives(x);
+    name = v.name;
+    if (!v.goesOn) return v.result;
+  }
+  return 0;
+}
+
+long long MovableDayOfRow(const MovableRow& row, const Day& x) {
+  return x.anchors[static_cast<int>(row.anchor)] + row.offset;
+}
+
+long long FixedDayOfRow(const FixedRow& row, const Day& x) {
+  return FixedDay(row.k, x);
+}
+
+int SecondSundayOfMay(int year) {
+  const int mayFirst = GregorianJD(year, 5, 1);
+  const int sunday = mayFirst + (7 - WeekDayOf(mayFirst)) % 7 + 7;
+  return sunday - GregorianJD(year, 1, 1) + 1;
+}
+
+}  // namespace
+
+std::string HolidayTablesVersion() {
+  return "4.020 Stand 2026";
+}
+
+int HolidayEra(std::string_view region, int year) {
+  if (In(year, 1933, 1945)) return 4;
+  if (!In(year, 1946, 1990)) return 0;
+  const bool eastern = region == "D-BB" || region == "D-OB" || region == "D-MV" ||
+                       region == "D-SN" || region == "D-ST" || region == "D-TH";
+  if (year <= 1949) return eastern ? 8 : 5;
+  return eastern ? 9 : 10;
+}
+
+bool IsEastEra(int era) {
+  return era == 8 || era == 9;
+}
+
+int MovableHoliday(int d, int easter, int year, std::string_view region, int leap,
+                   std::string& name) {
+  name.clear();
+  if (easter < 1) return -1;
+  Day x = DayOf(d, easter, year, leap, region);
+  for (Anchor anchor : {Anchor::Easter, Anchor::Helden, Anchor::Ernte, Anchor::Adv4}) {
+    x.anchors[static_cast<int>(anchor)] = AnchorDay(anchor, x);
+  }
+  if (x.inD || x.inA) return FirstMatch(kGermanAustrianMovable, x, MovableDayOfRow, name);
+  if (InCountry(region, "HR")) return FirstMatch(kCroatianMovable, x, MovableDayOfRow, name);
+  if (InCountry(region, "DK")) return FirstMatch(kDanishMovable, x, MovableDayOfRow, name);
+  return 0;
+}
+
+int FixedHoliday(int d, int year, int leap, std::string_view region, std::string& name) {
+  name.clear();
+  const Day x = DayOf(d, 0, year, leap, region);
+  if (x.inD || x.inA) return FirstMatch(kGermanAustrianFixed, x, FixedDayOfRow, name);
+  if (InCountry(region, "HR")) return FirstMatch(kCroatianFixed, x, FixedDayOfRow, name);
+  if (InCountry(region, "DK")) return FirstMatch(kDanishFixed, x, FixedDayOfRow, name);
+  name = std::string(kNoHolidayRules);  // a plain assign trips a false -Wrestrict in g++ 12
+  return 0;
+}
+
+int CountryHolidayYears(std::string_view region, int year, int result) {
+  for (const CountryStart& start : kCountryYears) {
+    if (InCountry(region, start.country)) return year < start.firstYear ? 0 : result;
+  }
+  return 0;
+}
+
+int LegalHolidayLookup(int d, int easter, int year, std::string_view region, int leap,
+                       std::string& name) {
+  name.clear();
+  const int result = MovableHoliday(d, easter, year, region, leap, name);
+  const bool mothersDayKept =
+      (InCountry(region, "D") || InCountry(region, "A")) && year > 1933 && year <= 9999;
+  if (mothersDayKept && d == SecondSundayOfMay(year)) {
+    name = name.empty() ? "Muttertag" : name + ", Muttertag";
+  }
+  return CountryHolidayYears(region, year, result);
+}
+
+int OtherHolidayLookup(int d, int year, int leap, std::string_view region, std::string& name) {
+  name.clear();
+  return CountryHolidayYears(region, year, FixedHoliday(d, year, leap, region, name));
+}
+
+bool HasHolidayRules(std::string_view region) {
+  for (const char* country : {"D", "A", "HR", "DK"}) {
+    if (InCountry(region, country)) return true;
+  }
+  return false;
+}
+
+bool IsKnownRegion(std::string_view region) {
+  if (!RegionNameOfCode(region).empty()) return true;
+  for (const CountryStart& start : kCountryYears) {
+    if (region == start.country) return true;
+  }
+  return false;
+}
+
+}  // namespace kal

@@ -1,0 +1,49 @@
+#pragma once
+
+// Holidays and observance days of a region: the days that move with Easter or Advent, the
+// days with a fixed date, and the years from which each country's rules apply. Germany and
+// Austria carry their history (1933 to 1945, the Soviet zone and the GDR); Croatia and
+// Denmark have short lists; every other region is marked with the name "x".
+//
+// A day is given by its day of the year d, the day of the year E of Easter Sunday of its
+// year (-1 when none is known), the year Y, the leap flag L (1 or 0) and the region code.
+// Lookup results: 1 legal holiday in the region, 0 no holiday or a named day that is none
+// there, -1 no Easter date (movable lookup only).
+
+#include <string>
+#include <string_view>
+
+namespace kal {
+
+// The mark of a region without holiday rules.
+inline constexpr const char* kNoHolidayRules = "x";
+
+// Version text of the holiday tables.
+std::string HolidayTablesVersion();
+
+// 4: 1933-1945; 8/9: Soviet zone 1945-1949 / GDR 1950-1990 in the six eastern regions;
+// 5/10: the same years elsewhere; 0: any other year.
+int HolidayEra(std::string_view region, int year);
+bool IsEastEra(int era);
+
+int MovableHoliday(int d, int easter, int year, std::string_view region, int leap,
+                   std::string& name);
+int FixedHoliday(int d, int year, int leap, std::string_view region, std::string& name);
+
+// The lookup result, or 0 before the first year of the region's country or for a region
+// of no known country.
+int CountryHolidayYears(std::string_view region, int year, int result);
+
+int LegalHolidayLookup(int d, int easter, int year, std::string_view region, int leap,
+                       std::string& name);
+int OtherHolidayLookup(int d, int year, int leap, std::string_view region, std::string& name);
+
+// True for the regions in a country with holiday rules (Germany, Austria, Croatia,
+// Denmark); every other region gets the name "x" on every day.
+bool HasHolidayRules(std::string_view region);
+
+// A region code the system knows: a row of the region table or a country with holiday
+// years ("HR", "CH", ...).
+bool IsKnownRegion(std::string_view region);
+
+}  // namespace kal

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command.hpp"
+
+namespace kal::cli {
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(KalFeiertage, BavariaIn2024) {
+  const Outcome outcome = RunKal({"feiertage", "2024", "--land", "D-BY"});
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  const std::vector<std::string> lines = LinesOf(outcome.out);
+  ASSERT_EQ(lines.size(), 44u);  // the heading and 43 named days
+  EXPECT_EQ(lines[0], "Benannte Tage 2024, Bayern (D-BY):");
+  EXPECT_EQ(lines[1], "Montag     01.01.2024  Neujahr  gesetzl.");
+  EXPECT_EQ(lines[2], "Samstag    06.01.2024  Heilige Drei Könige  gesetzl.");
+  EXPECT_EQ(lines[6], "Dienstag   19.03.2024  Josef");
+  EXPECT_EQ(lines[17], "Sonntag    12.05.2024  Muttertag, Eishlg. Pankratius");
+  EXPECT_EQ(lines[23], "Donnerstag 30.05.2024  Fronleichnam  gesetzl.");
+  EXPECT_EQ(lines[43], "Dienstag   31.12.2024  Silvester");
+}
+
+TEST(KalFeiertage, GdrYearAsJson) {
+  const Outcome outcome = RunKal({"feiertage", "1970", "--land=D-MV", "--json"});
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_EQ(outcome.out.rfind("{\"year\": 1970, \"region\": \"D-MV\", \"region_name\": "
+                              "\"Mecklenburg-Vorpommern\", \"calendar\": \"G\", \"days\": [",
+                              0),
+            0u);
+  for (const char* day :
+       {"{\"date\": \"30.03.1970\", \"weekday\": 1, \"names\": \"Ostermontag\", \"legal\": false}",
+        "{\"date\": \"01.05.1970\", \"weekday\": 5, \"names\": \"Int. Kampf- u. Feiertag der "
+        "Werktätigen\", \"legal\": true}",
+        "{\"date\": \"07.10.1970\", \"weekday\": 3, \"names\": \"Tag der Republik\", \"legal\": "
+        "true}"}) {
+    EXPECT_NE(outcome.out.find(day), std::string::npos) << day;
+  }
+  EXPECT_EQ(outcome.out.substr(outcome.out.size() - 3), "]}\n");
+}
+
+TEST(KalFeiertage, JulianYearAndRegionsWithoutRules) {
+  const Outcome julian = RunKal({"feiertage", "2024", "--julianisch"});
+  ASSERT_EQ(julian.exitCode, 0);
+  EXPECT_NE(julian.out.find("Benannte Tage 2024 (julianisch), Niedersachsen (D-NI):\n"),
+            std::string::npos);
+  EXPECT_NE(julian.out.find("Sonntag    22.04.2024  Ostersonntag  gesetzl.\n"), std::string::npos);
+
+  const Outcome swiss = RunKal({"feiertage", "2024", "--land", "CH"});
+  EXPECT_EQ(swiss.exitCode, 0);
+  EXPECT_EQ(swiss.out,
+            "Benannte Tage 2024, CH:\nFür diese Region sind keine Feiertage hinterlegt.\n");
+  const Outcome swissJson = RunKal({"feiertage", "2024", "--land", "CH", "--json"});
+  EXPECT_EQ(swissJson.out,
+            "{\"year\": 2024, \"region\": \"CH\", \"region_name\": null, \"calendar\": \"G\", "
+            "\"days\": []}\n");
+}
+
+TEST(KalFeiertage, TodaysLawAndCroatiasJuneDays) {
+  const Outcome berlin = RunKal({"feiertage", "2024", "--land", "D-BE"});
+  EXPECT_NE(berlin.out.find("\nFreitag    08.03.2024  Internationaler Frauentag  gesetzl.\n"),
+            std::string::npos);
+  const Outcome croatia = RunKal({"feiertage", "2015", "--land", "HR"});
+  EXPECT_NE(croatia.out.find("\nMontag     22.06.2015  Tag des antifaschistischen Kampfes  "
+                             "gesetzl.\nDonnerstag 25.06.2015  Tag der Staatlichkeit  gesetzl.\n"),
+            std::string::npos)
+      << croatia.out;
+  EXPECT_EQ(croatia.out.find("22.05.2015"), std::string::npos);
+  EXPECT_EQ(croatia.out.find("25.05.2015"), std::string::npos);
+}
+
+TEST(KalFeiertage, BadInputIsRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"feiertage"}, "genau ein Jahr"},
+      {{"feiertage", "2024", "2025"}, "genau ein Jahr"},
+      {{"feiertage", "0"}, "Ungültiges Jahr „0“"},
+      {{"feiertage", "3001"}, "von 1 bis 3000"},
+      {{"feiertage", "-5"}, "Ungültiges Jahr „-5“"},
+      {{"feiertage", "20x4"}, "Ungültiges Jahr"},
+      {{"feiertage", "99999"}, "Ungültiges Jahr"},
+      {{"feiertage", "2024", "--land", "XX"}, "Unbekannte Region „XX“"},
+      {{"feiertage", "2024", "--land", ""}, "Unbekannte Region"},
+      {{"feiertage", "2024", "--land", "d-by"}, "Unbekannte Region"},
+      {{"feiertage", "2024", "--land"}, "verlangt einen Wert"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunKal(c.args);
+    EXPECT_EQ(outcome.exitCode, 2) << c.message;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+  }
+  EXPECT_EQ(RunKal({"feiertage", "--help"}).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace kal::cli
