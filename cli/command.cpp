@@ -18,6 +18,7 @@ const std::vector<Command>& Commands() {
       {"zeitraum", RunZeitraum, "kal zeitraum DATUM1 DATUM2 [...]          Länge eines Zeitraums"},
       {"zinsen", RunZinsen, "kal zinsen --kapital K --zins P [...]     Zinsen auf ein Kapital"},
       {"runden", RunRunden, "kal runden WERT STELLEN [--modus M]       eine Zahl runden"},
+      {"formate", RunFormate, "kal formate DATUM ZEIT [--zone +HH:MM]    Datums- und Zeitformate"},
   };
   return commands;
 }
