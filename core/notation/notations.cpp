@@ -239,8 +239,8 @@ std::string FormatJDMSec(std::string_view date, std::string_view time, std::stri
   const std::optional<Moment> utc = UtcMoment(date, time, zone);
   if (!utc) return {};
   const JulianDate j = JulianDateOf(*utc);
-  return std::to_string(j.dayNumber) + "m" +
-         std::to_string(j.noonSeconds * 1000 + MillisecondsOf(*utc));
+  return std::to_string(j.dayNumber) + "m" + std::to_string(j.noonSeconds) +
+         Padded(MillisecondsOf(*utc), 3);
 }
 
 std::string FormatMJD(std::string_view date, std::string_view time, std::string_view zone) {
@@ -259,8 +259,8 @@ std::string FormatMJDSec(std::string_view date, std::string_view time, std::stri
 std::string FormatMJDMSec(std::string_view date, std::string_view time, std::string_view zone) {
   const std::optional<Moment> utc = UtcMoment(date, time, zone);
   if (!utc) return {};
-  return std::to_string(MjdDayOf(*utc)) + "m" +
-         std::to_string(utc->seconds * 1000 + MillisecondsOf(*utc));
+  return std::to_string(MjdDayOf(*utc)) + "m" + std::to_string(utc->seconds) +
+         Padded(MillisecondsOf(*utc), 3);
 }
 
 std::string FormatUnixTime(std::string_view date, std::string_view time, std::string_view zone) {

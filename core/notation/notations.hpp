@@ -46,7 +46,8 @@ std::string FormatXSDateTimeUTC(std::string_view date, std::string_view time,
                                 std::string_view zone);
 
 // Julian date "2461105,00497" (the fraction of day rounded to five decimals, "math"), its
-// day number with the seconds ("2461105s429") or milliseconds ("2461105m429000") since noon.
+// day number with the seconds since noon ("2461105s429"), and the same seconds followed by
+// the three millisecond digits ("2461105m429000"; at noon "2461105m0000").
 std::string FormatJD(std::string_view date, std::string_view time, std::string_view zone);
 std::string FormatJDSec(std::string_view date, std::string_view time, std::string_view zone);
 std::string FormatJDMSec(std::string_view date, std::string_view time, std::string_view zone);

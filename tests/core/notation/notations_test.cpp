@@ -191,11 +191,11 @@ std::string Digits(const std::string& text) {
   return digits;
 }
 
-// "2440587s43200" -> "2440587m43200000"
+// "2440587s43200" -> "2440587m43200000": the seconds and three millisecond digits.
 std::string MillisFromSeconds(const std::string& secondsText) {
-  const std::size_t s = secondsText.find('s');
-  return secondsText.substr(0, s) + "m" +
-         std::to_string(std::stoll(secondsText.substr(s + 1)) * 1000);
+  std::string millis = secondsText + "000";
+  millis[secondsText.find('s')] = 'm';
+  return millis;
 }
 
 std::string Twelve(const std::string& time) {
@@ -273,6 +273,9 @@ TEST(AllNotations, MillisecondsOfTheTime) {
        "202603051307095p0100"},
       {"12:00:00.007", "2026-03-05T12:00:00.007+01:00", "2461104m82800007", "61104m39600007",
        "20260305120000007p0100"},
+      // Noon UTC: no seconds since noon, then the millisecond digits.
+      {"13:00:00.123", "2026-03-05T13:00:00.123+01:00", "2461105m0123", "61104m43200123",
+       "20260305130000123p0100"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatXSDateTime("05.03.2026", c.time, "+01:00"), c.xs);
