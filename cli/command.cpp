@@ -27,6 +27,8 @@ const std::vector<Command>& Commands() {
        "kal zinsen --kapital K --zins P [...]                        Zinsen auf ein Kapital"},
       {"runden", RunRunden,
        "kal runden WERT STELLEN [--modus M]                          eine Zahl runden"},
+      {"formate", RunFormate,
+       "kal formate DATUM ZEIT [--zone +HH:MM] [--json]              Datums- und Zeitformate"},
   };
   return commands;
 }

@@ -50,5 +50,6 @@ Outcome RunZeit(const Args& args);
 Outcome RunZeitraum(const Args& args);
 Outcome RunZinsen(const Args& args);
 Outcome RunRunden(const Args& args);
+Outcome RunFormate(const Args& args);
 
 }  // namespace kal::cli
