@@ -164,7 +164,9 @@ TEST(StackSize, IsTheStackOfTheCallingThread) {
     ASSERT_EQ(pthread_create(&thread, &attributes, StackSizeOfThread, &seen), 0);
     pthread_join(thread, nullptr);
     pthread_attr_destroy(&attributes);
-    EXPECT_EQ(seen, size);
+    // glibc may hand out a cached stack of an earlier thread, up to four times the size asked.
+    EXPECT_GE(seen, size);
+    EXPECT_LE(seen, 4 * size);
   }
 }
 
