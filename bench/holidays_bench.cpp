@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "core/calendar/day_info.hpp"
 #include "core/calendar/day_numbers.hpp"
@@ -18,6 +19,23 @@ void BM_DayInfoOfJD_OneDay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DayInfoOfJD_OneDay);
+
+// The day information of every day of one year in one region, as a year sheet needs it.
+void BM_DayInfoOfJD_Year2024_Bavaria(benchmark::State& state) {
+  std::vector<std::string> days;
+  for (int jd = kal::GregorianJD(2024, 1, 1); jd <= kal::GregorianJD(2024, 12, 31); ++jd) {
+    days.push_back(std::to_string(jd));
+  }
+  kal::DayInfo info;
+  for (auto _ : state) {
+    for (const std::string& jd : days) {
+      benchmark::DoNotOptimize(kal::DayInfoOfJD(jd, "D-BY", info));
+      benchmark::DoNotOptimize(info.HolidayFlag);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(days.size()));
+}
+BENCHMARK(BM_DayInfoOfJD_Year2024_Bavaria)->Unit(benchmark::kMicrosecond);
 
 // The named days of a whole year of one region, as kal feiertage lists them.
 void BM_NamedDaysOfYear(benchmark::State& state) {

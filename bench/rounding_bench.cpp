@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,8 +48,29 @@ void BM_RoundDecimal_Mix(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(jobs.size()));
+  state.SetLabel("baseline:BM_Baseline_RoundBinary_Mix");
 }
 BENCHMARK(BM_RoundDecimal_Mix);
+
+// For scale, not for equal results: the C library rounds the binary value to the same
+// count of decimals (half to even on the binary digits) and reads the text back.
+void BM_Baseline_RoundBinary_Mix(benchmark::State& state) {
+  const std::vector<Job>& jobs = Jobs();
+  std::string text;
+  long double rounded = 0;
+  char buffer[64];
+  for (auto _ : state) {
+    for (const Job& job : jobs) {
+      const int length = std::snprintf(buffer, sizeof buffer, "%.*Lf", job.decimals, job.value);
+      text.assign(buffer, static_cast<std::size_t>(length));
+      rounded = std::strtold(buffer, nullptr);
+      benchmark::DoNotOptimize(rounded);
+      benchmark::DoNotOptimize(text.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(jobs.size()));
+}
+BENCHMARK(BM_Baseline_RoundBinary_Mix);
 
 void BM_RoundGerman_Interest(benchmark::State& state) {
   std::string text;

@@ -199,10 +199,11 @@ std::string DateInMonth(int day, int month, long long year) {
   return DateToJD(text, jd) == 1 ? text : "";
 }
 
+// A date before the year 1 is no period date, even where the shift would reach the range.
 std::string ShiftDays(std::string_view date, long long n) {
-  std::string jdText;
-  if (DateToJD(date, jdText) != 1) return "";
-  const long long jd = ReadIntOrZero(jdText) + n;
+  const std::optional<Day> d = ReadDay(date);
+  if (!d) return "";
+  const long long jd = d->jd + n;
   if (jd < kFirstJD || jd > kLastJD) return "";
   return JDToDateText(std::to_string(jd));
 }

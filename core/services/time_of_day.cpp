@@ -75,6 +75,14 @@ long long CutToWhole(long double value) {
   return static_cast<long long>(value);
 }
 
+// The normalised time without its one sign; empty for a second sign ("+-12:00"), which
+// would put the sign where the fields are read.
+std::string UnsignedNormal(std::string_view text) {
+  const std::string normal = NormalizeTimeText(WithoutSign(text));
+  if (!normal.empty() && (normal[0] == '+' || normal[0] == '-')) return {};
+  return normal;
+}
+
 std::string ShiftedBy(std::string_view time, const char* offset) {
   std::string carry, shifted;
   ShiftTime(time, offset, carry, shifted);
@@ -176,7 +184,7 @@ bool ShiftTime(std::string_view time, std::string_view offset, std::string& dayC
   dayCarry.clear();
   shifted.clear();
   const std::string_view unsignedTime = WithoutSign(time);
-  const std::string normal = NormalizeTimeText(unsignedTime);
+  const std::string normal = UnsignedNormal(time);
   const std::string normalOffset = NormalizeTimeText(offset);
   if (normal.empty() || normalOffset.empty()) return false;
   const long long start = SecondsOfNormalised(normal);
@@ -236,7 +244,7 @@ int TimeSum(std::string_view a, std::string_view b, std::string& sum) {
 
 std::string Time12h(std::string_view text) {
   const std::string_view time = WithoutSign(text);
-  const std::string normal = NormalizeTimeText(time);
+  const std::string normal = UnsignedNormal(text);
   const std::size_t length = time.size();
   if (normal.empty() || (length != 5 && length != 8 && length != 12)) return {};
   const int hours = (normal[0] - '0') * 10 + (normal[1] - '0');
@@ -246,7 +254,7 @@ std::string Time12h(std::string_view text) {
 
 void TimeParts(std::string_view text, int& hours, int& minutes, int& seconds, int& milliseconds) {
   hours = minutes = seconds = milliseconds = 0;
-  const std::string normal = NormalizeTimeText(WithoutSign(text));
+  const std::string normal = UnsignedNormal(text);
   if (normal.empty()) return;
   hours = *ReadField(Piece(normal, 0, 2));
   minutes = *ReadField(Piece(normal, 3, 2));

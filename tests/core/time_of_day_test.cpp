@@ -154,6 +154,9 @@ TEST(ShiftTime, WrapsAroundMidnightAndKeepsMilliseconds) {
       {"12:00:00", "", false, "", ""},
       {"12:00:00", "+1:00", false, "", ""},
       {"", "", false, "", ""},
+      // A second sign is no time (it once shifted "-12:00" read with the sign as a digit).
+      {"+-12:00", "+01:00", false, "", ""},
+      {"-+12:00:00.500", "+01:00:00", false, "", ""},
   };
   for (const Case& c : cases) {
     std::string carry = "stale", shifted = "stale";
@@ -245,6 +248,7 @@ TEST(TimeParts, FieldsOrZeros) {
       {"-07:05", 7, 5, 0, 0},
       {"junk", 0, 0, 0, 0},
       {"", 0, 0, 0, 0},
+      {"+-12:00", 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     int h = 9, m = 9, s = 9, ms = 9;

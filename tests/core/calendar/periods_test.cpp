@@ -107,6 +107,11 @@ TEST(DateArithmetic, DaysWeeksMonthsYears) {
       {SubYears, "29.02.2024", 4, "29.02.2020"},
       {SubYears, "15.06.2020", -2147483647 - 1, ""},
       {AddDays, "30.02.2021", 1, ""},
+      // Before the year 1 no date is read, even where the shift would reach the range.
+      {AddDays, "01.01.-001", 1000, ""},
+      {SubDays, "01.01.-001", -1000, ""},
+      {AddWeeks, "01.01.-001", 200, ""},
+      {SubDays, "01.01.3001", 1, "31.12.3000"},
       {AddMonths, "xx.01.2021", 1, ""},
       {AddYears, "", 1, ""},
   };
