@@ -82,7 +82,8 @@ std::string ListYearHolidays(std::string_view yearText, std::string_view region,
   legal.insert(legal.end(), all.begin(), all.end());
   DropFinalComma(legal);
   holidays.K_slHolidayText = std::move(legal);
-  return TextForm(holidays.K_slHolidayText);
+  holidays.K_HolidayText = TextForm(holidays.K_slHolidayText);
+  return holidays.K_HolidayText;
 }
 
 }  // namespace kal

@@ -21,6 +21,7 @@ struct HolidayGridRow {
 };
 
 struct YearHolidays {
+  std::string K_HolidayText;  // the text form of the lines below, as the result gives it
   std::vector<std::string> K_slHolidayText;
   std::vector<HolidayGridRow> grid;
   std::vector<std::string> boxLines;  // the names of each day, in date order
@@ -31,8 +32,8 @@ inline constexpr int kFirstLegalHolidayYear = 1871;
 
 // Returns the year holiday text: the lines of `K_slHolidayText`, each ended by "\r\n". A
 // year text that is no year gives "Fehler: " + year text + "ist kein gültiges
-// Kalenderjahr!" and leaves the lists alone; otherwise they are replaced. Years outside
-// 1 to 3000 list only their headings, as does a region without holiday rules.
+// Kalenderjahr!" and leaves `holidays` alone; otherwise all of it is replaced. Years
+// outside 1 to 3000 list only their headings, as does a region without holiday rules.
 std::string ListYearHolidays(std::string_view yearText, std::string_view region, bool gregorian,
                              YearHolidays& holidays);
 

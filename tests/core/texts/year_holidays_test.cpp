@@ -72,6 +72,9 @@ TEST(YearHolidays, LowerSaxony2024HasTheLegalSectionFirst) {
   std::string expected;
   for (const std::string& line : lines) expected += line + "\r\n";
   EXPECT_EQ(result, expected);
+  YearHolidays holidays;
+  ListYearHolidays("2024", "D-NI", true, holidays);
+  EXPECT_EQ(holidays.K_HolidayText, expected);
 }
 
 // Austria's legal holidays are marked in the list of all holidays; the days that are legal
@@ -172,6 +175,7 @@ TEST(YearHolidays, InvalidYearLeavesTheListsAlone) {
   for (const auto& c : cases) {
     EXPECT_EQ(ListYearHolidays(c.year, "D-NI", true, holidays), c.result);
     EXPECT_EQ(holidays.K_slHolidayText, before);
+    EXPECT_EQ(holidays.K_HolidayText.rfind("2024\r\ngesetzliche Feiertage", 0), 0u);
     EXPECT_EQ(holidays.grid.size(), rows);
   }
 }
