@@ -104,5 +104,19 @@ TEST(MonthStatistics, SheetAtTheStartOfTheJulianCalendar) {
   EXPECT_FALSE(MonthSheetTextsOf(kFirstJD - 1, true, "D-NI", sheet));
 }
 
+// December 3000 ends the calendar: the cells after 31.12.3000 stay empty.
+TEST(MonthStatistics, SheetAtTheEndOfTheCalendar) {
+  MonthSheetTexts sheet;
+  ASSERT_TRUE(MonthSheetTextsOf(kLastJD, true, "D-NI", sheet));
+  ASSERT_GT(sheet.firstCellJD + kSheetCells - 1, kLastJD);
+  for (int n = 0; n < kSheetCells; ++n) {
+    const bool inRange = sheet.firstCellJD + n <= kLastJD;
+    EXPECT_EQ(sheet.cellHints[n].empty(), !inRange) << n;
+    EXPECT_EQ(sheet.cellDates[n].empty(), !inRange) << n;
+  }
+  EXPECT_EQ(sheet.cellDates[kLastJD - sheet.firstCellJD], "31.12.3000");
+  EXPECT_EQ(sheet.monthHint.rfind("Dezember 3000:\r\n31 Tage\r\n", 0), 0u);
+}
+
 }  // namespace
 }  // namespace kal
