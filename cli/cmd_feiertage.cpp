@@ -9,12 +9,13 @@
 #include "core/calendar/named_days.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/numbers/int_text.hpp"
+#include "core/texts/year_holidays.hpp"
 
 namespace kal::cli {
 namespace {
 
 constexpr const char* kFeiertageHelp =
-    "Aufruf: kal feiertage JAHR [--land CODE] [--julianisch] [--json]\n"
+    "Aufruf: kal feiertage JAHR [--land CODE] [--julianisch] [--text] [--json]\n"
     "\n"
     "Listet die Feiertage und benannten Tage eines Jahres für eine Region, eine Zeile\n"
     "je Tag: Wochentag, Datum, Namen und \"gesetzl.\" für einen gesetzlichen Feiertag.\n"
@@ -22,6 +23,8 @@ constexpr const char* kFeiertageHelp =
     "  JAHR           1 bis 3000\n"
     "  --land CODE    Region, etwa D, D-BY, A-W, HR, DK (Vorgabe: D-NI)\n"
     "  --julianisch   JAHR ist ein Jahr des julianischen Kalenders\n"
+    "  --text         der Feiertagstext des Datumsfelds: ab 1871 erst die gesetzlichen\n"
+    "                 Feiertage, dann alle\n"
     "  --json         ein JSON-Objekt statt Text\n";
 
 // Digits only, 1 to 3000.
@@ -77,10 +80,25 @@ std::string JsonText(int year, const std::string& region, bool julian,
          "\n";
 }
 
+std::string HolidayTextOutput(const std::string& yearText, const std::string& region, bool julian,
+                              bool json) {
+  YearHolidays holidays;
+  ListYearHolidays(yearText, region, !julian, holidays);
+  if (json) {
+    Json::Array lines;
+    for (const std::string& line : holidays.K_slHolidayText) lines.push_back(line);
+    return Json(Json::Object{{"holiday_text", lines}}).Dump() + "\n";
+  }
+  std::string out;
+  for (const std::string& line : holidays.K_slHolidayText) out += line + "\n";
+  return out;
+}
+
 }  // namespace
 
 Outcome RunFeiertage(const Args& args) {
-  const ParsedArgs parsed = ParseArgs(args, {{"--julianisch", "--json", "--help"}, {"--land"}});
+  const ParsedArgs parsed =
+      ParseArgs(args, {{"--julianisch", "--text", "--json", "--help"}, {"--land"}});
   if (!parsed.error.empty()) return Fail(parsed.error);
   if (parsed.Has("--help")) return {kExitOk, kFeiertageHelp, ""};
   if (parsed.positional.size() != 1) {
@@ -94,6 +112,10 @@ Outcome RunFeiertage(const Args& args) {
   const RegionArg region = ReadRegionArg(parsed);
   if (!region.ok()) return Fail(region.error);
   const bool julian = parsed.Has("--julianisch");
+  if (parsed.Has("--text")) {
+    return {kExitOk,
+            HolidayTextOutput(parsed.positional[0], region.code, julian, parsed.Has("--json")), ""};
+  }
   const std::vector<NamedDay> days =
       NamedDaysOfYear(year, region.code, julian ? kJulian : kGregorian);
   return {kExitOk,

@@ -10,12 +10,13 @@
 #include "core/calendar/easter.hpp"
 #include "core/calendar/holidays.hpp"
 #include "core/calendar/moon.hpp"
+#include "core/texts/day_description.hpp"
 
 namespace kal::cli {
 namespace {
 
 constexpr const char* kTagHelp =
-    "Aufruf: kal [tag] [DATUM] [--land CODE] [--julianisch] [--json]\n"
+    "Aufruf: kal [tag] [DATUM] [--land CODE] [--julianisch] [--beschreibung] [--json]\n"
     "\n"
     "Zeigt die Angaben zu einem Tag: Tagesnummer, Wochentag, Tag des Jahres,\n"
     "Kalenderwoche, Schaltjahr, Mondzyklusjahr, Mond und Ostersonntag des Jahres,\n"
@@ -25,6 +26,8 @@ constexpr const char* kTagHelp =
     "  DATUM          TT.MM.JJJJ, 01.01.0001 bis 31.12.3000\n"
     "  --land CODE    Region, etwa D, D-BY, A-W, HR, DK (Vorgabe: D-NI)\n"
     "  --julianisch   DATUM ist ein Datum des julianischen Kalenders\n"
+    "  --beschreibung die Tagesbeschreibung des Datumsfelds (mit Sonnenzeiten,\n"
+    "                 gesetzlicher Zeit und dem Zeitraum bis heute)\n"
     "  --json         ein JSON-Objekt statt Text\n";
 
 struct DayFacts {
@@ -133,10 +136,39 @@ std::string JsonText(const DayFacts& f) {
          "\n";
 }
 
+// The description keeps "\n\r" between its lines; a terminal wants plain line ends.
+std::string PlainLines(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\n\r") == 0) {
+      out += '\n';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string DescriptionOutput(int jd, bool julian, const std::string& region, bool json) {
+  DayDescription description;
+  DescribeDayOfJD(jd, region, !julian, description);
+  if (!json) return PlainLines(description.K_DateText) + "\n";
+  Json::Array lines;
+  for (const std::string& line : description.K_slDateText) lines.push_back(line);
+  return Json(Json::Object{
+                  {"date_text", description.K_DateText},
+                  {"date_lines", lines},
+              })
+             .Dump() +
+         "\n";
+}
+
 }  // namespace
 
 Outcome RunTag(const Args& args) {
-  const ParsedArgs parsed = ParseArgs(args, {{"--julianisch", "--json", "--help"}, {"--land"}});
+  const ParsedArgs parsed =
+      ParseArgs(args, {{"--julianisch", "--beschreibung", "--json", "--help"}, {"--land"}});
   if (!parsed.error.empty()) return Fail(parsed.error);
   if (parsed.Has("--help")) return {kExitOk, kTagHelp, ""};
   if (parsed.positional.size() > 1) {
@@ -151,6 +183,9 @@ Outcome RunTag(const Args& args) {
   }
   const RegionArg region = ReadRegionArg(parsed);
   if (!region.ok()) return Fail(region.error);
+  if (parsed.Has("--beschreibung")) {
+    return {kExitOk, DescriptionOutput(jd, julian, region.code, parsed.Has("--json")), ""};
+  }
   const DayFacts facts = FactsOf(jd, julian, region.code);
   return {kExitOk, parsed.Has("--json") ? JsonText(facts) : Text(facts), ""};
 }

@@ -6,12 +6,14 @@
 #include "cli/value_args.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/periods.hpp"
+#include "core/texts/period_text.hpp"
 
 namespace kal::cli {
 namespace {
 
 constexpr const char* kZeitraumHelp =
-    "Aufruf: kal zeitraum DATUM1 DATUM2 [--erster exkl|inkl] [--letzter exkl|inkl] [--json]\n"
+    "Aufruf: kal zeitraum DATUM1 DATUM2 [--erster exkl|inkl] [--letzter exkl|inkl] [--text]\n"
+    "                    [--json]\n"
     "\n"
     "Zeigt die Länge des Zeitraums zwischen zwei Tagen: in Tagen, in Wochen und Tagen,\n"
     "in Zeitjahren (von Jahrestag zu Jahrestag), in Kalenderjahren und in römischen\n"
@@ -20,6 +22,8 @@ constexpr const char* kZeitraumHelp =
     "  DATUM1, DATUM2  TT.MM.JJJJ, 01.01.0001 bis 31.12.3000, in beliebiger Reihenfolge\n"
     "  --erster        ob der erste (frühere) Tag mitzählt; Voreinstellung exkl\n"
     "  --letzter       ob der letzte Tag mitzählt; Voreinstellung inkl\n"
+    "  --text          der Vergleichstext des Kalenders, Zeile für Zeile (DATUM1 muss\n"
+    "                  dann vor DATUM2 liegen)\n"
     "  --json          ein JSON-Objekt statt Text\n";
 
 struct TimeYears {
@@ -71,7 +75,8 @@ Json BreakdownJson(const PeriodBreakdown& b) {
 }  // namespace
 
 Outcome RunZeitraum(const Args& args) {
-  const ParsedArgs parsed = ParseArgs(args, {{"--json", "--help"}, {"--erster", "--letzter"}});
+  const ParsedArgs parsed =
+      ParseArgs(args, {{"--text", "--json", "--help"}, {"--erster", "--letzter"}});
   if (!parsed.error.empty()) return Fail(parsed.error);
   if (parsed.Has("--help")) return {kExitOk, kZeitraumHelp, ""};
   if (parsed.positional.size() != 2) {
@@ -89,6 +94,16 @@ Outcome RunZeitraum(const Args& args) {
   }
   const bool f1 = first.counts;
   const bool f2 = last.counts;
+  if (parsed.Has("--text")) {
+    const std::string text = PeriodText(dates[0], dates[1], f1, f2);
+    if (parsed.Has("--json"))
+      return {kExitOk, Json(Json::Object{{"text", text}}).Dump() + "\n", ""};
+    std::string out;
+    for (const char c : text) {
+      if (c != '\r') out += c;
+    }
+    return {kExitOk, out, ""};
+  }
 
   const int days = DayDifference(dates[0], dates[1], f1, f2);
   int weeks = 0;

@@ -1,0 +1,58 @@
+// The texts built from typed input: the year of the holiday list, the two dates of the
+// period comparison text, and the description of whatever day and region they name.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/calendar/day_numbers.hpp"
+#include "core/numbers/int_text.hpp"
+#include "core/texts/day_description.hpp"
+#include "core/texts/period_text.hpp"
+#include "core/texts/year_holidays.hpp"
+#include "fuzz/fuzz_check.hpp"
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+void CheckYearList(const std::string& yearText) {
+  kal::YearHolidays holidays;
+  const std::string result = kal::ListYearHolidays(yearText, "D-NI", true, holidays);
+  std::string normalised;
+  if (kal::CheckYearText(yearText, normalised) != 1) {
+    FUZZ_CHECK(result.rfind("Fehler: ", 0) == 0 && holidays.K_slHolidayText.empty(), yearText);
+    return;
+  }
+  FUZZ_CHECK(holidays.K_slHolidayText.size() >= 2 && EndsWith(result, "\r\n"), yearText);
+  FUZZ_CHECK(!EndsWith(holidays.K_slHolidayText.back(), ","), yearText);
+}
+
+void CheckPeriod(const std::string& start, const std::string& end) {
+  const std::string text = kal::PeriodText(start, end, true, false);
+  FUZZ_CHECK(text.empty() || EndsWith(text, "\r\n"), start + "|" + end);
+  FUZZ_CHECK(text.empty() || text.rfind("Vom ", 0) == 0 ||
+                 text == std::string(kal::kReversedPeriodNotice) + "\r\n",
+             start + "|" + end);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  CheckYearList(text.substr(0, 12));
+  const std::size_t half = text.size() / 2;
+  CheckPeriod(text.substr(0, half), text.substr(half));
+
+  kal::DayDescription description;
+  const int jd = kal::ReadIntOrZero(text.substr(0, 7));
+  const std::string region = text.size() > 7 ? text.substr(7, 8) : std::string();
+  for (const bool gregorian : {true, false}) {
+    if (kal::DescribeDayOfJD(jd, region, gregorian, description) == 1) {
+      FUZZ_CHECK(description.K_slDateText.size() >= 21, text);
+      FUZZ_CHECK(description.K_DateText.find("\n\rx") == std::string::npos, text);
+    }
+  }
+  return 0;
+}

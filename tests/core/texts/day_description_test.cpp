@@ -1,0 +1,343 @@
+#include "core/texts/day_description.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/calendar/day_info.hpp"
+#include "core/calendar/regions.hpp"
+#include "core/numbers/separators.hpp"
+#include "core/services/clock.hpp"
+
+namespace kal {
+namespace {
+
+// 01.01.2000 is day number 2451545.
+constexpr int kJD2000 = 2451545;
+
+int JDOf(std::chrono::year_month_day ymd) {
+  const std::chrono::sys_days days{ymd};
+  return kJD2000 + (days - std::chrono::sys_days{std::chrono::year{2000} / 1 / 1}).count();
+}
+
+int JDOf(int year, unsigned month, unsigned day) {
+  return JDOf(std::chrono::year{year} / month / day);
+}
+
+DayDescription Describe(int jd, const char* region = "D-NI", bool gregorian = true) {
+  DayDescription description;
+  EXPECT_EQ(DescribeDayOfJD(jd, region, gregorian, description), 1) << jd;
+  return description;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Sun times and equation of time from the closed formulas for Hannover (52°22'46" N,
+// 9°44'30" E), worked out apart from the code; the moon and lunar cycle of the day as the
+// day information gives them.
+TEST(DayDescription, FirstDayOf2000InLowerSaxonyAsAWholeText) {
+  ScopedClock clock({2026, 12, 14, 9, 30, 0, 0});
+  ScopedSeparators separators(',', '.');
+  const DayDescription d = Describe(kJD2000);
+  EXPECT_EQ(d.K_DateText,
+            "Niedersachsen\n\r"
+            "Samstag, 01.01.2000\n\r"
+            "01. Januar 2000\n\r"
+            "Neujahr\n\r"
+            "gesetzl. Feiertag\n\r"
+            "1. Tag des Jahres 2000\n\r"
+            "365 Tage bis Ende 2000\n\r"
+            "52. Woche des Jahres 1999\n\r"
+            "2000 ist ein Schaltjahr\n\r"
+            "JD: 2451545 ab 13:00 MEZ\n\r"
+            "6. Jahr im Mondzyklus\n\r"
+            "abnehmender Mond, 24 d alt\n\r"
+            "Zeitgleichung -3,5 min\n\r"
+            "Sonnendeklination: -22,883°\n\r"
+            "in Hannover:\n\r"
+            "07:49 MEZ bürgl. Dämmerung \n\r"
+            "08:30 MEZ Sonnenaufgang\n\r"
+            "16:18 MEZ Sonnenuntergang\n\r"
+            "16:59 MEZ bürgl. Dämmerung\n\r"
+            "UTC = MEZ -01:00\n\r"
+            "MOZ = MEZ -00:21\n\r"
+            "WOZ ~ MEZ -00:24"
+            "\n\rVom 01.01.2000 (incl.)\n\r"
+            "bis 14.12.2026 (heute, excl.):\n\r"
+            "9844 Tage bzw.\n\r"
+            "26 Zeitjahre 347 Tage");
+  const std::vector<std::string> lines = {
+      "Niedersachsen",
+      "Samstag, 01.01.2000",
+      "01. Januar 2000",
+      "Neujahr",
+      "gesetzl. Feiertag",
+      "1. Tag des Jahres 2000",
+      "365 Tage bis Ende 2000",
+      "52. Woche des Jahres 1999",
+      "2000 ist ein Schaltjahr",
+      "JD: 2451545 ab 13:00 MEZ\n\r",
+      "6. Jahr im Mondzyklus",
+      "abnehmender Mond, 24 d alt",
+      "Zeitgleichung -3,5 min",
+      "Sonnendeklination: -22,883°\n\r",
+      "in Hannover:",
+      "",
+      "07:49 MEZ bürgl. Dämmerung ",
+      "08:30 MEZ Sonnenaufgang",
+      "16:18 MEZ Sonnenuntergang",
+      "16:59 MEZ bürgl. Dämmerung",
+      "UTC = MEZ -01:00",
+      "MOZ = MEZ -00:21",
+      "WOZ ~ MEZ -00:24",
+  };
+  EXPECT_EQ(d.K_slDateText, lines);
+  EXPECT_EQ(d.colour, DayColour::kLegalHoliday);
+  EXPECT_EQ(d.background, DayBackground::kNormal);
+}
+
+TEST(DayDescription, PublishedFactsOfTheFirstDayOf2000) {
+  const DayDescription d = Describe(kJD2000);
+  const PublishedDayFacts& f = d.facts;
+  EXPECT_EQ(f.K_Date, "01.01.2000");
+  EXPECT_EQ(f.K_Day, "001.2000");
+  EXPECT_EQ(f.K_Week, "52.1999");
+  EXPECT_EQ(f.K_JD, "2451545");
+  EXPECT_EQ(f.K_iLeapYear, 366);
+  EXPECT_EQ(f.K_iWeekDay, 6);
+  EXPECT_EQ(f.K_iYearOfMoonCircle, 6);
+  EXPECT_EQ(f.K_iMoonAge, 24);
+  EXPECT_EQ(f.K_iMoonPhase, 7);  // 24 of 29.5 days: between last quarter and new moon
+  EXPECT_EQ(f.K_iHoliday, 1);
+  EXPECT_EQ(f.K_dtWochentag, "Samstag");
+  EXPECT_EQ(f.K_Holiday, "Neujahr");
+  EXPECT_EQ(f.K_HolidayInLand, "");
+  EXPECT_EQ(f.K_MoonPhase, "abnehmender Mond, 24 d alt");
+}
+
+TEST(DayDescription, MoonPhaseIsTheNearestEighthOfTheLunation) {
+  const struct {
+    int age;
+    int phase;
+  } cases[] = {{0, 0},  {1, 0},  {2, 1},  {7, 2},  {11, 3},
+               {15, 4}, {22, 6}, {26, 7}, {29, 0}, {30, 0}};
+  for (const auto& c : cases) EXPECT_EQ(MoonPhaseOfAge(c.age), c.phase) << c.age;
+}
+
+TEST(DayDescription, ColourAndBackgroundClasses) {
+  EXPECT_EQ(ColourOfDay(1, 0), DayColour::kNormal);
+  EXPECT_EQ(ColourOfDay(6, 0), DayColour::kSaturday);
+  EXPECT_EQ(ColourOfDay(7, 0), DayColour::kSunday);
+  EXPECT_EQ(ColourOfDay(7, 1), DayColour::kLegalHoliday);
+  EXPECT_EQ(ColourOfDay(3, 1), DayColour::kLegalHoliday);
+  // 21.12.2024 is a Saturday, 22.12.2024 a Sunday, neither a legal holiday in D-NI.
+  EXPECT_EQ(Describe(JDOf(2024, 12, 21)).colour, DayColour::kSaturday);
+  EXPECT_EQ(Describe(JDOf(2024, 12, 22)).colour, DayColour::kSunday);
+  EXPECT_EQ(Describe(2299160).background, DayBackground::kPreGregorian);
+  EXPECT_EQ(Describe(2299161).background, DayBackground::kNormal);
+  EXPECT_EQ(Describe(2299161, "D-NI", false).background, DayBackground::kJulian);
+}
+
+TEST(DayDescription, CalendarPrefixAndLine) {
+  ScopedClock clock({2026, 12, 15, 12, 0, 0, 0});
+  const DayDescription preGregorian = Describe(2299160);  // 14.10.1582
+  EXPECT_EQ(preGregorian.K_DateText.rfind(
+                "Vor-Greg. Kalender:\n\rNiedersachsen\n\rDonnerstag, 14.10.1582\n\r", 0),
+            0u);
+  EXPECT_EQ(preGregorian.K_slDateText.front(), "Vor-Gregorianischer Kalender:");
+  DayInfo info;
+  ASSERT_EQ(DayInfoOfJD("2299160", "D-NI", info), 1);
+  EXPECT_EQ(preGregorian.K_slDateText.size(),
+            22u + !info.HolidayText.empty() + (info.HolidayFlag == 1));
+  EXPECT_TRUE(Contains(preGregorian.K_DateText, "\n\rVom 14.10.1582 (incl.)\n\r"));
+
+  const DayDescription gregorian = Describe(2299161);  // 15.10.1582
+  EXPECT_EQ(gregorian.K_DateText.rfind("Niedersachsen\n\rFreitag, 15.10.1582\n\r", 0), 0u);
+  EXPECT_EQ(gregorian.K_slDateText.front(), "Niedersachsen");
+
+  // The same day in the Julian calendar is 05.10.1582; no period to today there.
+  const DayDescription julian = Describe(2299161, "D-NI", false);
+  EXPECT_EQ(
+      julian.K_DateText.rfind(
+          "Jul. Kalender:\n\rNiedersachsen\n\rFreitag, 05.10.1582\n\r05. Oktober 1582\n\r", 0),
+      0u);
+  EXPECT_EQ(julian.K_slDateText.front(), "Julianischer Kalender:");
+  EXPECT_FALSE(Contains(julian.K_DateText, "Vom "));
+  EXPECT_TRUE(EndsWith(julian.K_DateText, julian.K_slDateText.back()));
+  EXPECT_EQ(julian.facts.K_Date, "05.10.1582");
+}
+
+// Clock times of the sun and the offsets worked out apart from the code with the closed
+// formulas; the sunrise and sunset of 21.06.2021 are the requirement's own figures.
+TEST(DayDescription, LegalTimeLines) {
+  ScopedClock clock({2026, 12, 15, 12, 0, 0, 0});
+  const struct {
+    int jd;
+    const char* pieces[7];
+  } cases[] = {
+      {2459387,  // 21.06.2021, summer time
+       {"JD: 2459387 ab 14:00 MESZ\n\r", "04:08 MESZ bürgl. Dämmerung \n\r",
+        "04:58 MESZ Sonnenaufgang\n\r", "21:47 MESZ Sonnenuntergang\n\r",
+        "22:37 MESZ bürgl. Dämmerung\n\r", "UTC = MESZ -02:00\n\rMOZ = MESZ -01:21\n\r",
+        "WOZ ~ MESZ -01:22"}},
+      {2432338,  // 01.06.1947, double summer time
+       {"JD: 2432338 ab 15:00 MEHSZ\n\r", "05:15 MEHSZ bürgl. Dämmerung \n\r",
+        "06:03 MEHSZ Sonnenaufgang\n\r", "22:34 MEHSZ Sonnenuntergang\n\r",
+        "23:21 MEHSZ bürgl. Dämmerung\n\r", "UTC = MEHSZ -03:00\n\rMOZ = MEHSZ -02:21\n\r",
+        "WOZ ~ MEHSZ -02:18"}},
+      {2411550,  // 01.07.1890, local mean time before zone time
+       {"JD: 2411550 ab 13:00 MEZ\n\r", "in Hannover:\n\rMEZ erst ab 01.04.1893\n\r03:14 MEZ",
+        "04:03 MEZ Sonnenaufgang\n\r", "20:45 MEZ Sonnenuntergang\n\r",
+        "21:34 MEZ bürgl. Dämmerung\n\r", "UTC = MEZ -01:00\n\rMOZ = MEZ -00:21\n\r",
+        "WOZ ~ MEZ -00:24"}},
+      {2232400,  // 01.01.1400, true local time before 1500
+       {"JD: 2232400 ab 13:00 MEZ\n\r", "in Hannover:\n\rMEZ erst ab 01.04.1893\n\r07:49 MEZ",
+        "08:30 MEZ Sonnenaufgang\n\r", "16:18 MEZ Sonnenuntergang\n\r",
+        "16:59 MEZ bürgl. Dämmerung\n\r", "UTC = MEZ -01:00\n\rMOZ = MEZ -00:21\n\r",
+        "WOZ ~ MEZ -00:24"}},
+  };
+  for (const auto& c : cases) {
+    const DayDescription d = Describe(c.jd);
+    for (const char* piece : c.pieces) {
+      EXPECT_TRUE(Contains(d.K_DateText, piece)) << c.jd << ": " << piece << "\n" << d.K_DateText;
+    }
+  }
+  // The change note sits between the place line and the twilight, also in the lines.
+  const DayDescription moz = Describe(2411550);
+  EXPECT_EQ(moz.K_slDateText[13], "MEZ erst ab 01.04.1893\n\r");
+}
+
+TEST(DayDescription, EquationOfTimeSignAndSeparator) {
+  const struct {
+    int jd;
+    const char* line;
+  } cases[] = {
+      {2459459, "Zeitgleichung +0 min\n\r"},     // 01.09.2021: +0,02 minutes
+      {2459379, "Zeitgleichung 0 min\n\r"},      // 13.06.2021: -0,03 minutes
+      {2459519, "Zeitgleichung +16,4 min\n\r"},  // 31.10.2021
+      {2459259, "Zeitgleichung -14,2 min\n\r"},  // 13.02.2021
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(Contains(Describe(c.jd).K_DateText, c.line)) << c.line;
+  }
+  ScopedSeparators point('.', ',');
+  const std::string text = Describe(2459519).K_DateText;
+  EXPECT_TRUE(Contains(text, "Zeitgleichung +16.4 min\n\r"));
+  EXPECT_TRUE(Contains(text, "\n\rSonnendeklination: -15.5145°\n\r"));  // -15,514475°
+}
+
+TEST(DayDescription, PeriodToToday) {
+  ScopedClock clock({2026, 12, 15, 8, 0, 0, 0});
+  const int today = JDOf(2026, 12, 15);
+  const struct {
+    int jd;
+    const char* block;
+  } cases[] = {
+      {today - 1,
+       "\n\rVom 14.12.2026 (incl.)\n\rbis 15.12.2026 (heute, excl.):\n\r"
+       "1 Tag bzw.\n\r0 Zeitjahre 1 Tag"},
+      {JDOf(2025, 12, 14),
+       "\n\rVom 14.12.2025 (incl.)\n\rbis 15.12.2026 (heute, excl.):\n\r"
+       "366 Tage bzw.\n\r1 Zeitjahr 1 Tag"},
+      {today + 1,
+       "\n\rVom 15.12.2026 (heute, incl.)\n\rbis 16.12.2026 (excl.):\n\r"
+       "1 Tag bzw.\n\r0 Zeitjahre 1 Tag"},
+      {JDOf(2028, 12, 17),
+       "\n\rVom 15.12.2026 (heute, incl.)\n\rbis 17.12.2028 (excl.):\n\r"
+       "733 Tage bzw.\n\r2 Zeitjahre 2 Tage"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(EndsWith(Describe(c.jd).K_DateText, c.block)) << Describe(c.jd).K_DateText;
+  }
+  const DayDescription now = Describe(today);
+  EXPECT_FALSE(Contains(now.K_DateText, "Vom "));
+  EXPECT_TRUE(EndsWith(now.K_DateText, "\n\r" + now.K_slDateText.back()));
+  EXPECT_EQ(now.K_slDateText.back().rfind("WOZ ~ MEZ ", 0), 0u);
+}
+
+TEST(DayDescription, RegionWithoutRulesOrPlace) {
+  ScopedClock clock({2026, 12, 15, 8, 0, 0, 0});
+  const DayDescription d = Describe(kJD2000, "CH");
+  EXPECT_FALSE(Contains(d.K_DateText, "\n\rx"));
+  EXPECT_EQ(d.K_DateText.rfind("\n\rSamstag, 01.01.2000\n\r01. Januar 2000\n\r1. Tag", 0), 0u);
+  EXPECT_TRUE(Contains(d.K_DateText, "\n\rin :\n\r"));
+  EXPECT_EQ(d.K_slDateText.size(), 21u);
+  EXPECT_EQ(d.facts.K_Holiday, "");
+  EXPECT_EQ(d.colour, DayColour::kSaturday);
+}
+
+TEST(DayDescription, HintHasNoPeriodBlock) {
+  ScopedClock clock({2026, 12, 15, 8, 0, 0, 0});
+  DayInfo info;
+  ASSERT_EQ(DayInfoOfJD(std::to_string(kJD2000), "D-NI", info), 1);
+  const std::string hint = DayHintText(info, kJD2000, "01.01.2000", "D-NI", true);
+  EXPECT_TRUE(EndsWith(hint, "\n\rWOZ ~ MEZ -00:24"));
+  EXPECT_EQ(Describe(kJD2000).K_DateText.rfind(hint, 0), 0u);
+}
+
+// Summer time in the European rule: from the last Sunday of March to the day before the
+// last Sunday of October.
+bool IsSummerTime(std::chrono::year_month_day day) {
+  using namespace std::chrono;
+  const sys_days start{day.year() / March / Sunday[last]};
+  const sys_days end{day.year() / October / Sunday[last]};
+  return sys_days{day} >= start && sys_days{day} < end;
+}
+
+std::string DateText(std::chrono::year_month_day day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u.%02u.%04d", unsigned(day.day()), unsigned(day.month()),
+                int(day.year()));
+  return text;
+}
+
+// Every day of 2000 to 2030 with a region of the table taken in turn, so that every region
+// meets every weekday and season.
+TEST(DayDescription, EveryDayOf2000To2030HasTheListedLines) {
+  using namespace std::chrono;
+  ScopedClock clock({2040, 1, 1, 8, 0, 0, 0});
+  static const char* const kWeekDays[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                          "Donnerstag", "Freitag", "Samstag"};
+  const std::vector<RegionRow>& regions = RegionTable();
+  ASSERT_FALSE(regions.empty());
+  const sys_days first{year{2000} / January / 1};
+  const sys_days last{year{2030} / December / 31};
+  std::size_t n = 0;
+  DayInfo info;
+  DayDescription d;
+  for (sys_days day = first; day <= last; day += days{1}, ++n) {
+    const RegionRow& region = regions[n % regions.size()];
+    const year_month_day ymd{day};
+    const int jd = JDOf(ymd);
+    ASSERT_EQ(DayInfoOfJD(std::to_string(jd), region.code, info), 1);
+    DescribeDay(info, jd, info.ConvertedText, region.code, true, d);
+    const bool named = !info.HolidayText.empty();
+    ASSERT_EQ(d.K_slDateText.size(), 21u + named + (info.HolidayFlag == 1))
+        << DateText(ymd) << " " << region.code;
+    const std::string date = DateText(ymd);
+    EXPECT_EQ(d.K_slDateText[0], region.name);
+    EXPECT_EQ(d.K_slDateText[1], std::string(kWeekDays[weekday{day}.c_encoding()]) + ", " + date);
+    const std::string jdLine = "JD: " + std::to_string(jd) +
+                               (IsSummerTime(ymd) ? " ab 14:00 MESZ\n\r" : " ab 13:00 MEZ\n\r");
+    EXPECT_EQ(d.K_slDateText[7 + named + (info.HolidayFlag == 1)], jdLine) << date;
+    if (named) {
+      EXPECT_EQ(d.K_slDateText[3], info.HolidayText);
+    }
+    EXPECT_EQ(d.K_DateText.rfind(region.name + "\n\r" + d.K_slDateText[1] + "\n\r", 0), 0u);
+    EXPECT_TRUE(Contains(d.K_DateText, "\n\r" + jdLine)) << date;
+    EXPECT_TRUE(Contains(d.K_DateText, "\n\rbis 01.01.2040 (heute, excl.):\n\r")) << date;
+  }
+  EXPECT_EQ(n, 11323u);
+}
+
+}  // namespace
+}  // namespace kal
