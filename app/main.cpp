@@ -1,9 +1,9 @@
-// The desktop program. Until the main window exists it opens one window with a date field.
+// The desktop program. Until the main window exists it opens one window with the date edit.
 
 #include <QApplication>
 #include <QWidget>
 
-#include "controls/date_field.hpp"
+#include "controls/date_edit.hpp"
 #include "platform/desktop.hpp"
 
 int main(int argc, char* argv[]) {
@@ -12,9 +12,8 @@ int main(int argc, char* argv[]) {
   QWidget window;
   window.setWindowTitle("Kalender");
   window.resize(240, 140);
-  auto* field = new kal::TDate(&window);
-  field->SetEditHeight(21);
-  field->move(10, 10);
+  auto* edit = new kal::TDateEdt(&window);
+  edit->move(10, 10);
   window.show();
   return application.exec();
 }
