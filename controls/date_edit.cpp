@@ -138,6 +138,20 @@ TDateEdt::TDateEdt(QWidget* parent) : QFrame(parent) {
   ApplyEditHeight();
 }
 
+TDateEdt::~TDateEdt() {
+  // The edits die after this body; their last events must not reach a half-gone control.
+  for (TDate* field : {date_, day_, week_, jd_, time_}) {
+    if (!field) continue;
+    for (int i = 0; i < 3; ++i) field->Edit(static_cast<Piece>(i))->removeEventFilter(this);
+  }
+  // Parts docked into another widget are still this control's.
+  const QPointer<QWidget> parts[] = {list_.data(), jd_.data(),   week_.data(),  day_.data(),
+                                     time_.data(), date_.data(), button_.data()};
+  for (const QPointer<QWidget>& part : parts) {
+    if (part && part->parent() != this) delete part.data();
+  }
+}
+
 // --- properties --------------------------------------------------------------------------
 
 void TDateEdt::SetModus(const QString& modus) {
@@ -289,6 +303,46 @@ void TDateEdt::HideList() {
 void TDateEdt::ShowDateField() {
   date_->show();
   visible_ = true;
+}
+
+void TDateEdt::DockParts(QWidget* parent, int left, int top, bool withTime) {
+  const bool narrow = editHeight_ <= 21;
+  struct Place {
+    QWidget* part;
+    int offset;
+  };
+  const Place places[] = {
+      {jd_, narrow ? 32 : 40},
+      {date_, 0},
+      {day_, narrow ? 19 : 24},
+      {week_, narrow ? 25 : 32},
+      {button_, date_->width() - (narrow ? 1 : 0)},
+      {withTime ? time_.data() : nullptr, 0},
+  };
+  for (const Place& place : places) {
+    if (!place.part) continue;
+    const bool hidden = place.part->isHidden();
+    if (place.part->parentWidget() != parent) place.part->setParent(parent);
+    place.part->move(left + place.offset, top);
+    place.part->setVisible(!hidden);
+  }
+  const bool listHidden = list_->isHidden();
+  if (list_->parentWidget() != parent) list_->setParent(parent);
+  list_->move(left, top + editHeight_);
+  list_->setVisible(!listHidden);
+}
+
+void TDateEdt::DockInto(QWidget* panel) {
+  if (!panel) return;
+  DockParts(panel, rememberedLeft_, rememberedTop_, false);
+  resize(0, 0);
+}
+
+void TDateEdt::DockAt(QWidget* host, int top, int left) {
+  if (!host) return;
+  host_ = host;
+  if (top > 0) list_->hide();
+  DockParts(host, left, top, true);
 }
 
 void TDateEdt::SwitchMode() {

@@ -6,13 +6,13 @@
 // and the facts of the accepted day are published as K_ properties.
 
 #include <QFrame>
+#include <QListWidget>
+#include <QPointer>
 #include <QString>
 
 #include "controls/date_field.hpp"
 #include "controls/double_button.hpp"
 #include "core/calendar/day_info.hpp"
-
-class QListWidget;
 
 namespace kal {
 
@@ -44,6 +44,7 @@ class TDateEdt : public QFrame {
 
  public:
   explicit TDateEdt(QWidget* parent = nullptr);
+  ~TDateEdt() override;
 
   QString Modus() const { return modus_; }
   void SetModus(const QString& modus);
@@ -111,6 +112,14 @@ class TDateEdt : public QFrame {
   void HideList();
   void ShowDateField();
 
+  // Moves the fields, the step button and the holiday list onto another widget (which then
+  // holds them) at the control's remembered place, and shrinks the control to nothing.
+  // Lay the control out (EditHeight) before docking it.
+  void DockInto(QWidget* panel);
+  // The same, with the time field too, at the given place of a host.
+  void DockAt(QWidget* host, int top, int left);
+  QWidget* Host() const { return host_; }
+
   // The evaluations of the four date fields.
   void EvaluateDate();
   void EvaluateDayOfYear();
@@ -146,6 +155,7 @@ class TDateEdt : public QFrame {
   void WriteEdit(QLineEdit* edit, const QString& text);
   TDate* FieldOf(Kind kind) const;
   bool FindEdit(QObject* object, Kind& kind, TDate::Piece& piece) const;
+  void DockParts(QWidget* parent, int left, int top, bool withTime);
 
   QString modus_ = "D";
   QString calendar_ = "G";
@@ -173,13 +183,15 @@ class TDateEdt : public QFrame {
   DayInfo info_;
   QString dateText_;
 
-  QListWidget* list_;
-  TDate* jd_;
-  TDate* week_;
-  TDate* day_;
-  TDate* time_;
-  TDate* date_;
-  TDblBtn* button_;
+  QPointer<QWidget> host_;
+  // Docked parts belong to another widget, which may delete them first.
+  QPointer<QListWidget> list_;
+  QPointer<TDate> jd_;
+  QPointer<TDate> week_;
+  QPointer<TDate> day_;
+  QPointer<TDate> time_;
+  QPointer<TDate> date_;
+  QPointer<TDblBtn> button_;
 };
 
 }  // namespace kal

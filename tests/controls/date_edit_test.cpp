@@ -449,5 +449,43 @@ TEST_F(DateEdit, CalEnabledLocksTheDateFields) {
   EXPECT_TRUE(edit.DateField()->Panel(Piece::First, true)->isEnabled());
 }
 
+TEST_F(DateEdit, DockingMovesThePartsOntoTheHost) {
+  QWidget form;
+  auto* edit = new TDateEdt(&form);
+  edit->move(30, 40);
+  edit->SetDateText("01.01.2000");  // an evaluation remembers the place
+  QWidget panel(&form);
+  edit->DockInto(&panel);
+  EXPECT_EQ(edit->size(), QSize(0, 0));
+  struct Part {
+    QWidget* widget;
+    int left;
+  };
+  const Part narrow[] = {{edit->DateField(), 30},
+                         {edit->DayField(), 49},
+                         {edit->WeekField(), 55},
+                         {edit->JDField(), 62},
+                         {edit->StepButton(), 118}};
+  for (const Part& part : narrow) {
+    EXPECT_EQ(part.widget->parentWidget(), &panel);
+    EXPECT_EQ(part.widget->pos(), QPoint(part.left, 40)) << part.widget->objectName().toStdString();
+  }
+  EXPECT_EQ(edit->HolidayList()->pos(), QPoint(30, 61));
+  EXPECT_EQ(edit->TimeField()->parentWidget(), edit);
+
+  QWidget host(&form);
+  edit->DockAt(&host, 5, 10);
+  EXPECT_EQ(edit->Host(), &host);
+  EXPECT_EQ(edit->TimeField()->parentWidget(), &host);
+  EXPECT_EQ(edit->TimeField()->pos(), QPoint(10, 5));
+  EXPECT_EQ(edit->JDField()->pos(), QPoint(42, 5));
+  EXPECT_TRUE(edit->HolidayList()->isHidden());
+  // The docked fields still evaluate for the control.
+  EXPECT_TRUE(edit->SetDateText("24.12.2024"));
+  EXPECT_EQ(edit->K_JD().toInt(), ChronoJD(2024, 12, 24));
+  delete edit;  // takes its docked parts along
+  EXPECT_TRUE(host.findChildren<TDate*>().isEmpty());
+}
+
 }  // namespace
 }  // namespace kal
