@@ -94,9 +94,10 @@ TDate::TDate(QWidget* parent) : QFrame(parent), menu_(new QMenu(this)), timer_(n
   timer_->setObjectName("Timer_Dc");
   timer_->setInterval(kFirstInterval);
   connect(timer_, &QTimer::timeout, this, &TDate::StepTick);
-  // The Windows default font of such fields is about this size; larger fonts do not fit
-  // the pixel widths of the pieces.
+  // The pieces have the pixel widths of a small Windows font; a narrow face at 8 points
+  // keeps seven digits clear of the step panels.
   QFont small = font();
+  small.setFamilies({"DejaVu Sans Condensed", "Liberation Sans Narrow", small.family()});
   small.setPointSize(8);
   for (int i = 0; i < 3; ++i) {
     auto* edit = new QLineEdit(this);
