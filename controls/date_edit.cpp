@@ -351,7 +351,10 @@ void TDateEdt::SwitchMode() {
     list_->clear();
     list_->show();
     resize(width(), 100);
+    // Leaving the date field for the list must not evaluate it: that would close the list.
+    opening_ = true;
     list_->setFocus();
+    opening_ = false;
     button_->Switch1Asc()->setToolTip("Umschaltung auf Tage des Jahres");
   } else if (modus_ == "D") {
     HideList();
@@ -731,6 +734,7 @@ bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
       // Leaving the field (not moving between its own edits and step panels) evaluates it.
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+      if (opening_) return false;
       const QWidget* next = QApplication::focusWidget();
       if (next && field->isAncestorOf(next)) return false;
       field->NormalizePiece(piece);

@@ -176,6 +176,7 @@ class TDateEdt : public QFrame {
   bool routeMessages_ = false;
   bool accepted_ = true;
   bool writing_ = false;  // the control writes its own edits: no typing notification
+  bool opening_ = false;  // the list takes the focus while it opens
   QString messText_;
   QString messTitle_;
   int rememberedLeft_ = 0;

@@ -487,5 +487,31 @@ TEST_F(DateEdit, DockingMovesThePartsOntoTheHost) {
   EXPECT_TRUE(host.findChildren<TDate*>().isEmpty());
 }
 
+TEST_F(DateEdit, TheListStaysOpenWhenItTakesTheFocusFromTheDateField) {
+  QWidget window;
+  auto* edit = new TDateEdt(&window);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  edit->DateField()->Edit(Piece::First)->setFocus();
+  QTest::mouseClick(edit->StepButton()->Switch1Asc(), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), edit->HolidayList());
+  EXPECT_TRUE(edit->K_HolidayVis());
+  EXPECT_EQ(edit->height(), 100);
+  // Back in the date field the list closes.
+  edit->DateField()->Edit(Piece::Middle)->setFocus();
+  EXPECT_FALSE(edit->K_HolidayVis());
+  EXPECT_EQ(edit->height(), 21);
+  EXPECT_EQ(edit->StepButton()->Switch1Asc()->toolTip(), "Bundesländer und Feiertage");
+}
+
+TEST_F(DateEdit, DoubleClickOnTheTimeFieldSetsTheClockTime) {
+  TDateEdt edit;
+  edit.SetModus("T");
+  edit.SetTimeText("01:02:03");
+  QTest::mouseDClick(edit.TimeField()->Edit(Piece::Middle), Qt::LeftButton);
+  EXPECT_EQ(edit.K_Time(), "10:30:00");
+}
+
 }  // namespace
 }  // namespace kal
