@@ -119,6 +119,18 @@ TEST(LocaleSeparators, FollowTheLocale) {
   }
 }
 
+TEST(DesktopServices, StartInstallsTheQtSideOfEveryService) {
+  ScopedSeparators restore(',', '.');
+  ScopedLauncher launcher(nullptr);
+  ScopedMessageSink sink(nullptr);
+  InstallDesktopServices();
+  EXPECT_NE(dynamic_cast<QtLauncher*>(&CurrentLauncher()), nullptr);
+  EXPECT_NE(dynamic_cast<BoxMessageSink*>(&CurrentMessageSink()), nullptr);
+  EXPECT_GT(CurrentScreenSize().width, 0);
+  EXPECT_EQ(DecimalSeparator(), DecimalSeparatorOf(QLocale::system()));
+  SetScreenSizeSource({});
+}
+
 }  // namespace
 }  // namespace kal
 
