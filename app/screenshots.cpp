@@ -1,0 +1,91 @@
+// Renders the date controls headless into PNG files, so that they can be looked at without a
+// display: every mode of the date edit, the Julian calendar, the open list and a correction
+// message. "Today" is fixed, so the pictures do not change from day to day.
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QString>
+#include <cstdio>
+#include <memory>
+
+#include "controls/date_edit.hpp"
+#include "controls/sep_edit.hpp"
+#include "core/services/clock.hpp"
+#include "platform/message_sink.hpp"
+
+namespace {
+
+bool Save(QWidget& widget, const QString& directory, const QString& name) {
+  const QPixmap picture = widget.grab();
+  const QString path = directory + "/" + name + ".png";
+  const bool saved = picture.save(path) &&
+                     picture.scaled(picture.size() * 3, Qt::KeepAspectRatio, Qt::FastTransformation)
+                         .save(directory + "/" + name + "_x3.png");
+  std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.toLocal8Bit().constData());
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "screenshots";
+  QDir().mkpath(directory);
+  kal::ScopedClock clock({2024, 12, 24, 18, 30, 15, 0});
+  auto sink = std::make_shared<kal::RecordingMessageSink>();
+  kal::ScopedMessageSink messages(sink);
+  bool ok = true;
+
+  for (const int height : {21, 24}) {
+    for (const char* modus : {"D", "A", "W", "J", "T", "TM"}) {
+      kal::TDateEdt edit;
+      edit.SetEditHeight(height);
+      edit.SetModus(modus);
+      ok &= Save(edit, directory, QString("date_edit_%1_%2").arg(modus).arg(height));
+    }
+  }
+  {
+    kal::TDateEdt edit;
+    edit.SwitchCalendar();
+    ok &= Save(edit, directory, "date_edit_julian");
+  }
+  const char* days[][2] = {{"25.12.2024", "holiday"},
+                           {"28.12.2024", "saturday"},
+                           {"29.12.2024", "sunday"},
+                           {"04.10.1582", "pre_gregorian"}};
+  for (const auto& day : days) {
+    kal::TDateEdt edit;
+    edit.SetDateText(day[0]);
+    ok &= Save(edit, directory, QString("date_edit_%1").arg(day[1]));
+  }
+  {
+    kal::TDateEdt edit;
+    edit.SwitchMode();
+    ok &= Save(edit, directory, "date_edit_list_open");
+  }
+  {
+    kal::TDateEdt edit;
+    edit.DateField()->TakeDateText("31.04.2023");
+    edit.EvaluateDate();
+    if (!sink->Messages().empty()) {
+      const auto& message = sink->Messages().front();
+      QMessageBox box(QMessageBox::Information, QString::fromStdString(message.title),
+                      QString::fromStdString(message.text), QMessageBox::Ok);
+      box.show();  // the box lays its text out when it is shown
+      QApplication::processEvents();
+      ok &= Save(box, directory, "correction_message");
+      box.hide();
+    } else {
+      ok = false;
+    }
+  }
+  {
+    kal::TSepEdt number;
+    number.SetFloatValue(1234567.891L);
+    ok &= Save(number, directory, "numeric_edit");
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,767 @@
+#include "controls/date_edit.hpp"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <algorithm>
+#include <string>
+
+#include "core/calendar/calendar_facts.hpp"
+#include "core/calendar/day_numbers.hpp"
+#include "core/numbers/int_text.hpp"
+#include "core/services/time_of_day.hpp"
+#include "platform/message_sink.hpp"
+
+namespace kal {
+namespace {
+
+using Piece = TDate::Piece;
+
+constexpr char kOutOfRange[] = "Außerhalb des Kalenderbereiches";
+constexpr char kInvalidDate[] = "Ungültiges Datum";
+constexpr char kInvalidWeek[] = "Ungültige Woche";
+
+constexpr char kRangeGregorian[] =
+    "Der Kalenderbereich dieser software ist auf den Zeitraum vom 01.01.01 bis 31.12.3000 des "
+    "Gregorianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 3000 (Greg.) gesetzt.";
+constexpr char kRangeJulian[] =
+    "Der Kalenderbereich dieser software ist auf den Zeitraum vom 03.01.01 bis 31.12.2999 des "
+    "Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 2999 (Jul.) gesetzt.";
+constexpr char kM1[] =
+    "Der Kalenderbereich des Julianischen Kalenders beginnt am 03.01.01. Das Datum wird jetzt "
+    "auf den 03.01.01 (Jul.) gesetzt.";
+constexpr char kM2[] =
+    "Das von Ihnen ausgewählte Datum existiert im Kalender nicht. Es wird jetzt auf das nächst "
+    "frühere gültige Datum zurückgesetzt.";
+constexpr char kM3[] =
+    "Der Kalenderbereich des Julianischen Kalenders beginnt am 03.01.01. Die Tageszahl wird "
+    "jetzt auf 3 gesetzt.";
+constexpr char kM4[] =
+    "Das von Ihnen ausgewählte Jahr hat nur 365 Tage, die fortlaufende Tages-Nr. wird jetzt auf "
+    "365 zurückgesetzt.";
+constexpr char kM5[] =
+    "Das von Ihnen ausgewählte Jahr hat nur 366 Tage, die fortlaufende Tages-Nr. wird jetzt auf "
+    "366 zurückgesetzt.";
+constexpr char kM6[] =
+    "Die Tageszählung beginnt immer mit dem Tag 1, die fortlaufende Tages-Nr. wird jetzt auf 1 "
+    "gesetzt.";
+constexpr char kM7[] =
+    "Im Jahre 1 des Julianischen Kalenders ist eine Suche nach der Kalenderwoche nicht möglich. "
+    "Die Woche wird jetzt auf auf die 1. Woche des Jahres 2 gesetzt.";
+constexpr char kM8[] =
+    "Das von Ihnen ausgewählte Jahr besitzt die ausgewählte Woche nicht, die fortlaufende "
+    "Wochen-Nr. wird jetzt auf die nächst frühere gültige Woche zurückgesetzt.";
+constexpr char kM9[] =
+    "Das von Ihnen ausgewählte Julianische Datum liegt vor dem 01.01.01 (Greg.). Es wird jetzt "
+    "auf den 01.01.01 (Greg.) gesetzt.";
+constexpr char kM10[] =
+    "Das von Ihnen ausgewählte Julianische Datum liegt vor dem 03.01.01 (Jul.). Es wird jetzt "
+    "auf den 03.01.01 (Jul.) gesetzt.";
+constexpr char kM11[] =
+    "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 31.12.3000 (Greg.). Es wird "
+    "jetzt auf den 31.12.3000 (Greg.) gesetzt.";
+constexpr char kM12[] =
+    "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 31.12.2999 (Jul.). Es wird jetzt "
+    "auf den 31.12.2999 (Jul.) gesetzt.";
+
+constexpr int kLastJulianJD = 2816807;  // 31.12.2999 Julian
+constexpr char kRegionsAndHolidays[] = "Bundesländer und Feiertage";
+
+const char* const kLands[] = {"D",    "D-BW", "D-BY", "D-BE", "D-BB", "D-HB", "D-HH", "D-HE",
+                              "D-MV", "D-NI", "D-NW", "D-RP", "D-SL", "D-SN", "D-ST", "D-SH",
+                              "D-TH", "D-WB", "D-OB", "A",    "A-B",  "A-K",  "A-NÖ", "A-OÖ",
+                              "A-S",  "A-ST", "A-T",  "A-V",  "A-W"};
+
+int ValueOf(const QLineEdit* edit) {
+  return ReadIntOrZero(edit->text().toStdString());
+}
+
+QString Padded(int value, int width) {
+  return QString::fromStdString(ZeroPadded(value, width));
+}
+
+bool DigitsAt(const QString& text, int from, int count) {
+  if (text.size() < from + count) return false;
+  for (int i = from; i < from + count; ++i) {
+    if (text.at(i) < '0' || text.at(i) > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TDateEdt::TDateEdt(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::NoFrame);
+  resize(123, editHeight_);
+  rememberedLeft_ = x();
+  rememberedTop_ = y();
+  list_ = new QListWidget(this);
+  list_->setObjectName("HolidayList");
+  list_->setGeometry(0, 21, 123, 82);
+  list_->hide();
+  auto makeField = [this](const char* name, const char* modus, int left) {
+    auto* field = new TDate(this);
+    field->setObjectName(name);
+    field->SetModus(modus);
+    field->SetEditHeight(editHeight_);
+    field->move(left, 0);
+    for (int i = 0; i < 3; ++i) field->Edit(static_cast<Piece>(i))->installEventFilter(this);
+    return field;
+  };
+  jd_ = makeField("JD", "J", 41);
+  week_ = makeField("Week", "W", 32);
+  day_ = makeField("Day", "A", 24);
+  time_ = makeField("Time", "T", 0);
+  date_ = makeField("Date", "D", 0);
+  button_ = new TDblBtn(this);
+  button_->move(114, 0);
+
+  const std::pair<TDate*, Kind> wired[] = {
+      {date_, Kind::Date}, {day_, Kind::Day}, {week_, Kind::Week}, {jd_, Kind::JD}};
+  for (const auto& [field, kind] : wired) {
+    for (int i = 0; i < 3; ++i) {
+      QLineEdit* edit = field->Edit(static_cast<Piece>(i));
+      connect(edit, &QLineEdit::textChanged, this,
+              [this, kind = kind, edit] { Typed(kind, edit); });
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    connect(time_->Edit(static_cast<Piece>(i)), &QLineEdit::textChanged, this,
+            &TDateEdt::TimeHints);
+  }
+  connect(button_->Switch1Desc(), &StepPanel::OnClick, this, &TDateEdt::SwitchCalendar);
+  connect(button_->Switch1Asc(), &StepPanel::OnClick, this, &TDateEdt::SwitchMode);
+
+  today_ = QString::fromStdString(TodayDate());
+  gregorian_ = true;
+  ApplyEditHeight();
+}
+
+TDateEdt::~TDateEdt() {
+  // The edits die after this body; their last events must not reach a half-gone control.
+  for (TDate* field : {date_, day_, week_, jd_, time_}) {
+    if (!field) continue;
+    for (int i = 0; i < 3; ++i) field->Edit(static_cast<Piece>(i))->removeEventFilter(this);
+  }
+  // Parts docked into another widget are still this control's.
+  const QPointer<QWidget> parts[] = {list_.data(), jd_.data(),   week_.data(),  day_.data(),
+                                     time_.data(), date_.data(), button_.data()};
+  for (const QPointer<QWidget>& part : parts) {
+    if (part && part->parent() != this) delete part.data();
+  }
+}
+
+// --- properties --------------------------------------------------------------------------
+
+void TDateEdt::SetModus(const QString& modus) {
+  static const QString kModes[] = {"D", "A", "W", "J", "T", "TM"};
+  modus_ = std::find(std::begin(kModes), std::end(kModes), modus) != std::end(kModes) ? modus : "D";
+  WriteEdit(time_->Edit(Piece::Year), "00");
+  ShowMode();
+}
+
+void TDateEdt::SetCalendar(const QString& calendar) {
+  calendar_ = calendar == "J" ? "J" : "G";
+  gregorian_ = calendar_ == "G";
+  const FieldBackground background = gregorian_ ? FieldBackground::Window : FieldBackground::Yellow;
+  for (TDate* field : {date_, day_, week_}) field->SetBackground(background);
+  today_ = QString::fromStdString(gregorian_ ? TodayDate() : TodayJulDate());
+  EvaluateJD();
+}
+
+void TDateEdt::SetEditHeight(int height) {
+  editHeight_ = height;
+  ApplyEditHeight();
+}
+
+void TDateEdt::SetLand(const QString& land) {
+  const std::string code = land.toStdString();
+  land_ = "D-NI";
+  for (const char* known : kLands) {
+    if (code == known) land_ = land;
+  }
+  EvaluateDate();
+}
+
+void TDateEdt::SetVisibleFlag(bool visible) {
+  visible_ = visible;
+  if (visible) return;
+  for (TDate* field : {date_, day_, week_, jd_, time_}) field->hide();
+  button_->hide();
+}
+
+void TDateEdt::SetShowBtn(bool show) {
+  showBtn_ = show;
+  button_->setVisible(show);
+}
+
+void TDateEdt::SetShowHint(bool show) {
+  showHint_ = show;
+  for (TDate* field : {date_, week_, day_, jd_}) field->SetShowHint(show);
+}
+
+void TDateEdt::SetCalEnabled(bool enabled) {
+  calEnabled_ = enabled;
+  for (TDate* field : {date_, week_, day_, jd_}) {
+    for (int i = 0; i < 3; ++i) {
+      const auto piece = static_cast<Piece>(i);
+      field->Edit(piece)->setReadOnly(!enabled);
+      field->Panel(piece, true)->setEnabled(enabled);
+      field->Panel(piece, false)->setEnabled(enabled);
+    }
+  }
+}
+
+QString TDateEdt::K_Date() const {
+  return date_->Date();
+}
+
+QString TDateEdt::K_Day() const {
+  return day_->Day();
+}
+
+QString TDateEdt::K_Week() const {
+  return week_->Week();
+}
+
+QString TDateEdt::K_JD() const {
+  return jd_->JD();
+}
+
+QString TDateEdt::K_Time() const {
+  const QString hours = time_->Edit(Piece::First)->text();
+  const QString minutes = time_->Edit(Piece::Middle)->text();
+  if (modus_ == "TM") return hours + ":" + minutes;
+  return hours + ":" + minutes + ":" + time_->Edit(Piece::Year)->text();
+}
+
+bool TDateEdt::K_HolidayVis() const {
+  return !list_->isHidden();
+}
+
+// --- layout ------------------------------------------------------------------------------
+
+void TDateEdt::ApplyEditHeight() {
+  halfEditHeight_ = editHeight_ / 2;
+  const bool narrow = editHeight_ <= 21;
+  const int width = narrow ? 97 : 123;
+  resize(width, editHeight_);
+  list_->setGeometry(0, editHeight_, width, 82);
+  for (TDate* field : {date_, day_, week_, jd_, time_}) field->SetEditHeight(editHeight_);
+  button_->SetEditHeight(editHeight_);
+  jd_->move(narrow ? 32 : 41, 0);
+  week_->move(narrow ? 25 : 32, 0);
+  day_->move(narrow ? 19 : 24, 0);
+  button_->move(narrow ? 88 : 114, 0);
+  WriteEdit(jd_->Edit(Piece::Year), Padded(TodayJD(), 7));
+  button_->Switch1Desc()->setToolTip(gregorian_ ? "Umschaltung auf Julianischen Kalender"
+                                                : "Umschaltung auf Gregorianischen Kalender");
+  SetCalendar(gregorian_ ? "G" : "J");
+  ShowMode();
+}
+
+void TDateEdt::ShowMode() {
+  quiet_ = false;
+  for (TDate* field : {date_, day_, week_, jd_, time_}) field->hide();
+  button_->show();
+  QString next = kRegionsAndHolidays;
+  const bool narrow = editHeight_ <= 21;
+  int width = narrow ? 97 : 123;
+  if (modus_ == "A") {
+    day_->show();
+    next = "Wochen des Jahres";
+  } else if (modus_ == "W") {
+    week_->show();
+    next = "Julianisches Datum";
+  } else if (modus_ == "J") {
+    jd_->show();
+    next = "Datum";
+  } else if (modus_.startsWith('T')) {
+    if (time_->Modus() != modus_) {
+      // The time field changes its layout only; hours and minutes stay.
+      const QString hours = time_->Edit(Piece::First)->text();
+      const QString minutes = time_->Edit(Piece::Middle)->text();
+      time_->SetModus(modus_);
+      time_->TakeTimeText(hours + ":" + minutes);
+    }
+    time_->show();
+    button_->hide();
+    width = time_->width();
+  } else {
+    date_->show();
+  }
+  button_->Switch1Asc()->setToolTip("Umschaltung auf " + next);
+  resize(width, height());
+}
+
+void TDateEdt::HideList() {
+  list_->hide();
+  resize(width(), editHeight_);
+}
+
+void TDateEdt::ShowDateField() {
+  date_->show();
+  visible_ = true;
+}
+
+void TDateEdt::DockParts(QWidget* parent, int left, int top, bool withTime) {
+  const bool narrow = editHeight_ <= 21;
+  struct Place {
+    QWidget* part;
+    int offset;
+  };
+  const Place places[] = {
+      {jd_, narrow ? 32 : 40},
+      {date_, 0},
+      {day_, narrow ? 19 : 24},
+      {week_, narrow ? 25 : 32},
+      {button_, date_->width() - (narrow ? 1 : 0)},
+      {withTime ? time_.data() : nullptr, 0},
+  };
+  for (const Place& place : places) {
+    if (!place.part) continue;
+    const bool hidden = place.part->isHidden();
+    if (place.part->parentWidget() != parent) place.part->setParent(parent);
+    place.part->move(left + place.offset, top);
+    place.part->setVisible(!hidden);
+  }
+  const bool listHidden = list_->isHidden();
+  if (list_->parentWidget() != parent) list_->setParent(parent);
+  list_->move(left, top + editHeight_);
+  list_->setVisible(!listHidden);
+}
+
+void TDateEdt::DockInto(QWidget* panel) {
+  if (!panel) return;
+  DockParts(panel, rememberedLeft_, rememberedTop_, false);
+  resize(0, 0);
+}
+
+void TDateEdt::DockAt(QWidget* host, int top, int left) {
+  if (!host) return;
+  host_ = host;
+  if (top > 0) list_->hide();
+  DockParts(host, left, top, true);
+}
+
+void TDateEdt::SwitchMode() {
+  if (modus_ == "D" && list_->isHidden()) {
+    // The holiday and region pages are filled by the holiday list, which is not built yet.
+    list_->clear();
+    list_->show();
+    resize(width(), 100);
+    // Leaving the date field for the list must not evaluate it: that would close the list.
+    opening_ = true;
+    list_->setFocus();
+    opening_ = false;
+    button_->Switch1Asc()->setToolTip("Umschaltung auf Tage des Jahres");
+  } else if (modus_ == "D") {
+    HideList();
+    SetModus("A");
+  } else if (modus_ == "A") {
+    SetModus("W");
+  } else if (modus_ == "W") {
+    SetModus("J");
+  } else if (modus_ == "J") {
+    SetModus("D");
+  }
+}
+
+void TDateEdt::SwitchCalendar() {
+  resize(width(), editHeight_);
+  list_->hide();
+  QPalette palette = list_->palette();
+  palette.setColor(QPalette::Base, QPalette().color(QPalette::Base));
+  list_->setPalette(palette);
+  const bool toJulian = calendar_ != "J";
+  button_->Switch1Desc()->setToolTip(toJulian ? "Umschaltung auf Gregorianischen Kalender"
+                                              : "Umschaltung auf Julianischen Kalender");
+  SetCalendar(toJulian ? "J" : "G");
+}
+
+// --- evaluation --------------------------------------------------------------------------
+
+void TDateEdt::Announce(const char* title, const char* text) {
+  accepted_ = false;
+  if (quiet_) return;
+  if (routeMessages_) {
+    messText_ = text;
+    messTitle_ = title;
+    emit OnMess();
+  } else {
+    ShowMessage(title, text, this);
+  }
+}
+
+// Holds a year edit to the calendar's range; true when it had to be corrected.
+bool TDateEdt::LimitYear(QLineEdit* yearEdit, int julianLimit) {
+  const int year = ValueOf(yearEdit);
+  if (!gregorian_ && year >= julianLimit) {
+    Announce(kOutOfRange, kRangeJulian);
+    WriteEdit(yearEdit, "2999");
+  } else if (gregorian_ && year > 3000) {
+    Announce(kOutOfRange, kRangeGregorian);
+    WriteEdit(yearEdit, "3000");
+  } else {
+    return false;
+  }
+  button_->Switch1Asc()->SetRaised(true);
+  button_->Switch1Desc()->SetRaised(true);
+  return true;
+}
+
+void TDateEdt::EvaluateDate() {
+  rememberedLeft_ = x();
+  rememberedTop_ = y();
+  LimitYear(date_->Edit(Piece::Year), 3000);
+  auto text = [this] {
+    return date_->Edit(Piece::First)->text() + "." + date_->Edit(Piece::Middle)->text() + "." +
+           date_->Edit(Piece::Year)->text();
+  };
+  dateText_ = text();
+  DayInfo info;
+  int status = 0;
+  if (gregorian_) {
+    status = DayInfoOfDate(dateText_.toStdString(), land_.toStdString(), info);
+  } else {
+    if (dateText_ == "01.01.0001" || dateText_ == "02.01.0001") {
+      Announce(kOutOfRange, kM1);
+      dateText_ = "03.01.0001";
+      WriteEdit(date_->Edit(Piece::First), "03");
+    }
+    status = JulDayInfoOfDate(dateText_.toStdString(), land_.toStdString(), info);
+  }
+  if (status == 0) {
+    Announce(kInvalidDate, kM2);
+    // Back to the last existing day of the month; day 01 is the floor, so this ends.
+    for (int day = ValueOf(date_->Edit(Piece::First)); status != 1 && day > 1;) {
+      --day;
+      WriteEdit(date_->Edit(Piece::First), Padded(day, 2));
+      dateText_ = text();
+      status = gregorian_ ? DayInfoOfDate(dateText_.toStdString(), land_.toStdString(), info)
+                          : JulDayInfoOfDate(dateText_.toStdString(), land_.toStdString(), info);
+    }
+  }
+  if (status == 1) {
+    info_ = info;
+    DescribeDay();
+  }
+  HideList();
+}
+
+void TDateEdt::EvaluateDayOfYear() {
+  QLineEdit* middle = day_->Edit(Piece::Middle);
+  QLineEdit* yearEdit = day_->Edit(Piece::Year);
+  LimitYear(yearEdit, 3000);
+  int dayOfYear = ValueOf(middle);
+  const int year = ValueOf(yearEdit);
+  if (!gregorian_ && (dayOfYear == 1 || dayOfYear == 2) && year == 1) {
+    Announce(kOutOfRange, kM3);
+    dayOfYear = 3;
+    WriteEdit(middle, "003");
+  }
+  const bool leap = gregorian_ ? IsLeapYear(year) : IsJulLeapYear(year);
+  if (dayOfYear > 365 && !leap) {
+    Announce(kInvalidDate, kM4);
+    WriteEdit(middle, "365");
+  }
+  if (dayOfYear > 366 && leap) {
+    Announce(kInvalidDate, kM5);
+    WriteEdit(middle, "366");
+  }
+  if (dayOfYear <= 0) {
+    Announce(kInvalidDate, kM6);
+    WriteEdit(middle, "001");
+  }
+  dayOfYear = ValueOf(middle);
+  int day = 0;
+  int month = 0;
+  DayOfYearToDate(dayOfYear, leap, day, month);
+  writing_ = true;
+  date_->TakeDateText(QString::fromStdString(FormatDate(day, month, ValueOf(yearEdit))));
+  writing_ = false;
+  EvaluateDate();
+}
+
+void TDateEdt::EvaluateWeek() {
+  QLineEdit* middle = week_->Edit(Piece::Middle);
+  QLineEdit* yearEdit = week_->Edit(Piece::Year);
+  LimitYear(yearEdit, 3000);
+  int week = ValueOf(middle);
+  int weekYear = ValueOf(yearEdit);
+  if (!gregorian_ && weekYear == 1) {
+    Announce(kOutOfRange, kM7);
+    week = 1;
+    weekYear = 2;
+    WriteEdit(middle, "01");
+    WriteEdit(yearEdit, "0002");
+  }
+  auto monday = [this](int week, int year, std::string& jd) {
+    return gregorian_ ? MondayOfWeek(week, year, jd) : JulMondayOfWeek(week, year, jd);
+  };
+  std::string jdText;
+  if (monday(week, weekYear, jdText) != 1) {
+    Announce(kInvalidWeek, kM8);
+    week = std::min(week, 54);
+    while (week > 1 && monday(week, weekYear, jdText) != 1) {
+      --week;
+      WriteEdit(middle, Padded(week, 2));
+    }
+    if (monday(week, weekYear, jdText) != 1) return;
+  }
+  std::string date;
+  int dayOfYear = 0;
+  if (gregorian_) {
+    JDToDate(jdText, date, dayOfYear);
+  } else {
+    JDToJulDate(jdText, date, dayOfYear);
+  }
+  writing_ = true;
+  date_->TakeDateText(QString::fromStdString(date));
+  writing_ = false;
+  EvaluateDate();
+}
+
+void TDateEdt::EvaluateJD() {
+  QLineEdit* edit = jd_->Edit(Piece::Year);
+  int jd = ValueOf(edit);
+  if (jd < kFirstJD) {
+    Announce(kOutOfRange, gregorian_ ? kM9 : kM10);
+    jd = kFirstJD;
+  } else if (gregorian_ && jd > kLastJD) {
+    Announce(kOutOfRange, kM11);
+    jd = kLastJD;
+  } else if (!gregorian_ && jd > kLastJulianJD) {
+    Announce(kOutOfRange, kM12);
+    jd = kLastJulianJD;
+  }
+  WriteEdit(edit, Padded(jd, 7));
+  const CivilDate date = DateOfJD(jd, gregorian_ ? kGregorian : kJulian);
+  writing_ = true;
+  date_->TakeDateText(QString::fromStdString(FormatDate(date)));
+  writing_ = false;
+  EvaluateDate();
+}
+
+// Shows the accepted day in every field, with its colours, and tells the owner. The day
+// description texts are added with the text compositions of the core.
+void TDateEdt::DescribeDay() {
+  writing_ = true;
+  time_->SetCurrentTime();
+  day_->Edit(Piece::Middle)->setText(Padded(info_.DayOfYear, 3));
+  day_->Edit(Piece::Year)->setText(date_->Edit(Piece::Year)->text());
+  week_->Edit(Piece::Middle)->setText(Padded(info_.Week, 2));
+  week_->Edit(Piece::Year)->setText(Padded(info_.WeekYear, 4));
+  jd_->Edit(Piece::Year)->setText(Padded(ReadIntOrZero(info_.ConvertedText), 7));
+  writing_ = false;
+
+  const int jd = ReadIntOrZero(info_.ConvertedText);
+  if (gregorian_) {
+    const FieldBackground background =
+        jd >= kGregorianStartJD ? FieldBackground::Window : FieldBackground::Silver;
+    for (TDate* field : {date_, day_, week_}) field->SetBackground(background);
+  }
+  FontColour colour = FontColour::WindowText;
+  if (info_.WeekDay == 6) colour = FontColour::Maroon;
+  if (info_.WeekDay == 7) colour = FontColour::Red;
+  if (info_.HolidayFlag == 1) colour = FontColour::Fuchsia;
+  for (TDate* field : {date_, day_, jd_}) field->SetFontColour(colour);
+  week_->SetFontColour(FontColour::WindowText);
+  if (showHint_ || routeMessages_) {
+    for (TDate* field : {date_, day_, week_, jd_}) field->SetShowHint(true);
+  }
+  emit OnChange();
+  lastGregorian_ = gregorian_;
+}
+
+// --- programmatic entry ------------------------------------------------------------------
+
+bool TDateEdt::SetDateText(const QString& date) {
+  if (!DigitsAt(date, 0, 2) || !DigitsAt(date, 3, 2) || !DigitsAt(date, 6, 4)) return false;
+  // A text that no lowering of the day can make valid is refused, not corrected.
+  const int day = date.mid(0, 2).toInt();
+  const int month = date.mid(3, 2).toInt();
+  const int year = date.mid(6, 4).toInt();
+  if (day < 1 || month < 1 || month > 12 || year < 1) return false;
+  quiet_ = true;
+  accepted_ = true;
+  writing_ = true;
+  date_->TakeDateText(date);
+  writing_ = false;
+  EvaluateDate();
+  quiet_ = false;
+  return accepted_;
+}
+
+bool TDateEdt::SetJDText(const QString& jd) {
+  if (!DigitsAt(jd, 0, 7)) return false;
+  quiet_ = true;
+  accepted_ = true;
+  WriteEdit(jd_->Edit(Piece::Year), jd.left(7));
+  EvaluateJD();
+  quiet_ = false;
+  return accepted_;
+}
+
+bool TDateEdt::SetTimeText(const QString& time) {
+  return time_->TakeTimeText(time);
+}
+
+void TDateEdt::ConfirmDate() {
+  EvaluateDate();
+  selectedJD_ = ValueOf(jd_->Edit(Piece::Year));
+  lastGregorian_ = gregorian_;
+  emit OnClick(this);
+}
+
+void TDateEdt::FocusFirst() {
+  QLineEdit* candidates[] = {date_->Edit(Piece::First), day_->Edit(Piece::Middle),
+                             week_->Edit(Piece::Middle), time_->Edit(Piece::First),
+                             jd_->Edit(Piece::Year)};
+  for (QLineEdit* edit : candidates) {
+    if (edit->isVisible() && edit->isEnabled()) {
+      edit->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+// --- events of the sub-fields ------------------------------------------------------------
+
+void TDateEdt::WriteEdit(QLineEdit* edit, const QString& text) {
+  const bool was = writing_;
+  writing_ = true;
+  edit->setText(text);
+  writing_ = was;
+}
+
+TDate* TDateEdt::FieldOf(Kind kind) const {
+  switch (kind) {
+    case Kind::Date:
+      return date_;
+    case Kind::Day:
+      return day_;
+    case Kind::Week:
+      return week_;
+    case Kind::JD:
+      return jd_;
+    case Kind::Time:
+      break;
+  }
+  return time_;
+}
+
+bool TDateEdt::FindEdit(QObject* object, Kind& kind, Piece& piece) const {
+  for (const Kind k : {Kind::Date, Kind::Day, Kind::Week, Kind::JD, Kind::Time}) {
+    for (int i = 0; i < 3; ++i) {
+      if (FieldOf(k)->Edit(static_cast<Piece>(i)) == object) {
+        kind = k;
+        piece = static_cast<Piece>(i);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void TDateEdt::Evaluate(Kind kind) {
+  switch (kind) {
+    case Kind::Date:
+      EvaluateDate();
+      break;
+    case Kind::Day:
+      EvaluateDayOfYear();
+      break;
+    case Kind::Week:
+      EvaluateWeek();
+      break;
+    case Kind::JD:
+      EvaluateJD();
+      break;
+    case Kind::Time:
+      break;
+  }
+}
+
+void TDateEdt::Typed(Kind kind, QLineEdit* edit) {
+  if (writing_) return;
+  TDate* field = FieldOf(kind);
+  if (kind == Kind::Date) resize(width(), editHeight_);
+  field->SetFontColour(FontColour::Gray);
+  field->SetShowHint(false);
+  if (visible_) {
+    typing_ = true;
+    emit OnClick(edit);
+  }
+}
+
+void TDateEdt::TimeHints() {
+  if (!modus_.startsWith('T')) return;
+  emit OnChange();
+  lastGregorian_ = gregorian_;
+  const QString hours = time_->Edit(Piece::First)->text();
+  const QString minutes = time_->Edit(Piece::Middle)->text();
+  const QString seconds = time_->Edit(Piece::Year)->text();
+  QString suffix;
+  if (show12h_) {
+    const QString time =
+        modus_ == "TM" ? hours + ":" + minutes : hours + ":" + minutes + ":" + seconds;
+    suffix = "\n" + QString::fromStdString(Time12h(time.toStdString()));
+  }
+  time_->Edit(Piece::First)->setToolTip("Stunden" + suffix);
+  time_->Edit(Piece::Middle)->setToolTip("Minuten" + suffix);
+  time_->Edit(Piece::Year)->setToolTip("Sekunden" + suffix);
+}
+
+bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
+  Kind kind = Kind::Date;
+  Piece piece = Piece::First;
+  if (!FindEdit(watched, kind, piece)) return QFrame::eventFilter(watched, event);
+  TDate* field = FieldOf(kind);
+  if (kind == Kind::Time) {
+    if (event->type() == QEvent::MouseButtonDblClick) time_->SetCurrentTime();
+    return false;
+  }
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (kind == Kind::Date) {
+        HideList();
+        button_->Switch1Asc()->setToolTip(kRegionsAndHolidays);
+      }
+      return false;
+    case QEvent::FocusOut: {
+      // Leaving the field (not moving between its own edits and step panels) evaluates it.
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+      if (opening_) return false;
+      const QWidget* next = QApplication::focusWidget();
+      if (next && field->isAncestorOf(next)) return false;
+      field->NormalizePiece(piece);
+      Evaluate(kind);
+      return false;
+    }
+    case QEvent::MouseButtonPress:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) Evaluate(kind);
+      return false;
+    case QEvent::MouseButtonRelease:
+      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+      field->NormalizePiece(piece);
+      Evaluate(kind);
+      HideList();
+      emit OnDblClick(this);
+      button_->Switch1Asc()->setToolTip(kRegionsAndHolidays);
+      return false;
+    case QEvent::MouseButtonDblClick:
+      field->NormalizePiece(piece);
+      Evaluate(kind);
+      selectedJD_ = ValueOf(jd_->Edit(Piece::Year));
+      lastGregorian_ = gregorian_;
+      emit OnClick(this);
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace kal

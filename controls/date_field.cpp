@@ -1,0 +1,488 @@
+#include "controls/date_field.hpp"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <cstdlib>
+
+#include "core/services/time_of_day.hpp"
+
+namespace kal {
+namespace {
+
+constexpr int kFirstInterval = 150;  // ms between the first twelve ticks
+constexpr int kFastInterval = 50;    // ms between the later ones
+constexpr int kSlowTicks = 12;
+constexpr int kCounterLimit = 10000000;
+
+// Left and width of the three edits (width -1: not shown) and the lefts of the step panels.
+struct Placement {
+  int fieldWidth;
+  int left[3];
+  int width[3];
+  int panelLeft[3];
+};
+
+Placement PlacementOf(const QString& modus, bool wide) {
+  if (modus.startsWith('T')) {
+    return wide ? Placement{98, {0, 32, 64}, {33, 33, 33}, {24, 56, 88}}
+                : Placement{77, {0, 25, 50}, {28, 28, 27}, {18, 43, 68}};
+  }
+  if (modus == "W") {
+    return wide ? Placement{82, {0, 0, 32}, {-1, 33, 49}, {0, 24, 72}}
+                : Placement{64, {0, 0, 25}, {-1, 28, 40}, {0, 18, 55}};
+  }
+  if (modus == "A") {
+    return wide ? Placement{90, {0, 0, 40}, {-1, 41, 49}, {0, 32, 80}}
+                : Placement{69, {0, 0, 31}, {-1, 33, 50}, {0, 24, 61}};
+  }
+  if (modus == "J") {
+    return wide ? Placement{73, {0, 0, 0}, {-1, -1, 73}, {0, 0, 64}}
+                : Placement{56, {0, 0, 0}, {-1, -1, 58}, {0, 0, 48}};
+  }
+  return wide ? Placement{114, {0, 32, 64}, {33, 33, 49}, {24, 56, 104}}
+              : Placement{89, {0, 25, 50}, {28, 28, 40}, {18, 43, 80}};
+}
+
+QString Padded(int value, int width) {
+  return QString::number(value).rightJustified(width, '0');
+}
+
+bool DigitsAt(const QString& text, int from, int count) {
+  if (text.size() < from + count) return false;
+  for (int i = from; i < from + count; ++i) {
+    if (!text.at(i).isDigit() || text.at(i).unicode() > '9') return false;
+  }
+  return true;
+}
+
+QColor ColourOf(FontColour colour, const QPalette& palette) {
+  switch (colour) {
+    case FontColour::Gray:
+      return QColor(0x80, 0x80, 0x80);
+    case FontColour::Maroon:
+      return QColor(0x80, 0x00, 0x00);
+    case FontColour::Red:
+      return QColor(0xFF, 0x00, 0x00);
+    case FontColour::Fuchsia:
+      return QColor(0xFF, 0x00, 0xFF);
+    case FontColour::WindowText:
+      break;
+  }
+  return palette.color(QPalette::Text);
+}
+
+QColor ColourOf(FieldBackground background, const QPalette& palette) {
+  switch (background) {
+    case FieldBackground::Silver:
+      return QColor(0xC0, 0xC0, 0xC0);
+    case FieldBackground::Yellow:
+      return QColor(0xFF, 0xFF, 0x00);
+    case FieldBackground::Window:
+      break;
+  }
+  return palette.color(QPalette::Base);
+}
+
+}  // namespace
+
+TDate::TDate(QWidget* parent) : QFrame(parent), menu_(new QMenu(this)), timer_(new QTimer(this)) {
+  setFrameStyle(QFrame::NoFrame);
+  menu_->setObjectName("PM_Dc");
+  timer_->setObjectName("Timer_Dc");
+  timer_->setInterval(kFirstInterval);
+  connect(timer_, &QTimer::timeout, this, &TDate::StepTick);
+  // The pieces have the pixel widths of a small Windows font; a narrow face at 8 points
+  // keeps seven digits clear of the step panels.
+  QFont small = font();
+  small.setFamilies({"DejaVu Sans Condensed", "Liberation Sans Narrow", small.family()});
+  small.setPointSize(8);
+  for (int i = 0; i < 3; ++i) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString("Edt%1").arg(i + 1));
+    edit->setFont(small);
+    edit->setTextMargins(0, 0, 0, 0);
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);  // the empty PM_Dc: no menu
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this, &TDate::OnChange);
+    edits_[i] = edit;
+  }
+  setTabOrder(edits_[0], edits_[1]);
+  setTabOrder(edits_[1], edits_[2]);
+  for (int i = 0; i < 3; ++i) {
+    const auto piece = static_cast<Piece>(i);
+    ascs_[i] = new StepPanel(this);
+    descs_[i] = new StepPanel(this);
+    ascs_[i]->setObjectName(QString("Switch%1Asc").arg(i + 1));
+    descs_[i]->setObjectName(QString("Switch%1Desc").arg(i + 1));
+    for (const bool up : {true, false}) {
+      StepPanel* panel = up ? ascs_[i] : descs_[i];
+      panel->setFocusPolicy(Qt::ClickFocus);
+      connect(panel, &StepPanel::OnMouseDown, this, [this, piece, up] { StartStep(piece, up); });
+      connect(panel, &StepPanel::OnMouseUp, this, &TDate::StopStep);
+    }
+  }
+  Layout();
+}
+
+void TDate::SetModus(const QString& modus) {
+  static const QString kModes[] = {"D", "A", "W", "J", "T", "TM"};
+  modus_ = "D";
+  for (const QString& known : kModes) {
+    if (modus == known) modus_ = modus;
+  }
+  Layout();
+}
+
+void TDate::SetEditHeight(int height) {
+  editHeight_ = height;
+  Layout();
+}
+
+QString TDate::Date() const {
+  if (modus_ != "D") return "";
+  return edits_[First]->text() + "." + edits_[Middle]->text() + "." + edits_[Year]->text();
+}
+
+QString TDate::Day() const {
+  return modus_ == "A" ? edits_[Middle]->text() + "." + edits_[Year]->text() : "";
+}
+
+QString TDate::Week() const {
+  return modus_ == "W" ? edits_[Middle]->text() + "." + edits_[Year]->text() : "";
+}
+
+QString TDate::JD() const {
+  return modus_ == "J" ? edits_[Year]->text() : "";
+}
+
+QString TDate::Time() const {
+  if (modus_ != "T") return "";
+  return edits_[First]->text() + ":" + edits_[Middle]->text() + ":" + edits_[Year]->text();
+}
+
+TDate::Limits TDate::LimitsOf(Piece piece) const {
+  if (TimeMode()) return piece == First ? Limits{0, 23} : Limits{0, 59};
+  if (piece == Year) return modus_ == "J" ? Limits{0, 9999999} : Limits{1, 3001};
+  if (piece == First) return {1, 31};
+  if (modus_ == "W") return {1, 53};
+  if (modus_ == "A") return {1, 366};
+  return {1, 12};
+}
+
+int TDate::WidthOf(Piece piece) const {
+  if (piece == First) return 2;
+  if (piece == Middle) return modus_ == "A" ? 3 : 2;
+  if (TimeMode()) return 2;
+  return modus_ == "J" ? 7 : 4;
+}
+
+void TDate::Layout() {
+  StopStep();
+  const int height = editHeight_;
+  const int half = height / 2;
+  Placement place = PlacementOf(modus_, height > 21);
+  if (modus_ == "TM") {
+    place.fieldWidth = height > 21 ? 65 : 52;
+    place.width[Year] = 0;
+  }
+  resize(place.fieldWidth, height);
+  for (int i = 0; i < 3; ++i) {
+    const auto piece = static_cast<Piece>(i);
+    const int width = place.width[i];
+    const bool shown = width > 0;
+    QLineEdit* edit = edits_[i];
+    edit->setGeometry(place.left[i], 0, std::max(width, 0), height);
+    edit->setMaxLength(WidthOf(piece));
+    edit->setVisible(shown);
+    for (StepPanel* panel : {ascs_[i], descs_[i]}) {
+      panel->setVisible(shown);
+      panel->SetRaised(true);
+    }
+    descs_[i]->setGeometry(place.panelLeft[i], 0, shown ? 8 : 0, half);
+    ascs_[i]->setGeometry(place.panelLeft[i], half, shown ? 8 : 0, half);
+    ascs_[i]->raise();
+    descs_[i]->raise();
+  }
+  showHint_ = TimeMode();
+  if (TimeMode()) {
+    for (QLineEdit* edit : edits_) edit->setText("00");
+  } else if (modus_ == "D") {
+    edits_[First]->setText("01");
+    edits_[Middle]->setText("01");
+    edits_[Year]->setText("2003");
+  } else if (modus_ == "W") {
+    edits_[Middle]->setText("01");
+    edits_[Year]->setText("2003");
+  } else if (modus_ == "A") {
+    edits_[Middle]->setText("001");
+    edits_[Year]->setText("2003");
+  } else {
+    edits_[Year]->setText("2452975");
+  }
+  SetPanelHints();
+}
+
+void TDate::SetPanelHints() {
+  QStringList names;
+  if (TimeMode()) {
+    names = {"Stunde", "Minute", "Sekunde"};
+  } else if (modus_ == "W") {
+    names = {"", "Woche", "Jahr"};
+  } else if (modus_ == "A") {
+    names = {"", "Tag des Jahres", "Jahr"};
+  } else if (modus_ == "J") {
+    names = {"", "", "Julianisches Datum"};
+  } else {
+    names = {"Tag", "Monat", "Jahr"};
+  }
+  for (int i = 0; i < 3; ++i) {
+    ascs_[i]->setToolTip(names[i].isEmpty() ? "" : names[i] + " später");
+    descs_[i]->setToolTip(names[i].isEmpty() ? "" : names[i] + " vorher");
+  }
+}
+
+int TDate::PieceOf(QObject* edit) const {
+  for (int i = 0; i < 3; ++i) {
+    if (edits_[i] == edit) return i;
+  }
+  return -1;
+}
+
+bool TDate::eventFilter(QObject* watched, QEvent* event) {
+  const int index = PieceOf(watched);
+  if (index < 0) return QFrame::eventFilter(watched, event);
+  const auto piece = static_cast<Piece>(index);
+  QLineEdit* edit = edits_[index];
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return KeyPress(piece, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key >= Qt::Key_0 && key <= Qt::Key_9) DigitTyped(piece);
+      return false;
+    }
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonRelease:
+      // The edit's own handling first: it would otherwise undo the selection.
+      edit->event(event);
+      SelectPiece(piece);
+      return true;
+    case QEvent::FocusOut:
+      NormalizePiece(piece);
+      return false;
+    case QEvent::ToolTip:
+      return !showHint_;
+    default:
+      return false;
+  }
+}
+
+bool TDate::KeyPress(Piece piece, QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    FocusNextControl(piece);
+    return true;
+  }
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
+  if (key == Qt::Key_Backspace) {
+    // Backspace selects the piece from its start instead of deleting a digit.
+    int count = 0;
+    if (piece == First) count = 2;
+    if (piece == Middle) count = modus_ == "A" ? 3 : 2;
+    if (piece == Year && TimeMode()) count = 2;
+    if (piece == Year && modus_ == "D") count = 4;
+    if (count > 0) {
+      edits_[piece]->setSelection(0, count);
+    } else {
+      edits_[piece]->setCursorPosition(0);
+    }
+    return true;
+  }
+  const QString text = event->text();
+  if (text.isEmpty()) return false;  // moving keys and the like
+  return !(text.size() == 1 && text.at(0) >= '0' && text.at(0) <= '9');
+}
+
+void TDate::DigitTyped(Piece piece) {
+  QLineEdit* edit = edits_[piece];
+  const Limits limits = LimitsOf(piece);
+  if (edit->text().toInt() > limits.maximum) edit->setText(QString::number(limits.maximum));
+  const int length = edit->text().size();
+  if (piece == First) {
+    if (length > 1) {
+      RaiseToMinimum(piece);
+      edits_[Middle]->setFocus(Qt::TabFocusReason);
+    }
+  } else if (piece == Middle) {
+    if (length > (modus_ == "A" ? 2 : 1)) {
+      RaiseToMinimum(piece);
+      edits_[Year]->setFocus(Qt::TabFocusReason);
+    }
+  } else if (length >= WidthOf(Year)) {
+    RaiseToMinimum(piece);
+    FocusNextControl(piece);
+  }
+}
+
+void TDate::RaiseToMinimum(Piece piece) {
+  const Limits limits = LimitsOf(piece);
+  QLineEdit* edit = edits_[piece];
+  if (edit->text().toInt() < limits.minimum) {
+    edit->setText(Padded(limits.minimum, WidthOf(piece)));
+  }
+}
+
+void TDate::FocusNextControl(Piece piece) {
+  // As a Tab key would.
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QCoreApplication::sendEvent(edits_[piece], &tab);
+}
+
+void TDate::SelectPiece(Piece piece) {
+  edits_[piece]->setSelection(0, WidthOf(piece));
+  if (!edits_[piece]->hasFocus()) edits_[piece]->setFocus();
+}
+
+void TDate::NormalizePiece(Piece piece) {
+  QLineEdit* edit = edits_[piece];
+  const Limits limits = LimitsOf(piece);
+  QString text = edit->text();
+  if (piece == Year) {
+    if (text.isEmpty()) text = "0";
+    if (text.toInt() > limits.maximum) text = QString::number(limits.maximum);
+    if (modus_ == "J") {
+      text = text.rightJustified(7, '0');
+    } else if (TimeMode()) {
+      if (text.size() == 1) text = "0" + text;
+    } else {
+      if (text.toInt() < limits.minimum) text = QString::number(limits.minimum);
+      text = text.rightJustified(4, '0');
+    }
+  } else {
+    if (text.isEmpty()) text = "00";
+    if (text.toInt() < limits.minimum) text = QString::number(limits.minimum);
+    if (text.size() == 1) text = "0" + text;
+    if (piece == Middle && modus_ == "A" && text.size() == 2) text = "0" + text;
+  }
+  if (text != edit->text()) edit->setText(text);
+}
+
+void TDate::SetFontColour(FontColour colour) {
+  for (QLineEdit* edit : edits_) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, ColourOf(colour, QPalette()));
+    edit->setPalette(palette);
+  }
+}
+
+void TDate::SetBackground(FieldBackground background) {
+  for (QLineEdit* edit : edits_) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, ColourOf(background, QPalette()));
+    edit->setPalette(palette);
+  }
+}
+
+void TDate::SetCurrentTime() {
+  const QString now = QString::fromStdString(NowText());  // HH:MM:SS
+  edits_[First]->setText(now.mid(0, 2));
+  edits_[Middle]->setText(now.mid(3, 2));
+  edits_[Year]->setText(now.mid(6, 2));
+}
+
+bool TDate::TakeDateText(const QString& date) {
+  if (modus_ != "D") return false;
+  if (!DigitsAt(date, 0, 2) || !DigitsAt(date, 3, 2) || !DigitsAt(date, 6, 4)) return false;
+  edits_[First]->setText(date.mid(0, 2));
+  edits_[Middle]->setText(date.mid(3, 2));
+  edits_[Year]->setText(date.mid(6, 4));
+  return true;
+}
+
+bool TDate::TakeJDText(const QString& jd) {
+  if (modus_ != "J" || !DigitsAt(jd, 0, 7)) return false;
+  edits_[Year]->setText(jd.left(7));
+  return true;
+}
+
+bool TDate::TakeTimeText(const QString& time) {
+  if (!TimeMode() || !DigitsAt(time, 0, 2) || !DigitsAt(time, 3, 2)) return false;
+  const QString seconds = DigitsAt(time, 6, 2) ? time.mid(6, 2) : "00";
+  const QString pieces[3] = {time.mid(0, 2), time.mid(3, 2), seconds};
+  const int maxima[3] = {23, 59, 59};
+  for (int i = 0; i < 3; ++i) {
+    edits_[i]->setText(pieces[i].toInt() > maxima[i] ? QString::number(maxima[i]) : pieces[i]);
+  }
+  return true;
+}
+
+void TDate::StartStep(Piece piece, bool up) {
+  StepPanel* panel = Panel(piece, up);
+  panel->setFocus(Qt::MouseFocusReason);
+  panel->SetRaised(false);
+  const QString text = edits_[piece]->text();
+  counter_ = text.isEmpty() ? LimitsOf(piece).minimum : text.toInt();
+  direction_ = up ? 1 : -1;
+  stepPiece_ = piece;
+  ticks_ = 0;
+  stepping_ = true;
+  timer_->setInterval(kFirstInterval);
+  timer_->start();
+}
+
+void TDate::StepTick() {
+  if (!stepping_) return;
+  ++ticks_;
+  if (ticks_ == kSlowTicks) timer_->setInterval(kFastInterval);
+  counter_ += direction_;
+  if (std::abs(counter_) > kCounterLimit) counter_ = 0;
+  WriteCounter();
+}
+
+// Brings the counter into the piece's range, carrying into the next piece of a time, and
+// writes it.
+void TDate::WriteCounter() {
+  const Limits limits = LimitsOf(stepPiece_);
+  int carry = 0;
+  if (counter_ > limits.maximum) {
+    counter_ = limits.minimum;
+    carry = 1;
+  } else if (counter_ < limits.minimum) {
+    counter_ = limits.maximum;
+    carry = -1;
+  }
+  edits_[stepPiece_]->setText(Padded(counter_, WidthOf(stepPiece_)));
+  if (carry != 0 && TimeMode() && stepPiece_ != First) {
+    StepPiece(static_cast<Piece>(stepPiece_ - 1), carry);
+  }
+}
+
+// One step of an hour or minute piece, wrapping and carrying into the hour.
+void TDate::StepPiece(Piece piece, int direction) {
+  const Limits limits = LimitsOf(piece);
+  int value = edits_[piece]->text().toInt() + direction;
+  int carry = 0;
+  if (value > limits.maximum) {
+    value = limits.minimum;
+    carry = 1;
+  } else if (value < limits.minimum) {
+    value = limits.maximum;
+    carry = -1;
+  }
+  edits_[piece]->setText(Padded(value, 2));
+  if (carry != 0 && piece != First) StepPiece(First, carry);
+}
+
+void TDate::StopStep() {
+  if (!stepping_) return;
+  stepping_ = false;
+  timer_->stop();
+  timer_->setInterval(kFirstInterval);
+  Panel(stepPiece_, direction_ > 0)->SetRaised(true);
+  edits_[stepPiece_]->setFocus(Qt::MouseFocusReason);
+}
+
+}  // namespace kal

@@ -1,0 +1,69 @@
+#include "platform/desktop.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <memory>
+
+#include "core/numbers/separators.hpp"
+#include "platform/message_sink.hpp"
+#include "platform/qt_launcher.hpp"
+
+namespace kal {
+namespace {
+
+// The one ASCII character of a separator text, or 0.
+char AsciiOf(const QString& text) {
+  if (text.size() != 1) return 0;
+  const char16_t c = text.at(0).unicode();
+  return c > 0x20 && c < 0x7F ? static_cast<char>(c) : 0;
+}
+
+}  // namespace
+
+void CopyToClipboard(const std::string& text) {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+    clipboard->setText(QString::fromStdString(text));
+  }
+}
+
+std::string ClipboardText() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  return clipboard ? clipboard->text().toStdString() : std::string();
+}
+
+ScreenSize PrimaryScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QSize size = screen->size();
+  return {size.width(), size.height()};
+}
+
+char DecimalSeparatorOf(const QLocale& locale) {
+  const char c = AsciiOf(locale.decimalPoint());
+  return c == ',' || c == '.' ? c : ',';
+}
+
+char ThousandsSeparatorOf(const QLocale& locale) {
+  const char decimal = DecimalSeparatorOf(locale);
+  const char c = AsciiOf(locale.groupSeparator());
+  if (c == ',' || c == '.' || c == '\'') {
+    if (c != decimal) return c;
+  }
+  return decimal == ',' ? '.' : ',';
+}
+
+void ApplyLocaleSeparators(const QLocale& locale) {
+  SetDecimalSeparator(DecimalSeparatorOf(locale));
+  SetThousandsSeparator(ThousandsSeparatorOf(locale));
+}
+
+void InstallDesktopServices() {
+  ApplyLocaleSeparators(QLocale::system());
+  SetScreenSizeSource(PrimaryScreenSize);
+  SetLauncher(std::make_shared<QtLauncher>());
+  SetMessageSink(std::make_shared<BoxMessageSink>());
+}
+
+}  // namespace kal
