@@ -1,19 +1,40 @@
-// The desktop program. Until the main window exists it opens one window with the date edit.
+// The desktop program. Until the main window exists it opens one window with the date edit
+// and the description of the accepted day; a date argument (DD.MM.YYYY) selects the day.
 
 #include <QApplication>
-#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 
+#include "app/day_window.hpp"
 #include "controls/date_edit.hpp"
 #include "platform/desktop.hpp"
 
+namespace {
+
+// Without a display Qt would abort; say so in German instead.
+bool DisplayAvailable() {
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (!DisplayAvailable()) {
+    std::fputs(
+        "kalender: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
+        "gesetzt). Das Befehlszeilenprogramm steht als build/release/cli/kal zur Verfügung.\n",
+        stderr);
+    return EXIT_FAILURE;
+  }
   QApplication application(argc, argv);
   kal::InstallDesktopServices();
-  QWidget window;
-  window.setWindowTitle("Kalender");
-  window.resize(240, 140);
-  auto* edit = new kal::TDateEdt(&window);
-  edit->move(10, 10);
+  kal::DayWindow window;
+  const QStringList arguments = QApplication::arguments().mid(1);
+  if (!arguments.isEmpty() && !window.DateEdit()->SetDateText(arguments.first())) {
+    std::fprintf(stderr, "kalender: \"%s\" ist kein gültiges Datum (TT.MM.JJJJ); es gilt heute.\n",
+                 arguments.first().toLocal8Bit().constData());
+  }
   window.show();
   return application.exec();
 }

@@ -9,7 +9,10 @@
 
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
+#include "core/calendar/regions.hpp"
 #include "core/numbers/int_text.hpp"
+#include "core/services/launcher.hpp"
+#include "core/services/text_services.hpp"
 #include "core/services/time_of_day.hpp"
 #include "platform/message_sink.hpp"
 
@@ -81,6 +84,19 @@ QString Padded(int value, int width) {
   return QString::fromStdString(ZeroPadded(value, width));
 }
 
+QStringList ToStringList(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list.append(QString::fromStdString(line));
+  return list;
+}
+
+// Region page items end in blanks and "$": the blanks push the marker out of sight.
+QString WithMarker(const QString& item) {
+  return item + QString(25, ' ') + "$";
+}
+
+constexpr char kOpenListHint[] = "Umschaltung auf Tage des Jahres";
+
 bool DigitsAt(const QString& text, int from, int count) {
   if (text.size() < from + count) return false;
   for (int i = from; i < from + count; ++i) {
@@ -100,6 +116,13 @@ TDateEdt::TDateEdt(QWidget* parent) : QFrame(parent) {
   list_->setObjectName("HolidayList");
   list_->setGeometry(0, 21, 123, 82);
   list_->hide();
+  listObject_ = list_.data();
+  list_->installEventFilter(this);
+  connect(list_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ListClick(list_->row(item)); });
+  connect(list_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { ListDblClick(list_->row(item)); });
+  BuildRegionTable();
   auto makeField = [this](const char* name, const char* modus, int left) {
     auto* field = new TDate(this);
     field->setObjectName(name);
@@ -144,6 +167,7 @@ TDateEdt::~TDateEdt() {
     if (!field) continue;
     for (int i = 0; i < 3; ++i) field->Edit(static_cast<Piece>(i))->removeEventFilter(this);
   }
+  if (listObject_) listObject_->removeEventFilter(this);
   // Parts docked into another widget are still this control's.
   const QPointer<QWidget> parts[] = {list_.data(), jd_.data(),   week_.data(),  day_.data(),
                                      time_.data(), date_.data(), button_.data()};
@@ -234,6 +258,14 @@ QString TDateEdt::K_Time() const {
   const QString minutes = time_->Edit(Piece::Middle)->text();
   if (modus_ == "TM") return hours + ":" + minutes;
   return hours + ":" + minutes + ":" + time_->Edit(Piece::Year)->text();
+}
+
+QStringList TDateEdt::K_slDateText() const {
+  return ToStringList(description_.K_slDateText);
+}
+
+QStringList TDateEdt::K_slHolidayText() const {
+  return ToStringList(holidays_.K_slHolidayText);
 }
 
 bool TDateEdt::K_HolidayVis() const {
@@ -347,15 +379,17 @@ void TDateEdt::DockAt(QWidget* host, int top, int left) {
 
 void TDateEdt::SwitchMode() {
   if (modus_ == "D" && list_->isHidden()) {
-    // The holiday and region pages are filled by the holiday list, which is not built yet.
     list_->clear();
     list_->show();
     resize(width(), 100);
     // Leaving the date field for the list must not evaluate it: that would close the list.
     opening_ = true;
     list_->setFocus();
+    QApplication::processEvents();
+    FillHolidayBox();
     opening_ = false;
-    button_->Switch1Asc()->setToolTip("Umschaltung auf Tage des Jahres");
+    list_->show();
+    button_->Switch1Asc()->setToolTip(kOpenListHint);
   } else if (modus_ == "D") {
     HideList();
     SetModus("A");
@@ -568,11 +602,163 @@ void TDateEdt::DescribeDay() {
   if (info_.HolidayFlag == 1) colour = FontColour::Fuchsia;
   for (TDate* field : {date_, day_, jd_}) field->SetFontColour(colour);
   week_->SetFontColour(FontColour::WindowText);
+  kal::DescribeDay(info_, jd, dateText_.toStdString(), land_.toStdString(), gregorian_,
+                   description_);
+  const QString hint = QString::fromStdString(description_.K_DateText);
+  for (TDate* field : {date_, day_, week_, jd_}) field->SetHint(hint);
   if (showHint_ || routeMessages_) {
     for (TDate* field : {date_, day_, week_, jd_}) field->SetShowHint(true);
   }
   emit OnChange();
   lastGregorian_ = gregorian_;
+}
+
+// --- holiday and region list ------------------------------------------------------------
+
+void TDateEdt::FillHolidayBox() {
+  holidays_.K_slHolidayText.clear();
+  QApplication::processEvents();
+  if (host_ && host_ == parentWidget()) emit OnClick(this);
+  list_->clear();
+  list_->addItem(QString::fromStdString(RegionNameOfCode(land_.toStdString())));
+  const QString text = ListYearHolidays(date_->Edit(Piece::Year)->text(), land_, gregorian_);
+  list_->setToolTip(TooltipText(text.endsWith("\r\n") ? text.chopped(2) : text));
+  QPalette palette = list_->palette();
+  palette.setColor(QPalette::Base, gregorian_ ? QPalette().color(QPalette::Base) : Qt::yellow);
+  list_->setPalette(palette);
+  list_->insertItem(0, ">>>>>");
+}
+
+QString TDateEdt::ListYearHolidays(const QString& yearText, const QString& region, bool gregorian) {
+  if (host_ && host_ == parentWidget()) emit OnClick(this);
+  // A year text that is no year lists nothing, not the days of the year before.
+  holidays_.grid.clear();
+  holidays_.boxLines.clear();
+  const std::string text =
+      kal::ListYearHolidays(yearText.toStdString(), region.toStdString(), gregorian, holidays_);
+  for (const std::string& line : holidays_.boxLines) list_->addItem(QString::fromStdString(line));
+  holidayText_ = QString::fromStdString(text);
+  return holidayText_;
+}
+
+void TDateEdt::ShowItems(const QStringList& items) {
+  list_->clear();
+  list_->addItems(items);
+}
+
+void TDateEdt::ShowStatePage() {
+  const std::vector<RegionRow>& rows = RegionTable();
+  QStringList items = {WithMarker(kMoreCountries)};
+  const int year = ValueOf(date_->Edit(Piece::Year));
+  bool first = true;
+  for (const RegionRow& row : rows) {
+    const QString name = QString::fromStdString(row.name);
+    if (row.code == "D") {
+      items.append(WithMarker(name));
+      continue;
+    }
+    // The two parts of Berlin have rows of their own, listed in Berlin's place.
+    if (row.code.rfind("D-", 0) != 0 || row.code == "D-OB" || row.code == "D-WB") continue;
+    if (row.code == "D-BE" && year >= 1945 && year <= 1990) {
+      items.append(QString::fromStdString(RegionNameOfCode("D-OB")));
+      items.append(QString::fromStdString(RegionNameOfCode("D-WB")));
+    } else {
+      items.append(first ? WithMarker(name) : name);
+    }
+    first = false;
+  }
+  ShowItems(items);
+}
+
+void TDateEdt::ShowCountryPage() {
+  QStringList items = {kAllCountries};
+  for (const std::string& name : CountryList()) {
+    if (name != kAllCountries) items.append(QString::fromStdString(name));
+  }
+  ShowItems(items);
+}
+
+void TDateEdt::ShowRegionPage(const QString& name) {
+  std::vector<std::string> names = RegionList(name.toStdString());
+  // The all-regions page: neither twins nor an empty name.
+  names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  QStringList items;
+  for (const std::string& item : names) items.append(WithMarker(QString::fromStdString(item)));
+  ShowItems(items);
+}
+
+void TDateEdt::OpenList() {
+  resize(width(), 100);
+  list_->show();
+}
+
+void TDateEdt::ChooseRegion(const QString& item) {
+  QString name = item.trimmed();
+  name = name.left(name.indexOf('$')).trimmed();
+  land_ = QString::fromStdString(RegionCodeOfName(name.toStdString()));
+  opening_ = true;
+  FillHolidayBox();
+  EvaluateDate();
+  OpenList();
+  opening_ = false;
+}
+
+void TDateEdt::ChooseHoliday(const QString& item) {
+  const std::string names = item.toStdString();
+  const auto row = std::find_if(holidays_.grid.begin(), holidays_.grid.end(),
+                                [&names](const HolidayGridRow& r) { return r.names == names; });
+  // The list stays open: neither its own exit nor the date field's may close it meanwhile.
+  opening_ = true;
+  if (calEnabled_ && row != holidays_.grid.end() && row->date.size() >= 10) {
+    writing_ = true;
+    date_->TakeDateText(QString::fromStdString(row->date));
+    writing_ = false;
+    EvaluateDate();
+  }
+  OpenList();
+  button_->Switch1Asc()->setToolTip(kOpenListHint);
+  list_->setToolTip(item.trimmed());
+  list_->setFocus();
+  opening_ = false;
+}
+
+void TDateEdt::ListClick(int index) {
+  if (index < 0 || index >= list_->count()) return;
+  list_->setToolTip("");
+  const QString first = list_->item(0)->text();
+  const QString clicked = list_->item(index)->text();
+  if (index == 0 && (first.contains("<<<<<<") || first.contains(kMoreCountries))) {
+    ShowCountryPage();
+  } else if (first == kAllCountries) {
+    ShowRegionPage(clicked);
+  } else if (index == 0 && !first.contains('$')) {
+    ShowStatePage();
+  } else if (first.contains('$')) {
+    ChooseRegion(clicked);
+  } else {
+    ChooseHoliday(clicked);
+  }
+}
+
+void TDateEdt::ListDblClick(int index) {
+  if (index <= 0 || index >= list_->count()) return;
+  const QString item = list_->item(index)->text();
+  QString name;
+  if (index == 1) {
+    name = item;
+  } else if (index - 2 < static_cast<int>(holidays_.grid.size())) {
+    name = QString::fromStdString(holidays_.grid[index - 2].names);
+  }
+  if (date_->Edit(Piece::First)->text() == "01" && date_->Edit(Piece::Middle)->text() == "05" &&
+      index > 1 && !item.contains('$')) {
+    name = "Erster Mai";
+  }
+  name = name.remove('$').trimmed();
+  if (name.startsWith("Eishlg.")) name = "Eisheilige";
+  if (name.startsWith("Reformationstag")) name = name.left(15);
+  const std::string address = EncyclopediaArticle(name.toStdString());
+  if (!address.empty()) OpenDocument(address, "", "", ShowMode::Maximized);
 }
 
 // --- programmatic entry ------------------------------------------------------------------
@@ -715,6 +901,15 @@ void TDateEdt::TimeHints() {
 }
 
 bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == listObject_.data()) {
+    if (event->type() != QEvent::FocusOut || opening_) return false;
+    if (!qobject_cast<QListWidget*>(watched)) return false;  // on its way out
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    HideList();
+    button_->Switch1Asc()->setToolTip(kRegionsAndHolidays);
+    return false;
+  }
   Kind kind = Kind::Date;
   Piece piece = Piece::First;
   if (!FindEdit(watched, kind, piece)) return QFrame::eventFilter(watched, event);

@@ -9,10 +9,14 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "controls/date_field.hpp"
 #include "controls/double_button.hpp"
 #include "core/calendar/day_info.hpp"
+#include "core/texts/day_description.hpp"
+#include "core/texts/year_holidays.hpp"
 
 namespace kal {
 
@@ -41,6 +45,12 @@ class TDateEdt : public QFrame {
   Q_PROPERTY(QString K_Holiday READ K_Holiday)
   Q_PROPERTY(QString K_MoonPhase READ K_MoonPhase)
   Q_PROPERTY(bool K_HolidayVis READ K_HolidayVis)
+  Q_PROPERTY(int K_iMoonPhase READ K_iMoonPhase)
+  Q_PROPERTY(QString K_HolidayInLand READ K_HolidayInLand)
+  Q_PROPERTY(QString K_DateText READ K_DateText)
+  Q_PROPERTY(QStringList K_slDateText READ K_slDateText)
+  Q_PROPERTY(QString K_HolidayText READ K_HolidayText)
+  Q_PROPERTY(QStringList K_slHolidayText READ K_slHolidayText)
 
  public:
   explicit TDateEdt(QWidget* parent = nullptr);
@@ -76,9 +86,17 @@ class TDateEdt : public QFrame {
   int K_iMoonAge() const { return info_.MoonAge; }
   int K_iHoliday() const { return info_.HolidayFlag; }
   QString K_dtWochentag() const { return QString::fromStdString(info_.WeekDayName); }
-  QString K_Holiday() const { return QString::fromStdString(info_.HolidayText); }
+  QString K_Holiday() const { return QString::fromStdString(description_.facts.K_Holiday); }
   QString K_MoonPhase() const { return QString::fromStdString(info_.MoonText); }
   bool K_HolidayVis() const;
+  int K_iMoonPhase() const { return description_.facts.K_iMoonPhase; }
+  QString K_HolidayInLand() const { return {}; }
+  QString K_DateText() const { return QString::fromStdString(description_.K_DateText); }
+  QStringList K_slDateText() const;
+  QString K_HolidayText() const { return holidayText_; }
+  QStringList K_slHolidayText() const;
+  // The rows of the hidden holiday grid of the last listed year.
+  const std::vector<HolidayGridRow>& HolidayGrid() const { return holidays_.grid; }
 
   // State the owner reads and writes.
   int SelectedJD() const { return selectedJD_; }
@@ -108,6 +126,14 @@ class TDateEdt : public QFrame {
   bool SetTimeText(const QString& time);
 
   void ConfirmDate();
+  // Lists the holidays of the date field's year in the region, with the marker line first.
+  void FillHolidayBox();
+  // Fills the holiday grid, K_slHolidayText and the list's holiday lines; returns the year
+  // holiday text.
+  QString ListYearHolidays(const QString& yearText, const QString& region, bool gregorian);
+  // The reactions of the holiday and region list to a click and a double click on an item.
+  void ListClick(int index);
+  void ListDblClick(int index);
   void FocusFirst();
   void HideList();
   void ShowDateField();
@@ -156,6 +182,13 @@ class TDateEdt : public QFrame {
   TDate* FieldOf(Kind kind) const;
   bool FindEdit(QObject* object, Kind& kind, TDate::Piece& piece) const;
   void DockParts(QWidget* parent, int left, int top, bool withTime);
+  void ShowItems(const QStringList& items);
+  void ShowStatePage();
+  void ShowCountryPage();
+  void ShowRegionPage(const QString& name);
+  void ChooseRegion(const QString& item);
+  void ChooseHoliday(const QString& item);
+  void OpenList();
 
   QString modus_ = "D";
   QString calendar_ = "G";
@@ -182,11 +215,17 @@ class TDateEdt : public QFrame {
   int rememberedLeft_ = 0;
   int rememberedTop_ = 0;
   DayInfo info_;
+  DayDescription description_;
+  YearHolidays holidays_;
+  QString holidayText_;
   QString dateText_;
 
   QPointer<QWidget> host_;
   // Docked parts belong to another widget, which may delete them first.
   QPointer<QListWidget> list_;
+  // The list as its events' receiver: it may be half destroyed (no longer a QListWidget)
+  // when its last events pass the filter.
+  QPointer<QObject> listObject_;
   QPointer<TDate> jd_;
   QPointer<TDate> week_;
   QPointer<TDate> day_;

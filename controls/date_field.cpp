@@ -225,6 +225,15 @@ void TDate::Layout() {
   SetPanelHints();
 }
 
+QString TooltipText(QString text) {
+  return text.replace("\n\r", "\n").replace("\r\n", "\n");
+}
+
+void TDate::SetHint(const QString& hint) {
+  const QString text = TooltipText(hint);
+  for (QLineEdit* edit : edits_) edit->setToolTip(text);
+}
+
 void TDate::SetPanelHints() {
   QStringList names;
   if (TimeMode()) {

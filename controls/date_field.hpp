@@ -21,6 +21,9 @@ namespace kal {
 enum class FontColour { Gray, WindowText, Maroon, Red, Fuchsia };
 enum class FieldBackground { Window, Silver, Yellow };
 
+// A text with the core's line breaks as a tooltip shows it.
+QString TooltipText(QString text);
+
 class TDate : public QFrame {
   Q_OBJECT
   Q_PROPERTY(QString Modus READ Modus WRITE SetModus)
@@ -52,6 +55,8 @@ class TDate : public QFrame {
   // Hints of the edits; the layout switches them on in the time modes only.
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool show) { showHint_ = show; }
+  // The hint of every edit; the core's line breaks ("\n\r", "\r\n") become a tooltip's.
+  void SetHint(const QString& hint);
 
   QLineEdit* Edit(Piece piece) const { return edits_[piece]; }
   StepPanel* Panel(Piece piece, bool up) const { return up ? ascs_[piece] : descs_[piece]; }
