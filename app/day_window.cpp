@@ -26,6 +26,7 @@ DayWindow::DayWindow(QWidget* parent) : QWidget(parent) {
   description_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   description_->move(kMargin, kDescriptionTop);
   connect(edit_, &TDateEdt::OnChange, this, &DayWindow::ShowDescription);
+  resize(1, 1);  // grows to what the description needs
   ShowDescription();
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/day_window.hpp"
 #include "controls/date_edit.hpp"
@@ -11,8 +12,12 @@
 
 namespace {
 
-// Without a display Qt would abort; say so in German instead.
-bool DisplayAvailable() {
+// Without a display Qt would abort; say so in German instead. A platform named on the
+// command line or in the environment is Qt's to judge.
+bool DisplayAvailable(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-platform") == 0) return true;
+  }
   return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
          !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
@@ -20,7 +25,7 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (!DisplayAvailable()) {
+  if (!DisplayAvailable(argc, argv)) {
     std::fputs(
         "kalender: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
         "gesetzt). Das Befehlszeilenprogramm steht als build/release/cli/kal zur Verfügung.\n",

@@ -1,6 +1,7 @@
 // Renders the date controls headless into PNG files, so that they can be looked at without a
-// display: every mode of the date edit, the Julian calendar, the open list and a correction
-// message. "Today" is fixed, so the pictures do not change from day to day.
+// display: every mode of the date edit, the Julian calendar, the open list with its pages, a
+// correction message and the program's window. "Today" is fixed, so the pictures do not change from
+// day to day.
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/day_window.hpp"
 #include "controls/date_edit.hpp"
 #include "controls/sep_edit.hpp"
 #include "core/services/clock.hpp"
@@ -62,9 +64,25 @@ int main(int argc, char* argv[]) {
     ok &= Save(edit, directory, QString("date_edit_%1").arg(day[1]));
   }
   {
-    kal::TDateEdt edit;
-    edit.SwitchMode();
-    ok &= Save(edit, directory, "date_edit_list_open");
+    // The list pages are told apart by their first items; each click turns to the next.
+    QWidget window;
+    auto* edit = new kal::TDateEdt(&window);
+    window.resize(edit->width(), 100);
+    window.show();
+    edit->SwitchMode();
+    ok &= Save(*edit, directory, "date_edit_list_open");
+    const struct {
+      int row;
+      const char* name;
+    } pages[] = {{0, "date_edit_list_states"},
+                 {0, "date_edit_list_countries"},
+                 {2, "date_edit_list_austria"},
+                 {8, "date_edit_list_tirol"}};
+    for (const auto& page : pages) {
+      edit->ListClick(page.row);
+      edit->HolidayList()->scrollToTop();
+      ok &= Save(*edit, directory, page.name);
+    }
   }
   {
     kal::TDateEdt edit;
@@ -78,9 +96,17 @@ int main(int argc, char* argv[]) {
       QApplication::processEvents();
       ok &= Save(box, directory, "correction_message");
       box.hide();
+      ok &= Save(edit, directory, "date_edit_corrected");
     } else {
       ok = false;
     }
+  }
+  {
+    kal::DayWindow window;
+    window.DateEdit()->SetDateText("25.12.2024");
+    window.show();
+    QApplication::processEvents();
+    ok &= Save(window, directory, "kalender_window");
   }
   {
     kal::TSepEdt number;
