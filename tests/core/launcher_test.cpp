@@ -14,32 +14,14 @@
 
 #include "core/services/settings.hpp"
 
+#include "tests/support/temp_dir.hpp"
+
 namespace kal {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh directory for one test, removed with it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "kal_launch_XXXXXX").string();
-    path_ = fs::canonical(mkdtemp(pattern.data()));
-  }
-  ~TempDir() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  std::string Write(const std::string& name, const std::string& content) const {
-    const std::string file = (path_ / name).string();
-    std::ofstream(file, std::ios::binary) << content;
-    return file;
-  }
-  std::string Path() const { return path_.string(); }
-
- private:
-  fs::path path_;
-};
+using kal::test_support::TempDir;
 
 // Each address is written so that a shell reading it would run a command or split it.
 const char* const kShellAddresses[] = {

@@ -11,32 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.hpp"
+
 namespace kal {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh directory for one test, removed with it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "kal_system_XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  std::string Write(const std::string& name, const std::string& content) const {
-    const std::string file = (path_ / name).string();
-    std::ofstream(file, std::ios::binary) << content;
-    return file;
-  }
-  std::string Path() const { return path_.string(); }
-
- private:
-  fs::path path_;
-};
+using kal::test_support::TempDir;
 
 std::string FirstLineOf(const std::string& path) {
   std::ifstream in(path);
