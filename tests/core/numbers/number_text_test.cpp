@@ -9,21 +9,14 @@
 
 #include "core/numbers/separators.hpp"
 
+#include "tests/support/separators.hpp"
+
 namespace kal {
 namespace {
 
-std::string WithSep(std::string text) {
-  for (char& c : text) {
-    if (c == ',') c = DecimalSeparator();
-  }
-  return text;
-}
+using test_support::WithSep;
 
-class NumberTextUnderSeparator : public ::testing::TestWithParam<char> {
- protected:
-  void SetUp() override { separators_.emplace(GetParam(), GetParam() == ',' ? '.' : ','); }
-  std::optional<ScopedSeparators> separators_;
-};
+class NumberTextUnderSeparator : public test_support::UnderSeparator {};
 
 TEST_P(NumberTextUnderSeparator, GeneralTextHasFifteenDigitsAndNoExponent) {
   struct Case {

@@ -10,17 +10,14 @@
 
 #include "core/numbers/separators.hpp"
 
+#include "tests/support/separators.hpp"
+
 namespace kal {
 namespace {
 
-// Examples are written with a comma; under another separator the comma is swapped.
-std::string WithSep(std::string text) {
-  for (char& c : text) {
-    if (c == ',') c = DecimalSeparator();
-  }
-  return text;
-}
+using test_support::WithSep;
 
+// Examples are written with a comma; under another separator the comma is swapped.
 std::string Rounded(long double value, int decimals, const char* mode) {
   std::string text;
   long double rounded = 0;
@@ -28,11 +25,7 @@ std::string Rounded(long double value, int decimals, const char* mode) {
   return text;
 }
 
-class RoundingUnderSeparator : public ::testing::TestWithParam<char> {
- protected:
-  void SetUp() override { separators_.emplace(GetParam(), GetParam() == ',' ? '.' : ','); }
-  std::optional<ScopedSeparators> separators_;
-};
+class RoundingUnderSeparator : public test_support::UnderSeparator {};
 
 TEST_P(RoundingUnderSeparator, WorkedResultsInEveryMode) {
   struct Case {
