@@ -37,6 +37,7 @@ void BM_MonthSheetTexts(benchmark::State& state) {
     benchmark::DoNotOptimize(kal::MonthSheetTextsOf(jd, true, "D-NI", texts));
     benchmark::DoNotOptimize(texts.cellHints[41].data());
   }
+  state.SetLabel("limit:1ms");
 }
 BENCHMARK(BM_MonthSheetTexts)->Unit(benchmark::kMicrosecond);
 
