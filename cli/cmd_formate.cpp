@@ -6,6 +6,7 @@
 #include "cli/command.hpp"
 #include "cli/date_arg.hpp"
 #include "cli/json.hpp"
+#include "cli/text_lines.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/notation/notations.hpp"
@@ -33,18 +34,12 @@ constexpr const char* kFormateHelp =
 
 using Lines = std::vector<std::pair<std::string, std::string>>;
 
-std::size_t Width(const std::string& text) {
-  std::size_t width = 0;
-  for (const unsigned char c : text) width += (c & 0xC0) != 0x80;
-  return width;
-}
-
 std::string Table(const Lines& lines) {
   std::size_t width = 0;
-  for (const auto& line : lines) width = std::max(width, Width(line.first));
+  for (const auto& line : lines) width = std::max(width, TextColumns(line.first));
   std::string out;
   for (const auto& [name, value] : lines) {
-    out += name + std::string(width + 2 - Width(name), ' ') + value + "\n";
+    out += name + std::string(width + 2 - TextColumns(name), ' ') + value + "\n";
   }
   return out;
 }

@@ -4,6 +4,7 @@
 #include "cli/date_arg.hpp"
 #include "cli/json.hpp"
 #include "cli/region_arg.hpp"
+#include "cli/text_lines.hpp"
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_info.hpp"
 #include "core/calendar/day_numbers.hpp"
@@ -79,12 +80,7 @@ DayFacts FactsOf(int jd, bool julian, const std::string& region) {
 }
 
 std::string Line(const std::string& label, const std::string& value) {
-  std::string line = label + ":";
-  // Labels are ASCII apart from the umlauts, which count as one column each.
-  std::size_t width = 0;
-  for (const unsigned char c : line) width += (c & 0xC0) != 0x80;
-  if (width < 18) line.append(18 - width, ' ');
-  return line + value + "\n";
+  return LabelLine(label, value, 18);
 }
 
 std::string Text(const DayFacts& f) {

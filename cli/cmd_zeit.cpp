@@ -6,6 +6,7 @@
 #include "cli/command.hpp"
 #include "cli/date_arg.hpp"
 #include "cli/json.hpp"
+#include "cli/text_lines.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/legal_time.hpp"
 #include "core/calendar/regions.hpp"
@@ -92,11 +93,7 @@ std::string WithoutLineEnd(std::string text) {
 }
 
 std::string Line(const std::string& label, const std::string& value) {
-  std::string line = label + ":";
-  std::size_t width = 0;
-  for (const unsigned char c : line) width += (c & 0xC0) != 0x80;
-  if (width < 20) line.append(20 - width, ' ');
-  return line + value + "\n";
+  return LabelLine(label, value, 20);
 }
 
 std::string Text(const TimeFacts& f) {

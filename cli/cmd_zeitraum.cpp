@@ -3,6 +3,7 @@
 #include "cli/command.hpp"
 #include "cli/date_arg.hpp"
 #include "cli/json.hpp"
+#include "cli/text_lines.hpp"
 #include "cli/value_args.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/periods.hpp"
@@ -38,11 +39,7 @@ std::string Count(int n, const char* one, const char* many) {
 }
 
 std::string Line(const std::string& label, const std::string& value) {
-  std::string line = label + ":";
-  std::size_t width = 0;
-  for (const unsigned char c : line) width += (c & 0xC0) != 0x80;
-  if (width < 24) line.append(24 - width, ' ');
-  return line + value + "\n";
+  return LabelLine(label, value, 24);
 }
 
 std::string BreakdownText(const PeriodBreakdown& b) {

@@ -3,6 +3,7 @@
 #include "cli/command.hpp"
 #include "cli/date_arg.hpp"
 #include "cli/json.hpp"
+#include "cli/text_lines.hpp"
 #include "cli/value_args.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/interest_days.hpp"
@@ -144,11 +145,7 @@ Result Compute(const Request& q) {
 }
 
 std::string Line(const std::string& label, const std::string& value) {
-  std::string line = label + ":";
-  std::size_t width = 0;
-  for (const unsigned char c : line) width += (c & 0xC0) != 0x80;
-  if (width < 40) line.append(40 - width, ' ');
-  return line + value + "\n";
+  return LabelLine(label, value, 40);
 }
 
 std::string Text(const Request& q, const Result& r) {

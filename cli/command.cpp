@@ -20,7 +20,8 @@ const std::vector<Command>& Commands() {
       {"werktag", RunWerktag,
        "kal werktag DATUM [--land CODE] [--samstag] [--json]         nächster Werktag"},
       {"zeit", RunZeit,
-       "kal zeit DATUM [--land CODE] [--json]                        gesetzliche Zeit, Sonnenzeiten"},
+       "kal zeit DATUM [--land CODE] [--json]                        gesetzliche Zeit, "
+       "Sonnenzeiten"},
       {"zeitraum", RunZeitraum,
        "kal zeitraum DATUM1 DATUM2 [...]                             Länge eines Zeitraums"},
       {"zinsen", RunZinsen,

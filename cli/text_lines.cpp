@@ -1,0 +1,18 @@
+#include "cli/text_lines.hpp"
+
+namespace kal::cli {
+
+std::size_t TextColumns(std::string_view text) {
+  std::size_t columns = 0;
+  for (const unsigned char c : text) columns += (c & 0xC0) != 0x80;
+  return columns;
+}
+
+std::string LabelLine(const std::string& label, const std::string& value, std::size_t valueColumn) {
+  std::string line = label + ":";
+  const std::size_t columns = TextColumns(line);
+  if (columns < valueColumn) line.append(valueColumn - columns, ' ');
+  return line + value + "\n";
+}
+
+}  // namespace kal::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+// The aligned "Label:   value" lines of the commands' text output.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kal::cli {
+
+// Columns a text takes on a terminal: UTF-8 continuation bytes do not start a character,
+// so an umlaut counts once.
+std::size_t TextColumns(std::string_view text);
+
+// "label:" padded with blanks to `valueColumn`, the value, a line end. A longer label is
+// kept whole and the value follows it directly.
+std::string LabelLine(const std::string& label, const std::string& value, std::size_t valueColumn);
+
+}  // namespace kal::cli
