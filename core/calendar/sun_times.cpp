@@ -13,43 +13,45 @@ long double Radians(long double degrees) {
   return degrees * kPi / 180;
 }
 
-long double Degrees(long double radians) {
-  return radians * 180 / kPi;
-}
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // The angle in degrees brought into -180 to 180.
-long double SignedDegrees(long double degrees) {
-  const long double turns = std::floor((degrees + 180) / 360);
-  return degrees - 360 * turns;
+double SignedDegrees(double degrees) {
+  return degrees - 360 * std::floor((degrees + 180) / 360);
 }
 
 struct SunPosition {
-  long double declination;      // radians
-  long double equationMinutes;  // apparent minus mean solar time
+  double declination;      // radians
+  double equationMinutes;  // apparent minus mean solar time
 };
 
 // The sun's apparent place by the low-precision almanac series in Julian centuries since
 // J2000: mean longitude and anomaly, equation of centre, aberration and the main term of
 // nutation, and the obliquity of the ecliptic. Good to about 0.01° over 1800-2200. The
 // moment is taken as universal time: the sun moves less than 0.004° in the difference to
-// terrestrial time there.
-SunPosition SunAt(long double julianDate) {
-  const long double t = (julianDate - 2451545.0L) / 36525;
-  const long double meanLongitude = 280.46646L + t * (36000.76983L + t * 0.0003032L);
-  const long double anomaly = Radians(357.52911L + t * (35999.05029L - t * 0.0001537L));
-  const long double centre = (1.914602L - t * (0.004817L + t * 0.000014L)) * std::sin(anomaly) +
-                             (0.019993L - t * 0.000101L) * std::sin(2 * anomaly) +
-                             0.000289L * std::sin(3 * anomaly);
-  const long double node = Radians(125.04L - 1934.136L * t);
-  const long double nutation = -0.00478L * std::sin(node);  // in longitude, degrees
-  const long double longitude = Radians(meanLongitude + centre - 0.00569L + nutation);
-  const long double obliquity = Radians(
-      23.4392911L - t * (0.0130042L + t * (1.64e-7L - t * 5.04e-7L)) + 0.00256L * std::cos(node));
-  const long double rightAscension =
-      std::atan2(std::cos(obliquity) * std::sin(longitude), std::cos(longitude));
-  const long double equation = SignedDegrees(meanLongitude - 0.0057183L - Degrees(rightAscension) +
-                                             nutation * std::cos(obliquity));
-  return {std::asin(std::sin(obliquity) * std::sin(longitude)), equation * 4};
+// terrestrial time there. Double precision is ample for a series of this accuracy and
+// keeps a day's sun times fast.
+SunPosition SunAt(double julianDate) {
+  const double t = (julianDate - 2451545.0) / 36525;
+  const double meanLongitude = 280.46646 + t * (36000.76983 + t * 0.0003032);
+  const double anomaly = (357.52911 + t * (35999.05029 - t * 0.0001537)) * kRadiansPerDegree;
+  const double sinM = std::sin(anomaly), cosM = std::cos(anomaly);
+  // sin 2M and sin 3M from sin M and cos M.
+  const double centre = (1.914602 - t * (0.004817 + t * 0.000014)) * sinM +
+                        (0.019993 - t * 0.000101) * 2 * sinM * cosM +
+                        0.000289 * sinM * (3 - 4 * sinM * sinM);
+  const double node = (125.04 - 1934.136 * t) * kRadiansPerDegree;
+  const double nutation = -0.00478 * std::sin(node);  // in longitude, degrees
+  const double longitude = (meanLongitude + centre - 0.00569 + nutation) * kRadiansPerDegree;
+  const double obliquity =
+      (23.4392911 - t * (0.0130042 + t * (1.64e-7 - t * 5.04e-7)) + 0.00256 * std::cos(node)) *
+      kRadiansPerDegree;
+  const double sinL = std::sin(longitude), cosL = std::cos(longitude);
+  const double sinE = std::sin(obliquity), cosE = std::cos(obliquity);
+  const double rightAscension = std::atan2(cosE * sinL, cosL) / kRadiansPerDegree;
+  const double equation =
+      SignedDegrees(meanLongitude - 0.0057183 - rightAscension + nutation * cosE);
+  return {std::asin(sinE * sinL), equation * 4};
 }
 
 // The day number stands for noon universal time of its day.
@@ -57,10 +59,9 @@ SunPosition SunAtNoon(int jd) {
   return SunAt(jd);
 }
 
-std::optional<long double> HalfDayOf(long double declination, long double altitude,
-                                     long double latitude) {
-  const long double cosine = (std::sin(altitude) - std::sin(latitude) * std::sin(declination)) /
-                             (std::cos(latitude) * std::cos(declination));
+std::optional<long double> HalfDayOf(double declination, double altitude, double latitude) {
+  const double cosine = (std::sin(altitude) - std::sin(latitude) * std::sin(declination)) /
+                        (std::cos(latitude) * std::cos(declination));
   // Outside -1 to 1 the sun stays above or below the altitude all day (also at a pole,
   // where the quotient is infinite or not a number).
   if (!(cosine >= -1 && cosine <= 1)) return std::nullopt;
@@ -69,8 +70,8 @@ std::optional<long double> HalfDayOf(long double declination, long double altitu
 
 // Universal time in hours of the sun at the altitude, before noon (side -1) or after it
 // (+1), with the sun's place of that moment.
-std::optional<long double> UniversalTimeOfCrossing(const SunPosition& sun, long double altitude,
-                                                   long double longitude, long double latitude,
+std::optional<long double> UniversalTimeOfCrossing(const SunPosition& sun, double altitude,
+                                                   long double longitude, double latitude,
                                                    int side) {
   const std::optional<long double> half = HalfDayOf(sun.declination, altitude, latitude);
   if (!half) return std::nullopt;
@@ -84,14 +85,14 @@ std::optional<long double> MeanTimeOfCrossing(int jd, int type, long double long
                                               long double latitude, int side) {
   const std::optional<long double> altitude = SunAltitude(type);
   if (!altitude) return std::nullopt;
-  const long double phi = Radians(latitude);
+  const double phi = static_cast<double>(Radians(latitude));
   const SunPosition noon = SunAtNoon(jd);
   const std::optional<long double> first =
-      UniversalTimeOfCrossing(noon, *altitude, longitude, phi, side);
+      UniversalTimeOfCrossing(noon, static_cast<double>(*altitude), longitude, phi, side);
   if (!first) return std::nullopt;
-  const SunPosition then = SunAt(jd - 0.5L + *first / 24);
+  const SunPosition then = SunAt(jd - 0.5 + static_cast<double>(*first) / 24);
   const std::optional<long double> refined =
-      UniversalTimeOfCrossing(then, *altitude, longitude, phi, side);
+      UniversalTimeOfCrossing(then, static_cast<double>(*altitude), longitude, phi, side);
   if (!refined) return std::nullopt;
   return *refined + noon.equationMinutes / 60;
 }
@@ -142,7 +143,8 @@ std::optional<long double> HalfDayHours(int jd, int type, long double latitude) 
   if (JDInRange(jd) != 1) return 0.0L;
   const std::optional<long double> altitude = SunAltitude(type);
   if (!altitude) return std::nullopt;
-  return HalfDayOf(SunAtNoon(jd).declination, *altitude, Radians(latitude));
+  return HalfDayOf(SunAtNoon(jd).declination, static_cast<double>(*altitude),
+                   static_cast<double>(Radians(latitude)));
 }
 
 std::optional<long double> SunRise(int jd, int type, long double longitude, long double latitude) {

@@ -32,6 +32,9 @@ BOUNDS = {"dawn": 60.0, "rise": 60.0, "set": 60.0, "dusk": 60.0,
           "declination": 0.05, "equation": 0.1}
 UNITS = {"dawn": "s", "rise": "s", "set": "s", "dusk": "s", "declination": "deg",
          "equation": "min"}
+# Python's proleptic Gregorian ordinal (01.01.0001 is 1) to ephem's dates, which count days
+# from noon UTC of 31.12.1899 (day number 2415020; 01.01.0001 is day number 1721426).
+DUBLIN_DAY_OF_ORDINAL_0 = 1721425 - 2415020
 # Altitude of the sun's centre: the upper limb with standard refraction, civil twilight.
 HORIZONS = {"dawn": "-6", "rise": "-0:50", "set": "-0:50", "dusk": "-6"}
 
@@ -62,7 +65,8 @@ def run_printer(printer, pairs):
 def ephem_facts(day, lat, lon, offset):
     """Declination (deg) at noon UT, equation of time (min), and the four events as seconds
     of the legal clock with the given offset."""
-    noon = ephem.Date(datetime.datetime(day.year, day.month, day.day, 12))
+    # By the day number: ephem reads calendar dates before 15.10.1582 as Julian ones.
+    noon = ephem.Date(day.toordinal() + DUBLIN_DAY_OF_ORDINAL_0)
     sun = ephem.Sun(noon)
     facts = {"declination": math.degrees(sun.g_dec)}
     greenwich = ephem.Observer()
