@@ -54,7 +54,8 @@ void BM_SunTimesOfOneDay(benchmark::State& state) {
     benchmark::DoNotOptimize(kal::SunSet(jd, kal::kSunRiseSet, longitude, latitude));
     benchmark::DoNotOptimize(kal::SunSet(jd, kal::kCivilTwilight, longitude, latitude));
   }
+  state.SetLabel("limit:5us");
 }
-BENCHMARK(BM_SunTimesOfOneDay);
+BENCHMARK(BM_SunTimesOfOneDay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

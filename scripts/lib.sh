@@ -21,7 +21,7 @@ kal_apt_install() {
 
 kal_install_build_deps() {
   kal_apt_install g++ cmake make libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev \
-    qt6-base-dev desktop-file-utils man-db groff-base dpkg-dev file
+    qt6-base-dev desktop-file-utils man-db groff-base dpkg-dev file python3-ephem
 }
 
 # Configures (quick when nothing changed) and builds incrementally; the configure output

@@ -13,13 +13,88 @@ long double Radians(long double degrees) {
   return degrees * kPi / 180;
 }
 
-// Day of the year of the Gregorian date, 0 outside the valid range.
-int DayOfYear(int jd) {
-  if (JDInRange(jd) != 1) return 0;
-  int year = 0, dayOfYear = 0;
-  bool leap = false;
-  YearOfJD(jd, kGregorian, year, leap, dayOfYear);
-  return dayOfYear;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+// The angle in degrees brought into -180 to 180.
+double SignedDegrees(double degrees) {
+  return degrees - 360 * std::floor((degrees + 180) / 360);
+}
+
+struct SunPosition {
+  double declination;      // radians
+  double equationMinutes;  // apparent minus mean solar time
+};
+
+// The sun's apparent place by the low-precision almanac series in Julian centuries since
+// J2000: mean longitude and anomaly, equation of centre, aberration and the main term of
+// nutation, and the obliquity of the ecliptic. Good to about 0.01° over 1800-2200. The
+// moment is taken as universal time: the sun moves less than 0.004° in the difference to
+// terrestrial time there. Double precision is ample for a series of this accuracy and
+// keeps a day's sun times fast.
+SunPosition SunAt(double julianDate) {
+  const double t = (julianDate - 2451545.0) / 36525;
+  const double meanLongitude = 280.46646 + t * (36000.76983 + t * 0.0003032);
+  const double anomaly = (357.52911 + t * (35999.05029 - t * 0.0001537)) * kRadiansPerDegree;
+  const double sinM = std::sin(anomaly), cosM = std::cos(anomaly);
+  // sin 2M and sin 3M from sin M and cos M.
+  const double centre = (1.914602 - t * (0.004817 + t * 0.000014)) * sinM +
+                        (0.019993 - t * 0.000101) * 2 * sinM * cosM +
+                        0.000289 * sinM * (3 - 4 * sinM * sinM);
+  const double node = (125.04 - 1934.136 * t) * kRadiansPerDegree;
+  const double nutation = -0.00478 * std::sin(node);  // in longitude, degrees
+  const double longitude = (meanLongitude + centre - 0.00569 + nutation) * kRadiansPerDegree;
+  const double obliquity =
+      (23.4392911 - t * (0.0130042 + t * (1.64e-7 - t * 5.04e-7)) + 0.00256 * std::cos(node)) *
+      kRadiansPerDegree;
+  const double sinL = std::sin(longitude), cosL = std::cos(longitude);
+  const double sinE = std::sin(obliquity), cosE = std::cos(obliquity);
+  const double rightAscension = std::atan2(cosE * sinL, cosL) / kRadiansPerDegree;
+  const double equation =
+      SignedDegrees(meanLongitude - 0.0057183 - rightAscension + nutation * cosE);
+  return {std::asin(sinE * sinL), equation * 4};
+}
+
+// The day number stands for noon universal time of its day.
+SunPosition SunAtNoon(int jd) {
+  return SunAt(jd);
+}
+
+std::optional<long double> HalfDayOf(double declination, double altitude, double latitude) {
+  const double cosine = (std::sin(altitude) - std::sin(latitude) * std::sin(declination)) /
+                        (std::cos(latitude) * std::cos(declination));
+  // Outside -1 to 1 the sun stays above or below the altitude all day (also at a pole,
+  // where the quotient is infinite or not a number).
+  if (!(cosine >= -1 && cosine <= 1)) return std::nullopt;
+  return 12 * kOneOverPi * std::acos(cosine);
+}
+
+// Universal time in hours of the sun at the altitude, before noon (side -1) or after it
+// (+1), with the sun's place of that moment.
+std::optional<long double> UniversalTimeOfCrossing(const SunPosition& sun, double altitude,
+                                                   long double longitude, double latitude,
+                                                   int side) {
+  const std::optional<long double> half = HalfDayOf(sun.declination, altitude, latitude);
+  if (!half) return std::nullopt;
+  return 12 + side * *half - longitude / 15 - sun.equationMinutes / 60;
+}
+
+// The crossing first with the sun of noon, then once more with the sun of that moment,
+// which the declination's change over half a day needs; given in the mean solar time the
+// displays turn into clock time by subtracting the equation of time of the day.
+std::optional<long double> MeanTimeOfCrossing(int jd, int type, long double longitude,
+                                              long double latitude, int side) {
+  const std::optional<long double> altitude = SunAltitude(type);
+  if (!altitude) return std::nullopt;
+  const double phi = static_cast<double>(Radians(latitude));
+  const SunPosition noon = SunAtNoon(jd);
+  const std::optional<long double> first =
+      UniversalTimeOfCrossing(noon, static_cast<double>(*altitude), longitude, phi, side);
+  if (!first) return std::nullopt;
+  const SunPosition then = SunAt(jd - 0.5 + static_cast<double>(*first) / 24);
+  const std::optional<long double> refined =
+      UniversalTimeOfCrossing(then, static_cast<double>(*altitude), longitude, phi, side);
+  if (!refined) return std::nullopt;
+  return *refined + noon.equationMinutes / 60;
 }
 
 // Characters [pos, pos + count) without surrounding blanks, as an integer; 0 otherwise.
@@ -36,7 +111,7 @@ int PieceNumber(std::string_view text, std::size_t pos, std::size_t count) {
 std::optional<long double> SunAltitude(int type) {
   switch (type) {
     case kSunRiseSet:
-      return -0.0145L;
+      return Radians(-50.0L / 60);
     case kCivilTwilight:
       return Radians(-6);
     case kNauticalTwilight:
@@ -55,44 +130,31 @@ long double CoordinateDegrees(std::string_view text) {
 }
 
 long double EquationOfTime(int jd) {
-  const int d = DayOfYear(jd);
-  if (d == 0) return 0;
-  return 9.92L * std::sin(Radians((d - 80.8L) * 360 / 182.6211L)) -
-         7.37L * std::sin(Radians((d - 3.7L) * 360 / 365.2596L));
+  if (JDInRange(jd) != 1) return 0;
+  return SunAtNoon(jd).equationMinutes;
 }
 
 long double SolarDeclination(int jd) {
-  const int d = DayOfYear(jd);
-  if (d == 0) return 0;
-  return 0.40954L * std::sin((d - 79.35L) * 0.0172L);
+  if (JDInRange(jd) != 1) return 0;
+  return SunAtNoon(jd).declination;
 }
 
 std::optional<long double> HalfDayHours(int jd, int type, long double latitude) {
-  if (DayOfYear(jd) == 0) return 0.0L;
+  if (JDInRange(jd) != 1) return 0.0L;
   const std::optional<long double> altitude = SunAltitude(type);
   if (!altitude) return std::nullopt;
-  const long double phi = Radians(latitude);
-  const long double delta = SolarDeclination(jd);
-  const long double cosine =
-      (std::sin(*altitude) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
-  // Outside -1 to 1 the sun stays above or below the altitude all day (also at a pole,
-  // where the quotient is infinite or not a number).
-  if (!(cosine >= -1 && cosine <= 1)) return std::nullopt;
-  return 12 * kOneOverPi * std::acos(cosine);
+  return HalfDayOf(SunAtNoon(jd).declination, static_cast<double>(*altitude),
+                   static_cast<double>(Radians(latitude)));
 }
 
 std::optional<long double> SunRise(int jd, int type, long double longitude, long double latitude) {
-  if (DayOfYear(jd) == 0) return 0.0L;
-  const std::optional<long double> half = HalfDayHours(jd, type, latitude);
-  if (!half) return std::nullopt;
-  return 12 - *half - longitude / 15;
+  if (JDInRange(jd) != 1) return 0.0L;
+  return MeanTimeOfCrossing(jd, type, longitude, latitude, -1);
 }
 
 std::optional<long double> SunSet(int jd, int type, long double longitude, long double latitude) {
-  if (DayOfYear(jd) == 0) return 0.0L;
-  const std::optional<long double> half = HalfDayHours(jd, type, latitude);
-  if (!half) return std::nullopt;
-  return 12 + *half - longitude / 15;
+  if (JDInRange(jd) != 1) return 0.0L;
+  return MeanTimeOfCrossing(jd, type, longitude, latitude, +1);
 }
 
 long double DegreesToHours(long double degrees) {

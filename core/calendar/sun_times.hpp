@@ -1,9 +1,12 @@
 #pragma once
 
-// Sun times at a place: equation of time, declination, sunrise, sunset and twilight, by
-// closed approximations on the day of the year (good to a few minutes in Central Europe).
-// Angles are in radians unless a name says degrees; coordinates are decimal degrees, north
-// and east positive. Every function gives 0 for a day number outside the valid range.
+// Sun times at a place: equation of time, declination, sunrise, sunset and twilight, from
+// the sun's apparent place by a low-precision almanac series (within a minute of an
+// astronomical library over 1900-2100; the README gives the figures). The equation of time
+// and the declination are those of noon universal time of the day; rise and set use the
+// sun of the moment of the event. Angles are in radians unless a name says degrees;
+// coordinates are decimal degrees, north and east positive. Every function gives 0 for a
+// day number outside the valid range.
 //
 // No time: when the sun does not reach the altitude on that day (polar day or night for
 // that altitude, as astronomical twilight in a Hannover summer), HalfDayHours, SunRise and
@@ -18,7 +21,7 @@ inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
 inline constexpr long double kOneOverPi = 0.31830988618379067154L;
 
 // Altitude types of the sun's centre for the rise and set functions.
-inline constexpr int kSunRiseSet = 0;            // -0.0145 rad, about -0.83°
+inline constexpr int kSunRiseSet = 0;            // -0° 50': upper limb, standard refraction
 inline constexpr int kCivilTwilight = 1;         // -6°
 inline constexpr int kNauticalTwilight = 2;      // -12°
 inline constexpr int kAstronomicalTwilight = 3;  // -18°
@@ -34,10 +37,11 @@ long double CoordinateDegrees(std::string_view text);
 long double EquationOfTime(int jd);
 long double SolarDeclination(int jd);
 
-// Hours from the sun's crossing of the altitude to local noon.
+// Hours from the sun's crossing of the altitude to local noon, with the noon declination.
 std::optional<long double> HalfDayHours(int jd, int type, long double latitude);
 
-// Universal time of mean solar time, in hours; noon is at 12 - longitude / 15.
+// Universal time of mean solar time, in hours (noon is at 12 - longitude / 15): less the
+// day's EquationOfTime / 60 it is the universal time of the event.
 std::optional<long double> SunRise(int jd, int type, long double longitude, long double latitude);
 std::optional<long double> SunSet(int jd, int type, long double longitude, long double latitude);
 

@@ -17,19 +17,20 @@ TEST(KalZeit, JsonOfMidsummerInHannover) {
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.err, "");
   // Keys in order; coordinates are 52° 22' 46'' and 9° 44' 30'' in decimal degrees, the
-  // times the legal clock times (MESZ) worked out from the sun formulas.
+  // times legal clock times (MESZ). PyEphem gives -1.854 min, 23.436957° and 04:08:45,
+  // 04:58:37, 21:47:07, 22:36:59.
   const std::string& out = outcome.out;
   EXPECT_EQ(out.rfind("{\"date\": \"21.06.2021\", \"region\": \"D-NI\", \"legal_time\": 2, "
                       "\"zone\": \"MESZ\", \"utc_offset\": \"+02:00\", \"switch_text\": null, "
                       "\"capital\": \"Hannover\", \"latitude\": 52.3794444444444, "
-                      "\"longitude\": 9.74166666666667, \"equation_of_time\": -1.76063778",
+                      "\"longitude\": 9.74166666666667, \"equation_of_time\": -1.857726",
                       0),
             0u)
       << out;
-  EXPECT_TRUE(Contains(out, "\"declination\": 23.45882353")) << out;
+  EXPECT_TRUE(Contains(out, "\"declination\": 23.436953")) << out;
   EXPECT_TRUE(Contains(out,
-                       "\"civil_dawn\": \"04:08:31\", \"sunrise\": \"04:58:27\", "
-                       "\"sunset\": \"21:47:07\", \"civil_dusk\": \"22:37:04\"}\n"))
+                       "\"civil_dawn\": \"04:08:44\", \"sunrise\": \"04:58:36\", "
+                       "\"sunset\": \"21:47:08\", \"civil_dusk\": \"22:37:01\"}\n"))
       << out;
 }
 
@@ -69,13 +70,14 @@ TEST(KalZeit, TextShowsZoneSwitchAndSunTimes) {
        {"Datum:              24.09.1945\n", "Region:             Berlin (D-BE)\n",
         "Gesetzliche Zeit:   MESZ, UTC+02:00\n",
         "Zeitumstellung:     Sommerzeit: 03:00 MEHSZ = 02:00 MESZ\n",
-        "Ort:                Berlin, 52,516389° N, 13,377500° O\n", "Sonnenaufgang:      07:0",
+        "Ort:                Berlin, 52,516389° N, 13,377500° O\n", "Sonnenaufgang:      06:54:4",
         " MESZ\n"}) {
     EXPECT_TRUE(Contains(outcome.out, line)) << line << "\n" << outcome.out;
   }
   const Outcome winter = RunKal({"zeit", "21.12.2021"});
-  EXPECT_TRUE(Contains(winter.out, "Sonnenaufgang:      08:29:19 MEZ\n")) << winter.out;
-  EXPECT_TRUE(Contains(winter.out, "Zeitgleichung:      +1,7 min\n")) << winter.out;
+  // PyEphem: 08:28:54 and +1,85 min; 24.09.1945 in Berlin 06:54:50.
+  EXPECT_TRUE(Contains(winter.out, "Sonnenaufgang:      08:28:54 MEZ\n")) << winter.out;
+  EXPECT_TRUE(Contains(winter.out, "Zeitgleichung:      +1,8 min\n")) << winter.out;
   EXPECT_TRUE(Contains(winter.out, "Zeitumstellung:     keine\n")) << winter.out;
   const Outcome early = RunKal({"zeit", "15.06.1890"});
   EXPECT_TRUE(Contains(early.out, "Gesetzliche Zeit:   MOZ (Ortszeit)\n")) << early.out;

@@ -50,66 +50,76 @@ TEST(CoordinateDegrees, DegreesMinutesSecondsByPosition) {
   }
 }
 
-TEST(SunTimes, EquationOfTimeAndDeclinationAtTheirMarks) {
+// The legal clock times of civil dawn, sunrise, sunset and civil dusk as the displays show
+// them, with the declination (degrees, noon UT) and the equation of time (minutes). The
+// figures are PyEphem 4.1.4's (rise and set of the sun's centre at -0° 50' without
+// refraction, twilight at -6°) and agree with the published almanac times to the minute;
+// 18.10.2010 is the day the old day-of-year formulas missed by nine minutes.
+TEST(SunTimes, HandCheckedDaysInHannoverAndVienna) {
   struct Case {
-    int year, month, day;
-    double equation;     // minutes
-    double declination;  // radians
-  };
-  const Case cases[] = {
-      {2021, 2, 13, -14.1728, 0.40954 * std::sin((44 - 79.35) * 0.0172)},
-      {2021, 10, 31, 16.3946, 0.40954 * std::sin((304 - 79.35) * 0.0172)},
-      {2021, 6, 21, -1.7606, 0.409434},
-      {2021, 3, 20, -7.7060, -0.002465},
-      {2021, 12, 21, 1.6612, -0.409370},
-  };
-  for (const Case& c : cases) {
-    const int jd = GregorianJD(c.year, c.month, c.day);
-    EXPECT_NEAR(static_cast<double>(EquationOfTime(jd)), c.equation, 1e-4) << c.month;
-    EXPECT_NEAR(static_cast<double>(SolarDeclination(jd)), c.declination, 1e-5) << c.month;
-  }
-}
-
-// Hannover at the solstices and equinoxes of 2021: the legal clock times of civil dawn,
-// sunrise, sunset and civil dusk, worked out by hand from the formulas (21 June also
-// gives the rise and set values 2.945 and 19.756 hours).
-TEST(SunTimes, HannoverAtSolsticesAndEquinoxes) {
-  struct Case {
+    const char* region;
     int year, month, day;
     const char* dawn;
     const char* rise;
     const char* set;
     const char* dusk;
+    double declination;
+    double equation;
   };
   const Case cases[] = {
-      {2021, 3, 20, "05:50:02", "06:24:01", "18:33:27", "19:07:26"},
-      {2021, 6, 21, "04:08:31", "04:58:27", "21:47:07", "22:37:04"},
-      {2021, 9, 22, "06:40:12", "07:14:08", "19:12:27", "19:46:23"},
-      {2021, 12, 21, "07:47:47", "08:29:19", "16:09:25", "16:50:56"},
+      {"D-NI", 2010, 10, 18, "07:16:40", "07:51:15", "18:20:19", "18:54:51", -9.6796, 14.811},
+      {"D-NI", 2024, 3, 20, "05:48:51", "06:22:47", "18:34:57", "19:08:59", 0.1465, -7.308},
+      {"D-NI", 2024, 6, 20, "04:08:37", "04:58:29", "21:46:59", "22:36:51", 23.4378, -1.706},
+      {"D-NI", 2024, 9, 22, "06:33:32", "07:07:34", "19:18:32", "19:52:27", 0.0119, 7.472},
+      {"D-NI", 2024, 12, 21, "07:47:33", "08:29:03", "16:09:34", "16:51:04", -23.4383, 1.709},
+      {"A-W", 2024, 3, 20, "05:25:45", "05:56:48", "18:07:47", "18:38:55", 0.1465, -7.308},
+      {"A-W", 2024, 6, 20, "04:12:15", "04:53:53", "20:58:34", "21:40:12", 23.4378, -1.706},
+      {"A-W", 2024, 9, 22, "06:10:28", "06:41:35", "18:51:40", "19:22:42", 0.0119, 7.472},
+      {"A-W", 2024, 12, 21, "07:05:54", "07:42:33", "16:03:02", "16:39:41", -23.4383, 1.709},
   };
-  const Place hannover = CapitalOf("D-NI");
   for (const Case& c : cases) {
+    const std::string where = std::string(c.region) + " " + std::to_string(c.day) + "." +
+                              std::to_string(c.month) + "." + std::to_string(c.year);
     const int jd = GregorianJD(c.year, c.month, c.day);
+    const Place place = CapitalOf(c.region);
     std::string zone, text;
-    const int offset = LegalTime(jd, "D-NI", zone, text);
+    const int offset = LegalTime(jd, c.region, zone, text);
     const long double equation = EquationOfTime(jd);
     auto clock = [&](std::optional<long double> hours) {
-      EXPECT_TRUE(hours.has_value()) << c.month;
+      EXPECT_TRUE(hours.has_value()) << where;
       return LegalClockSeconds(hours.value_or(0), equation, offset);
     };
-    const auto lat = hannover.latitude, lon = hannover.longitude;
-    EXPECT_NEAR(clock(SunRise(jd, kCivilTwilight, lon, lat)), ClockSeconds(c.dawn), 60) << c.month;
-    EXPECT_NEAR(clock(SunRise(jd, kSunRiseSet, lon, lat)), ClockSeconds(c.rise), 60) << c.month;
-    EXPECT_NEAR(clock(SunSet(jd, kSunRiseSet, lon, lat)), ClockSeconds(c.set), 60) << c.month;
-    EXPECT_NEAR(clock(SunSet(jd, kCivilTwilight, lon, lat)), ClockSeconds(c.dusk), 60) << c.month;
+    const auto lat = place.latitude, lon = place.longitude;
+    EXPECT_NEAR(clock(SunRise(jd, kCivilTwilight, lon, lat)), ClockSeconds(c.dawn), 10) << where;
+    EXPECT_NEAR(clock(SunRise(jd, kSunRiseSet, lon, lat)), ClockSeconds(c.rise), 10) << where;
+    EXPECT_NEAR(clock(SunSet(jd, kSunRiseSet, lon, lat)), ClockSeconds(c.set), 10) << where;
+    EXPECT_NEAR(clock(SunSet(jd, kCivilTwilight, lon, lat)), ClockSeconds(c.dusk), 10) << where;
+    EXPECT_NEAR(static_cast<double>(SolarDeclination(jd) * 180 / kPi), c.declination, 0.005)
+        << where;
+    EXPECT_NEAR(static_cast<double>(equation), c.equation, 0.05) << where;
   }
-  const int midsummer = GregorianJD(2021, 6, 21);
-  EXPECT_NEAR(
-      static_cast<double>(*SunRise(midsummer, kSunRiseSet, hannover.longitude, hannover.latitude)),
-      2.945, 0.001);
-  EXPECT_NEAR(
-      static_cast<double>(*SunSet(midsummer, kSunRiseSet, hannover.longitude, hannover.latitude)),
-      19.756, 0.001);
+}
+
+// The equation of time at its winter low and autumn high, and the declination's change of
+// sign around the equinoxes of 2024 (20.03. 03:06 UTC, 22.09. 12:44 UTC), which the old
+// formula put days early.
+TEST(SunTimes, EquationOfTimeExtremesAndEquinoxes) {
+  struct Case {
+    int year, month, day;
+    double equation;     // minutes
+    double declination;  // degrees
+  };
+  const Case cases[] = {
+      {2024, 2, 11, -14.194, -14.0964}, {2024, 11, 3, 16.450, -15.3004},
+      {2024, 3, 19, -7.604, -0.2486},   {2024, 3, 20, -7.308, 0.1465},
+      {2024, 9, 22, 7.472, 0.0119},     {2024, 9, 23, 7.824, -0.3773},
+  };
+  for (const Case& c : cases) {
+    const int jd = GregorianJD(c.year, c.month, c.day);
+    const double declination = static_cast<double>(SolarDeclination(jd) * 180 / kPi);
+    EXPECT_NEAR(static_cast<double>(EquationOfTime(jd)), c.equation, 0.05) << c.month;
+    EXPECT_NEAR(declination, c.declination, 0.005) << c.month;
+  }
 }
 
 TEST(SunTimes, NoTimeWhereTheSunDoesNotReachTheAltitude) {

@@ -41,9 +41,10 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Sun times and equation of time from the closed formulas for Hannover (52°22'46" N,
-// 9°44'30" E), worked out apart from the code; the moon and lunar cycle of the day as the
-// day information gives them.
+// Sun times, equation of time and declination for Hannover (52°22'46" N, 9°44'30" E) as
+// PyEphem gives them (dawn 07:50:06, rise 08:31:14, set 16:17:33, dusk 16:58:41 MEZ,
+// -3.29 min, -23.0324°); the moon and lunar cycle of the day as the day information gives
+// them.
 TEST(DayDescription, FirstDayOf2000InLowerSaxonyAsAWholeText) {
   ScopedClock clock({2026, 12, 14, 9, 30, 0, 0});
   ScopedSeparators separators(',', '.');
@@ -61,13 +62,13 @@ TEST(DayDescription, FirstDayOf2000InLowerSaxonyAsAWholeText) {
             "JD: 2451545 ab 13:00 MEZ\n\r"
             "6. Jahr im Mondzyklus\n\r"
             "abnehmender Mond, 24 d alt\n\r"
-            "Zeitgleichung -3,5 min\n\r"
-            "Sonnendeklination: -22,883°\n\r"
+            "Zeitgleichung -3,3 min\n\r"
+            "Sonnendeklination: -23,0325°\n\r"
             "in Hannover:\n\r"
-            "07:49 MEZ bürgl. Dämmerung \n\r"
-            "08:30 MEZ Sonnenaufgang\n\r"
-            "16:18 MEZ Sonnenuntergang\n\r"
-            "16:59 MEZ bürgl. Dämmerung\n\r"
+            "07:50 MEZ bürgl. Dämmerung \n\r"
+            "08:31 MEZ Sonnenaufgang\n\r"
+            "16:17 MEZ Sonnenuntergang\n\r"
+            "16:58 MEZ bürgl. Dämmerung\n\r"
             "UTC = MEZ -01:00\n\r"
             "MOZ = MEZ -00:21\n\r"
             "WOZ ~ MEZ -00:24"
@@ -88,14 +89,14 @@ TEST(DayDescription, FirstDayOf2000InLowerSaxonyAsAWholeText) {
       "JD: 2451545 ab 13:00 MEZ\n\r",
       "6. Jahr im Mondzyklus",
       "abnehmender Mond, 24 d alt",
-      "Zeitgleichung -3,5 min",
-      "Sonnendeklination: -22,883°\n\r",
+      "Zeitgleichung -3,3 min",
+      "Sonnendeklination: -23,0325°\n\r",
       "in Hannover:",
       "",
-      "07:49 MEZ bürgl. Dämmerung ",
-      "08:30 MEZ Sonnenaufgang",
-      "16:18 MEZ Sonnenuntergang",
-      "16:59 MEZ bürgl. Dämmerung",
+      "07:50 MEZ bürgl. Dämmerung ",
+      "08:31 MEZ Sonnenaufgang",
+      "16:17 MEZ Sonnenuntergang",
+      "16:58 MEZ bürgl. Dämmerung",
       "UTC = MEZ -01:00",
       "MOZ = MEZ -00:21",
       "WOZ ~ MEZ -00:24",
@@ -176,8 +177,8 @@ TEST(DayDescription, CalendarPrefixAndLine) {
   EXPECT_EQ(julian.facts.K_Date, "05.10.1582");
 }
 
-// Clock times of the sun and the offsets worked out apart from the code with the closed
-// formulas; the sunrise and sunset of 21.06.2021 are the requirement's own figures.
+// Clock times of the sun and the offsets; PyEphem gives the same minutes (to the second:
+// 21.06.2021 dusk 22:36:59 against the program's 22:37:01), also before 1900.
 TEST(DayDescription, LegalTimeLines) {
   ScopedClock clock({2026, 12, 15, 12, 0, 0, 0});
   const struct {
@@ -190,20 +191,20 @@ TEST(DayDescription, LegalTimeLines) {
         "22:37 MESZ bürgl. Dämmerung\n\r", "UTC = MESZ -02:00\n\rMOZ = MESZ -01:21\n\r",
         "WOZ ~ MESZ -01:22"}},
       {2432338,  // 01.06.1947, double summer time
-       {"JD: 2432338 ab 15:00 MEHSZ\n\r", "05:15 MEHSZ bürgl. Dämmerung \n\r",
-        "06:03 MEHSZ Sonnenaufgang\n\r", "22:34 MEHSZ Sonnenuntergang\n\r",
-        "23:21 MEHSZ bürgl. Dämmerung\n\r", "UTC = MEHSZ -03:00\n\rMOZ = MEHSZ -02:21\n\r",
+       {"JD: 2432338 ab 15:00 MEHSZ\n\r", "05:18 MEHSZ bürgl. Dämmerung \n\r",
+        "06:05 MEHSZ Sonnenaufgang\n\r", "22:32 MEHSZ Sonnenuntergang\n\r",
+        "23:19 MEHSZ bürgl. Dämmerung\n\r", "UTC = MEHSZ -03:00\n\rMOZ = MEHSZ -02:21\n\r",
         "WOZ ~ MEHSZ -02:18"}},
       {2411550,  // 01.07.1890, local mean time before zone time
-       {"JD: 2411550 ab 13:00 MEZ\n\r", "in Hannover:\n\rMEZ erst ab 01.04.1893\n\r03:14 MEZ",
-        "04:03 MEZ Sonnenaufgang\n\r", "20:45 MEZ Sonnenuntergang\n\r",
-        "21:34 MEZ bürgl. Dämmerung\n\r", "UTC = MEZ -01:00\n\rMOZ = MEZ -00:21\n\r",
+       {"JD: 2411550 ab 13:00 MEZ\n\r", "in Hannover:\n\rMEZ erst ab 01.04.1893\n\r03:13 MEZ",
+        "04:02 MEZ Sonnenaufgang\n\r", "20:46 MEZ Sonnenuntergang\n\r",
+        "21:35 MEZ bürgl. Dämmerung\n\r", "UTC = MEZ -01:00\n\rMOZ = MEZ -00:21\n\r",
         "WOZ ~ MEZ -00:24"}},
       {2232400,  // 01.01.1400, true local time before 1500
-       {"JD: 2232400 ab 13:00 MEZ\n\r", "in Hannover:\n\rMEZ erst ab 01.04.1893\n\r07:49 MEZ",
-        "08:30 MEZ Sonnenaufgang\n\r", "16:18 MEZ Sonnenuntergang\n\r",
-        "16:59 MEZ bürgl. Dämmerung\n\r", "UTC = MEZ -01:00\n\rMOZ = MEZ -00:21\n\r",
-        "WOZ ~ MEZ -00:24"}},
+       {"JD: 2232400 ab 13:00 MEZ\n\r", "in Hannover:\n\rMEZ erst ab 01.04.1893\n\r07:51 MEZ",
+        "08:33 MEZ Sonnenaufgang\n\r", "16:19 MEZ Sonnenuntergang\n\r",
+        "17:00 MEZ bürgl. Dämmerung\n\r", "UTC = MEZ -01:00\n\rMOZ = MEZ -00:21\n\r",
+        "WOZ ~ MEZ -00:26"}},
   };
   for (const auto& c : cases) {
     const DayDescription d = Describe(c.jd);
@@ -221,8 +222,8 @@ TEST(DayDescription, EquationOfTimeSignAndSeparator) {
     int jd;
     const char* line;
   } cases[] = {
-      {2459459, "Zeitgleichung +0 min\n\r"},     // 01.09.2021: +0,02 minutes
-      {2459379, "Zeitgleichung 0 min\n\r"},      // 13.06.2021: -0,03 minutes
+      {2459320, "Zeitgleichung +0 min\n\r"},     // 15.04.2021: +0,02 minutes (PyEphem +0,01)
+      {2458648, "Zeitgleichung 0 min\n\r"},      // 13.06.2019: -0,02 minutes (PyEphem -0,03)
       {2459519, "Zeitgleichung +16,4 min\n\r"},  // 31.10.2021
       {2459259, "Zeitgleichung -14,2 min\n\r"},  // 13.02.2021
   };
@@ -232,7 +233,8 @@ TEST(DayDescription, EquationOfTimeSignAndSeparator) {
   ScopedSeparators point('.', ',');
   const std::string text = Describe(2459519).K_DateText;
   EXPECT_TRUE(Contains(text, "Zeitgleichung +16.4 min\n\r"));
-  EXPECT_TRUE(Contains(text, "\n\rSonnendeklination: -15.5145°\n\r"));  // -15,514475°
+  // -14.266104° (PyEphem -14.2647°)
+  EXPECT_TRUE(Contains(text, "\n\rSonnendeklination: -14.2661°\n\r"));
 }
 
 TEST(DayDescription, PeriodToToday) {
