@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "cli/command.hpp"
@@ -83,16 +84,18 @@ Outcome RunZeitraum(const Args& args) {
   if (!first.ok()) return Fail(first.error);
   const CountFlag last = ReadCountFlag(parsed, "--letzter", true);
   if (!last.ok()) return Fail(last.error);
-  std::string dates[2];
+  int jds[2] = {0, 0};
   for (int i = 0; i < 2; ++i) {
     const DateArg date = ReadDateArg(parsed.positional[i], false);
     if (!date.ok()) return Fail(date.error);
-    dates[i] = FormatDate(GregorianDateOfJD(date.jd));
+    jds[i] = date.jd;
   }
   const bool f1 = first.counts;
   const bool f2 = last.counts;
   if (parsed.Has("--text")) {
-    const std::string text = PeriodText(dates[0], dates[1], f1, f2);
+    // The comparison text answers reversed dates with its own notice.
+    const std::string text = PeriodText(FormatDate(GregorianDateOfJD(jds[0])),
+                                        FormatDate(GregorianDateOfJD(jds[1])), f1, f2);
     if (parsed.Has("--json"))
       return {kExitOk, Json(Json::Object{{"text", text}}).Dump() + "\n", ""};
     std::string out;
@@ -102,6 +105,10 @@ Outcome RunZeitraum(const Args& args) {
     return {kExitOk, out, ""};
   }
 
+  // --erster and --letzter name the earlier and the later day, whatever the order given;
+  // the core would exchange the flags together with reversed dates.
+  const std::string dates[2] = {FormatDate(GregorianDateOfJD(std::min(jds[0], jds[1]))),
+                                FormatDate(GregorianDateOfJD(std::max(jds[0], jds[1])))};
   const int days = DayDifference(dates[0], dates[1], f1, f2);
   int weeks = 0;
   int restDays = 0;

@@ -30,6 +30,18 @@ TEST(KalFeiertage, BavariaIn2024) {
   EXPECT_EQ(lines[43], "Dienstag   31.12.2024  Silvester");
 }
 
+// The movable feasts of the years after the paschal table (Easter 2400: 16 April).
+TEST(KalFeiertage, MovableFeastsAfter2299) {
+  const Outcome outcome = RunKal({"feiertage", "2400"});
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  for (const char* day :
+       {"Freitag    14.04.2400  Karfreitag  gesetzl.",
+        "Sonntag    16.04.2400  Ostersonntag  gesetzl.",
+        "Montag     05.06.2400  Pfingstmontag  gesetzl.", "Sonntag    03.12.2400  1. Advent"}) {
+    EXPECT_NE(outcome.out.find(day), std::string::npos) << day << "\n" << outcome.out;
+  }
+}
+
 TEST(KalFeiertage, GdrYearAsJson) {
   const Outcome outcome = RunKal({"feiertage", "1970", "--land=D-MV", "--json"});
   ASSERT_EQ(outcome.exitCode, 0) << outcome.err;

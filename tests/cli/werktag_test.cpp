@@ -22,6 +22,9 @@ TEST(KalWerktag, NextWorkingDay) {
        "Nächster Werktag ab 06.01.2021 in Bayern (D-BY): Donnerstag, 07.01.2021\n"},
       {{"werktag", "08.03.2024", "--land", "D-BE"},
        "Nächster Werktag ab 08.03.2024 in Berlin (D-BE): Montag, 11.03.2024\n"},
+      // Easter Monday after the paschal table's last year.
+      {{"werktag", "08.04.2300"},
+       "Nächster Werktag ab 08.04.2300 in Niedersachsen (D-NI): Dienstag, 10.04.2300\n"},
       {{"werktag", "31.12.3000", "--land", "A"},
        "Bis zum Ende des Kalenderbereiches (31.12.3000) folgt kein Werktag mehr.\n"},
       {{"werktag", "25.12.2021", "--json"},
