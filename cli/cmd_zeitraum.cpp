@@ -21,7 +21,8 @@ constexpr const char* kZeitraumHelp =
     "in Zeitjahren (von Jahrestag zu Jahrestag), in Kalenderjahren und in römischen\n"
     "Kalenderjahren (1. März bis Ende Februar).\n"
     "\n"
-    "  DATUM1, DATUM2  TT.MM.JJJJ, 01.01.0001 bis 31.12.3000, in beliebiger Reihenfolge\n"
+    "  DATUM1, DATUM2  TT.MM.JJJJ oder JJJJ-MM-TT, 01.01.0001 bis 31.12.3000, in beliebiger\n"
+    "                  Reihenfolge\n"
     "  --erster        ob der erste (frühere) Tag mitzählt; Voreinstellung exkl\n"
     "  --letzter       ob der letzte Tag mitzählt; Voreinstellung inkl\n"
     "  --text          der Vergleichstext des Kalenders, Zeile für Zeile (DATUM1 muss\n"
@@ -97,7 +98,8 @@ Outcome RunZeitraum(const Args& args) {
     const std::string text = PeriodText(FormatDate(GregorianDateOfJD(jds[0])),
                                         FormatDate(GregorianDateOfJD(jds[1])), f1, f2);
     if (parsed.Has("--json"))
-      return {kExitOk, Json(Json::Object{{"text", text}}).Dump() + "\n", ""};
+      return {kExitOk,
+              Json(Json::Object{{"text", text}, {"lines", Json::Lines(text)}}).Dump() + "\n", ""};
     std::string out;
     for (const char c : text) {
       if (c != '\r') out += c;
