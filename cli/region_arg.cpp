@@ -1,5 +1,6 @@
 #include "cli/region_arg.hpp"
 
+#include "cli/text_lines.hpp"
 #include "core/calendar/holidays.hpp"
 #include "core/calendar/regions.hpp"
 
@@ -24,15 +25,15 @@ constexpr CountryName kOtherCountries[] = {
 std::string Folded(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\xC3' && i + 1 < text.size() && (text[i + 1] == '\x96' || text[i + 1] == '\xB6')) {
+    if (text[i] == '\xC3' && i + 1 < text.size() &&
+        (text[i + 1] == '\x96' || text[i + 1] == '\xB6')) {
       out += "OE";
       ++i;
     } else {
-      out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+      out += text[i];
     }
   }
-  return out;
+  return AsciiUpperCase(out);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/text_lines.hpp"
 #include "core/numbers/currencies.hpp"
 #include "core/numbers/int_text.hpp"
 #include "core/numbers/number_text.hpp"
@@ -50,10 +51,7 @@ CountFlag ReadCountFlag(const ParsedArgs& parsed, const std::string& option, boo
 }
 
 CurrencyArg ReadCurrencyArg(const std::string& text, const std::string& what) {
-  std::string code = text;
-  for (char& c : code) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  const std::string code = AsciiUpperCase(text);
   const std::vector<std::string>& known = InterestCurrencies();
   if (std::find(known.begin(), known.end(), code) != known.end()) return {code, ""};
   std::string list;
