@@ -25,7 +25,7 @@ constexpr const char* kZinsenHelp =
     "\n"
     "  --kapital K     Kapital, Ziffern mit höchstens einem „,“ oder „.“\n"
     "  --zins P        Zinssatz in Prozent pro Jahr (auf 3 Stellen gerundet)\n"
-    "  --von, --bis    Anfangs- und Endtag, TT.MM.JJJJ\n"
+    "  --von, --bis    Anfangs- und Endtag, TT.MM.JJJJ oder JJJJ-MM-TT\n"
     "  --methode N     Zinsmethode:\n"
     "                    0  30/360 im Kalenderjahr\n"
     "                    1  30/360 im Röm. Kalenderjahr\n"
@@ -124,23 +124,20 @@ Result Compute(const Request& q) {
       Interest30360(q.rounding, q.Y, q.Z, K, p, r.years, r.days, r.amounts);
       break;
   }
-  // An amount beyond the rounding's limit spoils every later step: the sums are given as the
-  // failure mark instead of a number built on it.
-  const InterestAmounts& a = r.amounts;
-  r.overflow = Overflowed(a.perYear) || Overflowed(a.yearsPart) || Overflowed(a.perDay) ||
-               Overflowed(a.daysPart) || Overflowed(a.perLeapDay) || Overflowed(a.leapDaysPart) ||
-               Overflowed(a.sum) || Overflowed(a.total);
-  if (r.overflow) {
-    r.amounts.sum = r.amounts.total = Amount{"0", -1};
-  }
   r.euro = IsEuroCurrency(q.currency);
   if (r.euro) {
     ToEuro(q.currency, q.Z, K, r.capitalEur.text, r.capitalEur.value);
     ToEuro(q.currency, q.Z, r.amounts.sum.value, r.sumEur.text, r.sumEur.value);
     RoundDecimal(r.capitalEur.value + r.sumEur.value, q.Z, "german", r.totalEur.text,
                  r.totalEur.value);
-    if (r.overflow) r.sumEur = r.totalEur = Amount{"0", -1};
   }
+  // An amount beyond the rounding's limit spoils every later step, so there is no result.
+  const InterestAmounts& a = r.amounts;
+  r.overflow =
+      Overflowed(a.perYear) || Overflowed(a.yearsPart) || Overflowed(a.perDay) ||
+      Overflowed(a.daysPart) || Overflowed(a.perLeapDay) || Overflowed(a.leapDaysPart) ||
+      Overflowed(a.sum) || Overflowed(a.total) ||
+      (r.euro && (Overflowed(r.capitalEur) || Overflowed(r.sumEur) || Overflowed(r.totalEur)));
   return r;
 }
 
@@ -188,9 +185,6 @@ std::string Text(const Request& q, const Result& r) {
     out += Line("Summe der Zinsbeträge in EUR", r.sumEur.text + " EUR");
     out += Line("Kapital + Zinsen in EUR", r.totalEur.text + " EUR");
   }
-  if (r.overflow) {
-    out += "Überlauf: Beträge über 2147483646 können nicht gerundet werden; sie stehen als 0.\n";
-  }
   return out;
 }
 
@@ -198,28 +192,35 @@ std::string JsonText(const Request& q, const Result& r) {
   const bool actAct = FamilyOf(q.method) == Family::kActAct;
   const InterestAmounts& a = r.amounts;
   const auto onlyActAct = [actAct](const Json& value) { return actAct ? value : Json(); };
-  const auto onlyEuro = [&r](const Amount& amount) { return r.euro ? Json(amount.text) : Json(); };
-  return Json(Json::Object{
-                  {"interest_years", r.years},
-                  {"days", r.days},
-                  {"days_normal", onlyActAct(r.daysNormal)},
-                  {"days_leap", onlyActAct(r.daysLeap)},
-                  {"label", r.label},
-                  {"label_leap", Json::OrNull(r.labelLeap)},
-                  {"interest_per_year", a.perYear.text},
-                  {"years_part", a.yearsPart.text},
-                  {"interest_per_day", a.perDay.text},
-                  {"days_part", a.daysPart.text},
-                  {"interest_per_leap_day", onlyActAct(a.perLeapDay.text)},
-                  {"leap_days_part", onlyActAct(a.leapDaysPart.text)},
-                  {"interest_sum", a.sum.text},
-                  {"total", a.total.text},
-                  {"capital_eur", onlyEuro(r.capitalEur)},
-                  {"interest_sum_eur", onlyEuro(r.sumEur)},
-                  {"total_eur", onlyEuro(r.totalEur)},
-              })
-             .Dump() +
-         "\n";
+  Json::Object object{
+      {"interest_years", r.years},
+      {"days", r.days},
+      {"days_normal", onlyActAct(r.daysNormal)},
+      {"days_leap", onlyActAct(r.daysLeap)},
+      {"label", r.label},
+      {"label_leap", Json::OrNull(r.labelLeap)},
+  };
+  // Each amount as its German text and as a number; null where the method has none.
+  const auto amount = [&object](const std::string& key, const Amount& value, bool present) {
+    if (present) {
+      AddAmount(object, key, value.text, value.value);
+    } else {
+      object.emplace_back(key, Json());
+      object.emplace_back(key + "_value", Json());
+    }
+  };
+  amount("interest_per_year", a.perYear, true);
+  amount("years_part", a.yearsPart, true);
+  amount("interest_per_day", a.perDay, true);
+  amount("days_part", a.daysPart, true);
+  amount("interest_per_leap_day", a.perLeapDay, actAct);
+  amount("leap_days_part", a.leapDaysPart, actAct);
+  amount("interest_sum", a.sum, true);
+  amount("total", a.total, true);
+  amount("capital_eur", r.capitalEur, r.euro);
+  amount("interest_sum_eur", r.sumEur, r.euro);
+  amount("total_eur", r.totalEur, r.euro);
+  return Json(object).Dump() + "\n";
 }
 
 // Reads every option into the request; the German message of the first refusal, else "".
@@ -259,7 +260,10 @@ std::string ReadRequest(const ParsedArgs& parsed, Request& q) {
   if (!z.ok()) return z.error;
   q.Y = y.value;
   q.Z = std::min(z.value, y.value);  // final results never have more decimals
-  q.currency = parsed.Value("--waehrung", kPreselectedCurrency);
+  const CurrencyArg currency =
+      ReadCurrencyArg(parsed.Value("--waehrung", kPreselectedCurrency), "--waehrung");
+  if (!currency.ok()) return currency.error;
+  q.currency = currency.code;
   const DateArg from = ReadDateArg(parsed.Value("--von", ""), false);
   if (!from.ok()) return from.error;
   const DateArg to = ReadDateArg(parsed.Value("--bis", ""), false);
@@ -284,6 +288,7 @@ Outcome RunZinsen(const Args& args) {
   const std::string error = ReadRequest(parsed, request);
   if (!error.empty()) return Fail(error);
   const Result result = Compute(request);
+  if (result.overflow) return Overflow("Ein Betrag der Zinsrechnung");
   return {kExitOk, parsed.Has("--json") ? JsonText(request, result) : Text(request, result), ""};
 }
 

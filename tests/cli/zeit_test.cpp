@@ -22,6 +22,7 @@ TEST(KalZeit, JsonOfMidsummerInHannover) {
   const std::string& out = outcome.out;
   EXPECT_EQ(out.rfind("{\"date\": \"21.06.2021\", \"region\": \"D-NI\", \"legal_time\": 2, "
                       "\"zone\": \"MESZ\", \"utc_offset\": \"+02:00\", \"switch_text\": null, "
+                      "\"switch_lines\": [], "
                       "\"capital\": \"Hannover\", \"latitude\": 52.3794444444444, "
                       "\"longitude\": 9.74166666666667, \"equation_of_time\": -1.857726",
                       0),
@@ -42,7 +43,8 @@ TEST(KalZeit, SwitchTextsAndZonesInJson) {
   const Case cases[] = {
       {{"zeit", "24.09.1945", "--land", "D-BE", "--json"},
        {"\"legal_time\": 2", "\"zone\": \"MESZ\"",
-        "\"switch_text\": \"Sommerzeit: 03:00 MEHSZ = 02:00 MESZ\\n\\r\"",
+        "\"switch_text\": \"Sommerzeit: 03:00 MEHSZ = 02:00 MESZ\\n\\r\", "
+        "\"switch_lines\": [\"Sommerzeit: 03:00 MEHSZ = 02:00 MESZ\"]",
         "\"capital\": \"Berlin\"", "\"latitude\": 52.5163888888889", "\"longitude\": 13.3775"}},
       {{"zeit", "01.06.1945", "--land=D-BE", "--json"},
        {"\"legal_time\": 3", "\"zone\": \"MEHSZ\"", "\"utc_offset\": \"+03:00\""}},
@@ -97,8 +99,12 @@ TEST(KalZeit, BadInputIsRefusedWithAGermanMessage) {
       {{"zeit", "01.01.3001"}, "Außerhalb des Kalenderbereiches"},
       {{"zeit", "heute"}, "erwartet wird TT.MM.JJJJ"},
       {{"zeit", ""}, "erwartet wird TT.MM.JJJJ"},
-      {{"zeit", "01.01.2000", "--land", "HR"}, "Unbekannte Region „HR“"},
-      {{"zeit", "01.01.2000", "--land", "d-ni"}, "Unbekannte Region „d-ni“"},
+      // Known regions without a capital have no sun times; that is what the message says.
+      {{"zeit", "01.01.2000", "--land", "HR"},
+       "Für Kroatien (HR) gibt es keine Sonnenzeiten und keine Ortszeit"},
+      {{"zeit", "01.01.2000", "--land", "dk"},
+       "Für Dänemark (DK) gibt es keine Sonnenzeiten und keine Ortszeit"},
+      {{"zeit", "01.01.2000", "--land", "d-nix"}, "Unbekannte Region „d-nix“"},
       {{"zeit", "01.01.2000", "--land", ""}, "Unbekannte Region „“"},
       {{"zeit", "01.01.2000", "--land"}, "Die Option --land verlangt einen Wert"},
       {{"zeit", "01.01.2000", "--julianisch"}, "Unbekannte Option"},
