@@ -4,6 +4,7 @@
 #include "core/calendar/day_numbers.hpp"
 #include "core/numbers/int_text.hpp"
 #include "core/services/sheet_addresses.hpp"
+#include "core/services/time_of_day.hpp"
 
 namespace kal {
 namespace {
@@ -76,6 +77,11 @@ CellClass ClassOfCell(const SheetCell& cell) {
       break;
   }
   return CellClass::kPlain;
+}
+
+std::string CornerHintText() {
+  return "aktuelles Datum: " + TodayDate() + ", " + NowText() +
+         "\r\nlinke Maustaste = in das Datumsfeld\r\nrechte Maustaste = auf das Kalenderblatt";
 }
 
 std::string WeekDayAbbreviation(int weekDay) {

@@ -54,6 +54,9 @@ struct MonthSheet {
 bool MonthSheetOf(int selectedJD, bool gregorian, std::string_view region,
                   std::string_view tourCode, MonthSheet& sheet);
 
+// The corner panel's hint: today's date and the clock time, and what its buttons do.
+std::string CornerHintText();
+
 // The two letters of a weekday label (1 Monday to 7 Sunday).
 std::string WeekDayAbbreviation(int weekDay);
 
