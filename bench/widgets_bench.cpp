@@ -13,8 +13,9 @@ namespace {
 
 const kal::LocalDateTime kToday{2026, 12, 15, 12, 0, 0, 0};
 
-// One fill with every hint, alternating between two months so that no label keeps its text.
-void BM_ShowMonth(benchmark::State& state) {
+// Fills with every hint, alternating between two months so that no label keeps its text;
+// `painted` also paints the sheet once, as the window shows it.
+void Fills(benchmark::State& state, bool painted) {
   kal::ScopedClock clock(kToday);
   kal::TMoCal sheet;
   sheet.show();
@@ -22,23 +23,22 @@ void BM_ShowMonth(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     sheet.ShowMonth(days[i ^= 1], true, "D-NI");
-    benchmark::DoNotOptimize(sheet.DayLabel(42));
+    if (painted) {
+      benchmark::DoNotOptimize(sheet.grab());
+    } else {
+      benchmark::DoNotOptimize(sheet.DayLabel(42));
+    }
   }
+}
+
+void BM_ShowMonth(benchmark::State& state) {
+  Fills(state, false);
   state.SetLabel("limit:3ms");
 }
 BENCHMARK(BM_ShowMonth)->Unit(benchmark::kMicrosecond);
 
-// The same fill and the sheet painted once, as the window shows it.
 void BM_ShowMonthPainted(benchmark::State& state) {
-  kal::ScopedClock clock(kToday);
-  kal::TMoCal sheet;
-  sheet.show();
-  const int days[] = {kal::GregorianJD(2024, 12, 24), kal::GregorianJD(2025, 1, 24)};
-  int i = 0;
-  for (auto _ : state) {
-    sheet.ShowMonth(days[i ^= 1], true, "D-NI");
-    benchmark::DoNotOptimize(sheet.grab());
-  }
+  Fills(state, true);
 }
 BENCHMARK(BM_ShowMonthPainted)->Unit(benchmark::kMicrosecond);
 
