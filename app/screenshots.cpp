@@ -4,8 +4,13 @@
 // day to day.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <cstdio>
@@ -13,6 +18,7 @@
 
 #include "app/day_window.hpp"
 #include "controls/date_edit.hpp"
+#include "controls/month_sheet.hpp"
 #include "controls/sep_edit.hpp"
 #include "core/services/clock.hpp"
 #include "platform/message_sink.hpp"
@@ -25,6 +31,32 @@ bool Save(QWidget& widget, const QString& directory, const QString& name) {
   const bool saved = picture.save(path) &&
                      picture.scaled(picture.size() * 3, Qt::KeepAspectRatio, Qt::FastTransformation)
                          .save(directory + "/" + name + "_x3.png");
+  std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.toLocal8Bit().constData());
+  return saved;
+}
+
+// The sheet with one of its menus opened by a right click on `target`, drawn where it opens.
+bool SaveWithMenu(kal::TMoCal& sheet, QWidget* target, QMenu* menu, const QString& directory,
+                  const QString& name) {
+  const QPoint centre = target->rect().center();
+  QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QContextMenuEvent open(QContextMenuEvent::Mouse, centre, target->mapToGlobal(centre));
+  QApplication::sendEvent(target, &open);
+  QApplication::processEvents();
+  const QPixmap menuPicture = menu->grab();
+  menu->close();
+  const QPoint at = target->mapTo(&sheet, centre);
+  QPixmap picture(std::max(sheet.width(), at.x() + menuPicture.width()),
+                  std::max(sheet.height(), at.y() + menuPicture.height()));
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.drawPixmap(0, 0, sheet.grab());
+  painter.drawPixmap(at, menuPicture);
+  painter.end();
+  const QString path = directory + "/" + name + ".png";
+  const bool saved = picture.save(path);
   std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.toLocal8Bit().constData());
   return saved;
 }
@@ -107,6 +139,27 @@ int main(int argc, char* argv[]) {
     window.show();
     QApplication::processEvents();
     ok &= Save(window, directory, "kalender_window");
+  }
+  {
+    kal::TMoCal sheet;
+    sheet.show();
+    const struct {
+      int jd;
+      bool gregorian;
+      const char* name;
+    } sheets[] = {{2460669, true, "month_sheet_2024_12"},  // 24.12.2024
+                  {2299160, true, "month_sheet_1582_10_gregorian"},
+                  {2299160, false, "month_sheet_1582_10_julian"},
+                  {1721426, false, "month_sheet_0001_01_julian"}};
+    for (const auto& month : sheets) {
+      sheet.ShowMonth(month.jd, month.gregorian, "D-NI");
+      ok &= Save(sheet, directory, month.name);
+    }
+    sheet.ShowMonth(2460669, true, "D-NI");
+    ok &=
+        SaveWithMenu(sheet, sheet.DayLabel(30), sheet.DayMenu(), directory, "month_sheet_day_menu");
+    ok &= SaveWithMenu(sheet, sheet.YearLabel(), sheet.YearMenu(), directory,
+                       "month_sheet_year_menu");
   }
   {
     kal::TSepEdt number;

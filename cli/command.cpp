@@ -38,6 +38,8 @@ const std::vector<Command>& Commands() {
       {"regionen", RunRegionen,
        "kal regionen [--json]                                        Regionen mit Namen und "
        "Hauptstadt"},
+      {"monat", RunMonat,
+       "kal monat [MONAT.JAHR | DATUM] [--land CODE] [--julianisch]  Kalenderblatt eines Monats"},
   };
   return commands;
 }

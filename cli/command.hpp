@@ -60,5 +60,6 @@ Outcome RunZinsen(const Args& args);
 Outcome RunRunden(const Args& args);
 Outcome RunFormate(const Args& args);
 Outcome RunRegionen(const Args& args);
+Outcome RunMonat(const Args& args);
 
 }  // namespace kal::cli

@@ -29,6 +29,14 @@ int InfoOf(int jd, bool gregorian, std::string_view region, DayInfo& info) {
   return gregorian ? DayInfoOfJD(jdText, region, info) : JulDayInfoOfJD(jdText, region, info);
 }
 
+// The weeks after the range still have numbers: a week belongs to the year of its Thursday.
+int WeekOfMonday(int mondayJD, bool gregorian) {
+  int year = 0, dayOfYear = 0;
+  bool leap = false;
+  YearOfJD(mondayJD + 3, gregorian ? kGregorian : kJulian, year, leap, dayOfYear);
+  return (dayOfYear - 1) / 7 + 1;
+}
+
 }  // namespace
 
 std::string MonthStatisticsText(int month, int year, std::string_view region) {
@@ -77,7 +85,9 @@ bool MonthSheetTextsOf(int selectedJD, bool gregorian, std::string_view region,
           statistics && known ? WeekStatisticsText(info.Week, info.WeekYear, selected.year, region)
                               : "Kalenderwoche";
     }
+    if (n % 7 == 0) texts.weekNumbers[n / 7] = known ? info.Week : WeekOfMonday(jd, gregorian);
     if (!known) continue;
+    texts.cellHolidayFlags[n] = info.HolidayFlag;
     texts.cellDates[n] = info.ConvertedText;
     texts.cellHints[n] = DayHintText(info, jd, info.ConvertedText, region, gregorian);
   }

@@ -1,0 +1,386 @@
+#include "controls/month_sheet.hpp"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "controls/date_field.hpp"
+#include "core/calendar/calendar_facts.hpp"
+#include "core/calendar/day_numbers.hpp"
+#include "core/services/launcher.hpp"
+#include "core/services/sheet_addresses.hpp"
+#include "core/services/time_of_day.hpp"
+
+namespace kal {
+namespace {
+
+constexpr int kCellWidth = 18;
+constexpr int kCellHeight = 16;
+constexpr int kTitleGap = 10;  // between month, year and calendar label
+
+const QColor kMaroon(0x80, 0x00, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kFuchsia(0xFF, 0x00, 0xFF);
+const QColor kGray(0x80, 0x80, 0x80);
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kLime(0x00, 0xFF, 0x00);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// Lowered outer and raised inner bevel; `pressed` lowers the inner one as well.
+void SetBevel(QFrame* frame, bool pressed) {
+  frame->setFrameStyle(pressed ? QFrame::Panel | QFrame::Sunken : QFrame::Box | QFrame::Sunken);
+  frame->setLineWidth(pressed ? 2 : 1);
+  frame->setMidLineWidth(0);
+}
+
+QFrame* BevelPanel(QWidget* parent, const char* name, QRect place) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setGeometry(place);
+  SetBevel(panel, false);
+  return panel;
+}
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+QColor ColourOfText(const SheetCell& cell, const QColor& windowText) {
+  if (cell.otherMonth) return kGray;
+  switch (cell.colour) {
+    case DayColour::kSaturday:
+      return kMaroon;
+    case DayColour::kSunday:
+      return kRed;
+    case DayColour::kLegalHoliday:
+      return kFuchsia;
+    case DayColour::kNormal:
+      break;
+  }
+  return windowText;
+}
+
+QColor ColourOfSheet(SheetBackground background) {
+  switch (background) {
+    case SheetBackground::kSilver:
+      return kSilver;
+    case SheetBackground::kYellow:
+      return kYellow;
+    case SheetBackground::kWindow:
+      break;
+  }
+  return kWhite;
+}
+
+void Open(const std::string& address) {
+  if (!address.empty()) OpenDocument(address, "", "", ShowMode::Maximized);
+}
+
+}  // namespace
+
+TMoCal::TMoCal(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+  setFixedSize(249, 217);
+  setFocusPolicy(Qt::NoFocus);
+  QFont small = font();
+  small.setFamily("DejaVu Sans Condensed");
+  small.setPointSize(8);
+  setFont(small);
+  clockAtCreation_ = Q(NowText());
+
+  dayPanel_ = BevelPanel(this, "CalPanel1", {40, 56, 201, 153});
+  dayPanel_->setAutoFillBackground(true);
+  SetBackground(dayPanel_, kWhite);
+  title_ = BevelPanel(this, "CalPanelTop0", {8, 8, 233, 25});
+  weekPanel_ = BevelPanel(this, "CalPanelTop", {40, 32, 201, 25});
+  corner_ = BevelPanel(this, "CalPanelLeftTop", {8, 32, 33, 25});
+  corner_->setMouseTracking(true);
+  corner_->installEventFilter(this);
+  weekDayPanel_ = BevelPanel(this, "CalPanelLeft", {8, 56, 33, 153});
+  // The overlapping edges of the panels: the later one wins, as they were laid out.
+  dayPanel_->raise();
+  BuildTitle();
+  BuildGrid();
+  BuildMenus();
+}
+
+void TMoCal::BuildTitle() {
+  month_ = Label(title_, "Lbl_ShowMonth", "Monat");
+  year_ = Label(title_, "Lbl_ShowYear", "   Jahr");
+  calendar_ = Label(title_, "Lbl_ShowCal", "(Greg.)");
+  month_->move(70, 5);
+  year_->move(110, 5);
+  calendar_->move(180, 5);
+  for (QLabel* label : {month_, year_, calendar_}) {
+    label->adjustSize();
+    label->installEventFilter(this);
+  }
+}
+
+void TMoCal::BuildGrid() {
+  for (int k = 1; k <= 7; ++k) {
+    QLabel* label =
+        Label(weekDayPanel_, QString("Lbl_WeekDay%1").arg(k), Q(WeekDayAbbreviation(k)));
+    label->setGeometry(5, 20 * k - 10, 20, kCellHeight);
+    label->setToolTip(Q(WeekDayNameOf(k)));
+    if (k >= 6) SetTextColour(label, k == 6 ? kMaroon : kRed);
+    label->installEventFilter(this);
+    weekDays_[k - 1] = label;
+  }
+  for (int n = 1; n <= kSheetWeeks; ++n) {
+    QLabel* label = Label(weekPanel_, QString("Lbl_Week%1").arg(n), "");
+    label->setGeometry(20 + 30 * (n - 1), 5, 20, kCellHeight);
+    label->setToolTip("Kalenderwoche");
+    label->installEventFilter(this);
+    weeks_[n - 1] = label;
+  }
+  for (int n = 1; n <= kSheetCells; ++n) {
+    QLabel* label = Label(dayPanel_, QString("Lbl_Day%1").arg(n), "");
+    const int column = (n - 1) / 7, row = (n - 1) % 7;
+    label->setGeometry(20 + 30 * column, 10 + 20 * row, kCellWidth, kCellHeight);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    label->installEventFilter(this);
+    days_[n - 1] = label;
+  }
+}
+
+void TMoCal::BuildMenus() {
+  dayMenu_ = new QMenu(this);
+  dayMenu_->setObjectName("DayMenu");
+  yearMenu_ = new QMenu(this);
+  yearMenu_->setObjectName("YearMenu");
+  yearMenu_->setToolTipsVisible(true);
+  const char* dayCaptions[kDayMenuItems] = {"Wetter",        "Tide in Cuxhaven", "Sonne",
+                                            "Mond",          "Sterne",           "Gedenktag",
+                                            "Zeitgeschehen", "DER SPIEGEL"};
+  for (int i = 0; i < kDayMenuItems; ++i) {
+    QAction* item = dayMenu_->addAction(dayCaptions[i]);
+    item->setObjectName(QString("DayMenu%1").arg(i));
+    connect(item, &QAction::triggered, this, [this, i] { Open(dayAddresses_[i]); });
+    dayItems_[i] = item;
+  }
+  const char* yearCaptions[kYearMenuItems] = {"Jahr",        "",          "a.u.c.",
+                                              "Schulferien", "YearMenu4", "YearMenu5"};
+  for (int i = 0; i < kYearMenuItems; ++i) {
+    QAction* item = yearMenu_->addAction(yearCaptions[i]);
+    item->setObjectName(QString("YearMenu%1").arg(i));
+    connect(item, &QAction::triggered, this, [this, i] { Open(yearAddresses_[i]); });
+    yearItems_[i] = item;
+  }
+  yearItems_[2]->setToolTip("Ab urbe condita");
+  yearItems_[4]->setVisible(false);
+  yearItems_[5]->setVisible(false);
+}
+
+void TMoCal::ShowMonth(int jd, bool gregorian, const QString& region) {
+  selectedJD_ = jd;
+  gregorian_ = gregorian;
+  region_ = region;
+  Fill();
+}
+
+void TMoCal::Fill() {
+  year_->setToolTip("");
+  for (int i : {3, 4, 5}) yearItems_[i]->setVisible(false);
+  if (!MonthSheetOf(selectedJD_, gregorian_, region_.toStdString(), tourCode_.toStdString(),
+                    sheet_)) {
+    return;
+  }
+  month_->setText(Q(sheet_.monthCaption));
+  year_->setText(Q(sheet_.yearCaption));
+  calendar_->setText(Q(sheet_.calendarCaption));
+  PlaceTitle();
+
+  const kal::YearMenu menu = YearMenuOf(selectedJD_, gregorian_, region_.toStdString());
+  for (int i = 0; i < kYearMenuItems; ++i) {
+    const bool keepCaption = (i == 4 || i == 5) && !menu.schoolYearsSet;
+    if (!keepCaption) yearItems_[i]->setText(Q(menu.items[i].caption));
+    yearItems_[i]->setVisible(menu.items[i].visible);
+    yearAddresses_[i] = menu.items[i].address;
+  }
+
+  SetBackground(dayPanel_, ColourOfSheet(sheet_.background));
+  calendar_->setToolTip(TooltipText(Q(sheet_.calendarHint)));
+  month_->setToolTip(TooltipText(Q(sheet_.monthHint)));
+  year_->setToolTip(TooltipText(Q(sheet_.yearHint)));
+  for (int c = 0; c < kSheetWeeks; ++c) {
+    weeks_[c]->setText(Q(sheet_.weekCaptions[c]));
+    weeks_[c]->setToolTip(TooltipText(Q(sheet_.weekHints[c])));
+  }
+  for (int n = 0; n < kSheetCells; ++n) ShowCell(n);
+}
+
+void TMoCal::PlaceTitle() {
+  for (QLabel* label : {month_, year_, calendar_}) label->adjustSize();
+  year_->move(month_->x() + month_->width() + kTitleGap, year_->y());
+  calendar_->move(year_->x() + year_->width() + kTitleGap, calendar_->y());
+}
+
+void TMoCal::ShowCell(int index) {
+  const SheetCell& cell = sheet_.cells[index];
+  QLabel* label = days_[index];
+  label->setText(Q(cell.caption));
+  label->setProperty("Tag", cell.jd);
+  QFont font = label->font();
+  font.setBold(cell.bold);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText,
+                   ColourOfText(cell, this->palette().color(QPalette::WindowText)));
+  palette.setColor(QPalette::Window, cell.selected ? kLime : ColourOfSheet(sheet_.background));
+  label->setPalette(palette);
+  label->setToolTip(TooltipText(Q(cell.hint)));
+}
+
+void TMoCal::ResetBackgrounds() {
+  for (QLabel* label : days_) SetBackground(label, ColourOfSheet(sheet_.background));
+}
+
+void TMoCal::ClickDay(int index) {
+  ResetBackgrounds();
+  SetBackground(days_[index], kLime);
+  pickedJD_ = sheet_.cells[index].jd;
+  pickedLink_ = Q(sheet_.cells[index].link);
+  emit OnClick();
+}
+
+void TMoCal::PrepareDayMenu(int index) {
+  menuDate_.clear();
+  menuDate_ = Q(sheet_.cells[index].date);
+  if (menuDate_.isEmpty()) return;
+  const auto items =
+      DayMenuOf(menuDate_.toStdString(), gregorian_, region_.toStdString(),
+                clockAtCreation_.mid(0, 2).toInt(), clockAtCreation_.mid(3, 2).toInt());
+  for (int i = 0; i < kDayMenuItems; ++i) {
+    dayItems_[i]->setText(Q(items[i].caption));
+    dayItems_[i]->setVisible(items[i].visible);
+    dayAddresses_[i] = items[i].address;
+  }
+}
+
+void TMoCal::OpenLabelArticle(QLabel* label) {
+  if (label == month_) {
+    Open(ArticleAddress(month_->text().toStdString()));
+  } else if (label == year_) {
+    Open(YearArticleAddress(year_->text().toStdString()));
+  } else if (label == calendar_) {
+    Open(sheet_.calendarArticle);
+  } else if (std::find(weeks_.begin(), weeks_.end(), label) != weeks_.end()) {
+    Open(ArticleAddress("woche"));
+  } else {
+    const auto day = std::find(weekDays_.begin(), weekDays_.end(), label);
+    if (day != weekDays_.end())
+      Open(ArticleAddress(WeekDayNameOf(int(day - weekDays_.begin()) + 1)));
+  }
+}
+
+bool TMoCal::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == corner_) return CornerEvent(event);
+  if (auto* label = qobject_cast<QLabel*>(watched)) return LabelEvent(label, event);
+  return QFrame::eventFilter(watched, event);
+}
+
+bool TMoCal::LabelEvent(QLabel* label, QEvent* event) {
+  const auto dayAt = std::find(days_.begin(), days_.end(), label);
+  const int day = dayAt == days_.end() ? -1 : int(dayAt - days_.begin());
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton) pressed_ = label;
+      if (mouse->button() == Qt::RightButton && day >= 0) PrepareDayMenu(day);
+      return day >= 0;
+    }
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const bool click = mouse->button() == Qt::LeftButton && pressed_ == label &&
+                         label->rect().contains(mouse->position().toPoint());
+      pressed_ = nullptr;
+      if (!click) return false;
+      if (day >= 0) {
+        ClickDay(day);
+      } else {
+        OpenLabelArticle(label);
+      }
+      return true;
+    }
+    case QEvent::MouseButtonDblClick: {
+      // The release after it is no further click.
+      pressed_ = nullptr;
+      if (day < 0 || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+      ClickDay(day);
+      if (calendar_->text() != "(Jul.)") Open(pickedLink_.toStdString());
+      return true;
+    }
+    case QEvent::ContextMenu: {
+      const QPoint where = static_cast<QContextMenuEvent*>(event)->globalPos();
+      if (day >= 0 && !menuDate_.isEmpty()) {
+        dayMenu_->popup(where);
+        return true;
+      }
+      if (label == year_) {
+        yearMenu_->popup(where);
+        return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+bool TMoCal::CornerEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+      corner_->setToolTip(TooltipText(Q(CornerHintText())));
+      return false;
+    case QEvent::MouseButtonPress: {
+      SetBevel(corner_, true);
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        ShowMonth(TodayJD(), gregorian_, region_);
+      }
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      SetBevel(corner_, false);
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton &&
+          corner_->rect().contains(mouse->position().toPoint())) {
+        pickedJD_ = TodayJD();
+        emit OnClick();
+      }
+      return true;
+    }
+    case QEvent::ContextMenu:
+      return true;  // the right button is the sheet's own
+    default:
+      return false;
+  }
+}
+
+}  // namespace kal

@@ -1,0 +1,169 @@
+#include "core/texts/month_sheet.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/calendar/day_numbers.hpp"
+#include "core/services/clock.hpp"
+#include "core/services/settings.hpp"
+
+namespace kal {
+namespace {
+
+constexpr int k24Dec2024 = 2460669;
+const std::string kWiki = "https://de.wikipedia.org/wiki/";
+
+class MonthSheetTest : public ::testing::Test {
+ protected:
+  ScopedClock clock_{{2026, 12, 15, 8, 0, 0, 0}};
+  ScopedSetting wiki_{Setting::EncyclopediaArticleBase, kWiki};
+  ScopedSetting travel_{Setting::TravelCalendarBase, "https://reise.example/"};
+  MonthSheet sheet_;
+};
+
+TEST_F(MonthSheetTest, December2024InLowerSaxony) {
+  ASSERT_TRUE(MonthSheetOf(k24Dec2024, true, "D-NI", "no", sheet_));
+  EXPECT_EQ(sheet_.monthCaption, "Dezember");
+  EXPECT_EQ(sheet_.yearCaption, "2024");
+  EXPECT_EQ(sheet_.calendarCaption, std::string(22, ' '));
+  EXPECT_EQ(sheet_.calendarHint, "Gregorianischer Kalender");
+  EXPECT_EQ(sheet_.yearHint,
+            "Gregorianischer Kalender\n\ra.u.c. 2777\n\rlinke Maustaste = Jahr 2024\n\r"
+            "rechte Maustaste = Auswahl");
+  EXPECT_EQ(sheet_.calendarArticle, kWiki + "Gregorianischer_Kalender");
+  EXPECT_EQ(sheet_.background, SheetBackground::kWindow);
+  EXPECT_EQ(sheet_.monthHint.rfind("Dezember 2024:\r\n31 Tage\r\n", 0), 0u);
+
+  const std::array<std::string, kSheetWeeks> weeks = {"48", "49", "50", "51", "52", " 1"};
+  EXPECT_EQ(sheet_.weekCaptions, weeks);
+  EXPECT_EQ(sheet_.weekHints[5].rfind("1. Kalenderwoche 2025:\r\n", 0), 0u);
+
+  // Cell n is day 25.11.2024 + n; column = week, row = weekday.
+  const struct {
+    int n;
+    const char* caption;
+    CellClass cls;
+    bool bold;
+    bool selected;
+  } cells[] = {
+      {0, "25", CellClass::kOtherMonth, false, false},  // Monday 25.11.
+      {6, " 1", CellClass::kSunday, true, false},       // Sunday 01.12.
+      {12, " 7", CellClass::kSaturday, false, false},  {15, "10", CellClass::kPlain, false, false},
+      {29, "24", CellClass::kPlain, false, true},      {30, "25", CellClass::kHoliday, true, false},
+      {31, "26", CellClass::kHoliday, true, false},    {34, "29", CellClass::kSunday, true, false},
+      {37, " 1", CellClass::kOtherMonth, true, false},  // Neujahr 2025: gray, still bold
+      {41, " 5", CellClass::kOtherMonth, true, false},
+  };
+  for (const auto& c : cells) {
+    const SheetCell& cell = sheet_.cells[c.n];
+    EXPECT_EQ(cell.caption, c.caption) << c.n;
+    EXPECT_EQ(ClassOfCell(cell), c.cls) << c.n;
+    EXPECT_EQ(cell.bold, c.bold) << c.n;
+    EXPECT_EQ(cell.selected, c.selected) << c.n;
+    EXPECT_EQ(cell.jd, 2460640 + c.n) << c.n;
+  }
+  EXPECT_EQ(sheet_.cells[30].colour, DayColour::kLegalHoliday);
+  EXPECT_EQ(sheet_.cells[30].date, "25.12.2024");
+  EXPECT_EQ(sheet_.cells[30].hint.rfind("Niedersachsen\n\rMittwoch, 25.12.2024\n\r", 0), 0u);
+  EXPECT_EQ(sheet_.cells[30].link, kWiki + "25._Dezember");
+}
+
+TEST_F(MonthSheetTest, FebruaryOfALeapYear) {
+  ASSERT_TRUE(MonthSheetOf(GregorianJD(2024, 2, 10), true, "D-NI", "no", sheet_));
+  EXPECT_EQ(sheet_.monthHint.rfind("Februar 2024:\r\n29 Tage\r\n", 0), 0u);
+}
+
+// October 1582 proleptically Gregorian and Julian: the pre-Gregorian look on silver, the
+// Julian on yellow; neither has statistics.
+TEST_F(MonthSheetTest, CalendarLooksBefore1582) {
+  const int fourthOctober = 2299160;  // Julian 04.10.1582, Gregorian 14.10.1582
+  ASSERT_TRUE(MonthSheetOf(fourthOctober, true, "D-NI", "no", sheet_));
+  EXPECT_EQ(sheet_.calendarCaption, "(V-G.)");
+  EXPECT_EQ(sheet_.background, SheetBackground::kSilver);
+  EXPECT_EQ(sheet_.monthHint, "Vor-Gregorianischer Kalender");
+  EXPECT_EQ(sheet_.calendarArticle, kWiki + "Proleptisch");
+  const std::string preGregorian =
+      "Vor-Gregorianischer Kalender\n\rDer Gregorianische Kalender ist ausdrücklich nicht "
+      "proleptisch!\n\rNur zu Vergleichszwecken wird hier proleptisch gerechnet.";
+  EXPECT_EQ(sheet_.calendarHint, preGregorian);
+  EXPECT_EQ(sheet_.yearHint,
+            preGregorian + "\n\r\n\rlinke Maustaste = Jahr 1582\n\rrechte Maustaste = Auswahl");
+  EXPECT_EQ(sheet_.weekHints[1], "Kalenderwoche");
+
+  ASSERT_TRUE(MonthSheetOf(fourthOctober, false, "D-NI", "no", sheet_));
+  EXPECT_EQ(sheet_.calendarCaption, "(Jul.)");
+  EXPECT_EQ(sheet_.background, SheetBackground::kYellow);
+  EXPECT_EQ(sheet_.monthHint, "Julianischer Kalender");
+  EXPECT_EQ(sheet_.calendarArticle, kWiki + "Julianischer_Kalender");
+  EXPECT_EQ(sheet_.yearHint,
+            "Julianischer Kalender\n\ra.u.c. 2335\n\rlinke Maustaste = Jahr 1582\n\r"
+            "rechte Maustaste = Auswahl");
+  EXPECT_TRUE(sheet_.cells[3].selected);  // Thursday 04.10. in the first week
+  EXPECT_EQ(sheet_.cells[3].caption, " 4");
+
+  // After the switch the Julian year label has no a.u.c. line.
+  ASSERT_TRUE(MonthSheetOf(GregorianJD(2024, 12, 24), false, "D-NI", "no", sheet_));
+  EXPECT_EQ(sheet_.yearHint,
+            "Julianischer Kalender\n\rlinke Maustaste = Jahr 2024\n\rrechte Maustaste = Auswahl");
+}
+
+// Julian January of the year 1 starts before the calendar: the first week reads 27 to 2,
+// every cell of it picks the first day, 03.01.0001.
+TEST_F(MonthSheetTest, StartOfTheJulianCalendar) {
+  ASSERT_TRUE(MonthSheetOf(kFirstJD, false, "D-NI", "no", sheet_));
+  EXPECT_EQ(sheet_.yearCaption, "0001");
+  EXPECT_EQ(sheet_.weekCaptions[0], "");
+  EXPECT_EQ(sheet_.weekCaptions[1], " 1");
+  const char* captions[] = {"27", "28", "29", "30", "31", " 1", " 2", " 3"};
+  for (int n = 0; n < 8; ++n) {
+    const SheetCell& cell = sheet_.cells[n];
+    EXPECT_EQ(cell.caption, captions[n]) << n;
+    EXPECT_EQ(cell.otherMonth, n < 5) << n;
+    EXPECT_EQ(cell.hint.empty(), n < 7) << n;
+    EXPECT_EQ(cell.jd, kFirstJD + std::max(0, n - 7)) << n;
+    EXPECT_EQ(cell.selected, n == 7) << n;
+  }
+  EXPECT_EQ(ClassOfCell(sheet_.cells[5]), CellClass::kSaturday);
+  EXPECT_EQ(ClassOfCell(sheet_.cells[6]), CellClass::kSunday);
+}
+
+// The day links: the travel calendar only for a day after today and a tour code other than
+// "no"; otherwise the article of the calendar day.
+TEST_F(MonthSheetTest, DayLinks) {
+  ASSERT_TRUE(MonthSheetOf(GregorianJD(2027, 3, 7), true, "D-NI", "no", sheet_));
+  for (const SheetCell& cell : sheet_.cells) {
+    EXPECT_EQ(cell.link.rfind(kWiki, 0), 0u) << cell.date;
+  }
+  const SheetCell& seventh = sheet_.cells[GregorianJD(2027, 3, 7) - sheet_.cells[0].jd];
+  EXPECT_EQ(seventh.link, kWiki + "7._M%E4rz");
+
+  ASSERT_TRUE(MonthSheetOf(GregorianJD(2026, 12, 15), true, "D-NI", "grafic", sheet_));
+  const int today = GregorianJD(2026, 12, 15) - sheet_.cells[0].jd;
+  EXPECT_EQ(sheet_.cells[today].link, kWiki + "15._Dezember");
+  EXPECT_EQ(sheet_.cells[today + 1].link, "https://reise.example/grafic/reisekal.html#261216");
+  EXPECT_EQ(sheet_.cells[today - 1].link, kWiki + "14._Dezember");
+}
+
+// December 3000 ends the range: the cells after it keep captions and week numbers but have
+// no date, hint or link.
+TEST_F(MonthSheetTest, EndOfTheRange) {
+  ASSERT_TRUE(MonthSheetOf(kLastJD, true, "D-NI", "no", sheet_));
+  const int last = kLastJD - sheet_.cells[0].jd;
+  EXPECT_EQ(sheet_.cells[last].caption, "31");
+  EXPECT_EQ(sheet_.cells[last + 1].caption, " 1");
+  EXPECT_EQ(sheet_.cells[last + 1].link, "");
+  EXPECT_EQ(sheet_.cells[last + 1].hint, "");
+  for (const std::string& caption : sheet_.weekCaptions) EXPECT_NE(caption, " 0");
+  EXPECT_FALSE(MonthSheetOf(kLastJD + 1, true, "D-NI", "no", sheet_));
+  EXPECT_EQ(sheet_.monthCaption, "");
+}
+
+TEST(WeekDayAbbreviation, FirstTwoLetters) {
+  EXPECT_EQ(WeekDayAbbreviation(1), "Mo");
+  EXPECT_EQ(WeekDayAbbreviation(7), "So");
+  EXPECT_EQ(WeekDayAbbreviation(8), "");
+}
+
+}  // namespace
+}  // namespace kal
