@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
@@ -836,10 +837,14 @@ bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
       return false;
     }
     case QEvent::MouseButtonPress:
+      endingDoubleClick_ = false;
       if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) Evaluate(kind);
       return false;
     case QEvent::MouseButtonRelease:
       if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+      // The release that ends a double click is no click of its own: the double click has
+      // confirmed the day, and a click now would hide again what the owner just opened.
+      if (std::exchange(endingDoubleClick_, false)) return false;
       field->NormalizePiece(piece);
       Evaluate(kind);
       HideList();
@@ -847,6 +852,7 @@ bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
       button_->Switch1Asc()->setToolTip(kRegionsAndHolidays);
       return false;
     case QEvent::MouseButtonDblClick:
+      endingDoubleClick_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
       field->NormalizePiece(piece);
       Evaluate(kind);
       selectedJD_ = ValueOf(jd_->Edit(Piece::Year));

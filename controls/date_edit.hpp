@@ -204,8 +204,9 @@ class TDateEdt : public QFrame {
   bool quiet_ = false;
   bool routeMessages_ = false;
   bool accepted_ = true;
-  bool writing_ = false;  // the control writes its own edits: no typing notification
-  bool opening_ = false;  // the list takes the focus while it opens
+  bool writing_ = false;            // the control writes its own edits: no typing notification
+  bool opening_ = false;            // the list takes the focus while it opens
+  bool endingDoubleClick_ = false;  // a double click was seen; its release follows
   QString messText_;
   QString messTitle_;
   int rememberedLeft_ = 0;

@@ -10,9 +10,11 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/services/clock.hpp"
 #include "platform/message_sink.hpp"
+#include "tests/support/mouse.hpp"
 
 namespace kal {
 namespace {
@@ -422,7 +424,7 @@ TEST_F(DateEdit, TypingNotifiesTheHostAndADoubleClickConfirms) {
   QTest::mouseClick(month, Qt::LeftButton);
   EXPECT_EQ(edit->K_Date(), "15.01.2023");
   EXPECT_EQ(doubleClicks.count(), 1);
-  QTest::mouseDClick(month, Qt::LeftButton);
+  test_support::RealDoubleClick(month);
   EXPECT_EQ(edit->SelectedJD(), ChronoJD(2023, 1, 15));
   EXPECT_EQ(clicks.last()[0].value<QObject*>(), edit);
 
@@ -433,6 +435,62 @@ TEST_F(DateEdit, TypingNotifiesTheHostAndADoubleClickConfirms) {
   edit->ShowDateField();
   EXPECT_FALSE(edit->DateField()->isHidden());
   EXPECT_TRUE(edit->VisibleFlag());
+}
+
+// The owner opens its month sheet on "confirmed" and hides it on "picked", so a double
+// click must end confirmed, with no click after it.
+TEST_F(DateEdit, ARealDoubleClickConfirmsOnce) {
+  QWidget window;
+  auto* edit = new TDateEdt(&window);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  edit->SetVisibleFlag(true);
+  ASSERT_TRUE(edit->SetDateText("24.12.2024"));
+  std::vector<std::string> heard;
+  QObject::connect(edit, &TDateEdt::OnClick, [&heard, edit](QObject* sender) {
+    heard.push_back(sender == edit ? "confirmed" : "typed");
+  });
+  QObject::connect(edit, &TDateEdt::OnDblClick, [&heard] { heard.push_back("picked"); });
+  int evaluations = 0;
+  QObject::connect(edit, &TDateEdt::OnChange, [&evaluations] { ++evaluations; });
+
+  struct Case {
+    const char* modus;
+    TDate* field;
+    Piece piece;
+    unsigned day;  // a week is evaluated to its Monday
+  };
+  const Case cases[] = {{"D", edit->DateField(), Piece::First, 24},
+                        {"D", edit->DateField(), Piece::Year, 24},
+                        {"A", edit->DayField(), Piece::Middle, 24},
+                        {"W", edit->WeekField(), Piece::Year, 23},
+                        {"J", edit->JDField(), Piece::Year, 23}};
+  for (const Case& c : cases) {
+    edit->SetModus(c.modus);
+    // Leaving the field before evaluates that one; not counted here.
+    c.field->Edit(c.piece)->setFocus();
+    heard.clear();
+    evaluations = 0;
+    edit->SetSelectedJD(0);
+    test_support::RealDoubleClick(c.field->Edit(c.piece));
+    // The first release cannot know that a second press follows: it is a click.
+    EXPECT_EQ(heard, (std::vector<std::string>{"picked", "confirmed"})) << c.modus;
+    EXPECT_EQ(evaluations, 2) << c.modus;
+    EXPECT_EQ(edit->SelectedJD(), ChronoJD(2024, 12, c.day)) << c.modus;
+
+    // The next single click is a click again.
+    heard.clear();
+    QTest::mouseClick(c.field->Edit(c.piece), Qt::LeftButton);
+    EXPECT_EQ(heard, (std::vector<std::string>{"picked"})) << c.modus;
+  }
+  // A lone double-click event (no release after it) swallows no later click.
+  heard.clear();
+  QLineEdit* day = edit->JDField()->Edit(Piece::Year);
+  QTest::mouseDClick(day, Qt::LeftButton);
+  QTest::mouseClick(day, Qt::LeftButton);
+  EXPECT_EQ(heard, (std::vector<std::string>{"confirmed", "picked"}));
+  EXPECT_EQ(edit->K_Date(), "23.12.2024");
 }
 
 TEST_F(DateEdit, CalEnabledLocksTheDateFields) {
