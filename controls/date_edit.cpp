@@ -267,7 +267,12 @@ void TDateEdt::ApplyEditHeight() {
   const int width = narrow ? 97 : 123;
   resize(width, editHeight_);
   list_->setGeometry(0, editHeight_, width, 82);
-  for (TDate* field : {date_, day_, week_, jd_, time_}) field->SetEditHeight(editHeight_);
+  {
+    // Laying the fields out rewrites their texts: the control's own write, no typing.
+    const bool was = std::exchange(writing_, true);
+    for (TDate* field : {date_, day_, week_, jd_, time_}) field->SetEditHeight(editHeight_);
+    writing_ = was;
+  }
   button_->SetEditHeight(editHeight_);
   jd_->move(narrow ? 32 : 41, 0);
   week_->move(narrow ? 25 : 32, 0);

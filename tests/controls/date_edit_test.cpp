@@ -437,6 +437,23 @@ TEST_F(DateEdit, TypingNotifiesTheHostAndADoubleClickConfirms) {
   EXPECT_TRUE(edit->VisibleFlag());
 }
 
+TEST_F(DateEdit, ANewEditHeightIsNoTyping) {
+  TDateEdt edit;
+  edit.SetVisibleFlag(true);
+  QSignalSpy clicks(&edit, &TDateEdt::OnClick);
+  for (const int height : {24, 21, 30}) {
+    edit.SetEditHeight(height);
+    EXPECT_EQ(clicks.count(), 0) << height;
+    EXPECT_FALSE(edit.Typing()) << height;
+    EXPECT_EQ(edit.height(), height);
+    // The fields show today again, in the day's colour, with their hints.
+    EXPECT_EQ(edit.K_Date(), "15.06.2023");
+    EXPECT_EQ(edit.DateField()->Edit(Piece::First)->palette().color(QPalette::Text),
+              QColor(Qt::black));
+    EXPECT_FALSE(edit.DateField()->Edit(Piece::First)->toolTip().isEmpty());
+  }
+}
+
 // The owner opens its month sheet on "confirmed" and hides it on "picked", so a double
 // click must end confirmed, with no click after it.
 TEST_F(DateEdit, ARealDoubleClickConfirmsOnce) {
