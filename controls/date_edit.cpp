@@ -228,20 +228,21 @@ void TDateEdt::SetCalEnabled(bool enabled) {
   }
 }
 
+// The accepted day, not what the edits show: they may hold a day typed but never accepted.
 QString TDateEdt::K_Date() const {
-  return date_->Date();
+  return QString::fromStdString(description_.facts.K_Date);
 }
 
 QString TDateEdt::K_Day() const {
-  return day_->Day();
+  return QString::fromStdString(description_.facts.K_Day);
 }
 
 QString TDateEdt::K_Week() const {
-  return week_->Week();
+  return QString::fromStdString(description_.facts.K_Week);
 }
 
 QString TDateEdt::K_JD() const {
-  return jd_->JD();
+  return QString::fromStdString(description_.facts.K_JD);
 }
 
 QString TDateEdt::K_Time() const {

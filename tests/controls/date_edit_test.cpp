@@ -454,6 +454,51 @@ TEST_F(DateEdit, ANewEditHeightIsNoTyping) {
   }
 }
 
+TEST_F(DateEdit, PublishedDayIsTheLastAcceptedOne) {
+  QWidget window;
+  auto* edit = new TDateEdt(&window);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  struct Case {
+    const char* modus;
+    TDate* field;
+    Piece piece;
+    const char* typed;
+    const char* accepted;  // K_Date once the field is left
+  };
+  const Case cases[] = {
+      {"D", edit->DateField(), Piece::First, "03", "03.12.2024"},
+      {"D", edit->DateField(), Piece::Year, "1999", "24.12.1999"},
+      {"A", edit->DayField(), Piece::Middle, "100", "09.04.2024"},
+      {"W", edit->WeekField(), Piece::Middle, "10", "04.03.2024"},
+      {"J", edit->JDField(), Piece::Year, "2451545", "01.01.2000"},
+  };
+  for (const Case& c : cases) {
+    edit->SetModus(c.modus);
+    ASSERT_TRUE(edit->SetDateText("24.12.2024"));
+    QLineEdit* typedInto = c.field->Edit(c.piece);
+    typedInto->setFocus();
+    typedInto->selectAll();
+    QTest::keyClicks(typedInto, c.typed);
+    ASSERT_EQ(typedInto->text(), c.typed) << c.modus;
+    EXPECT_EQ(edit->K_Date(), "24.12.2024") << c.modus;
+    EXPECT_EQ(edit->K_Day(), "359.2024") << c.modus;
+    EXPECT_EQ(edit->K_Week(), "52.2024") << c.modus;
+    EXPECT_EQ(edit->K_JD().toInt(), ChronoJD(2024, 12, 24)) << c.modus;
+
+    // Leaving the field accepts the typed day.
+    window.setFocus();
+    EXPECT_EQ(edit->K_Date(), c.accepted) << c.modus;
+    const QString accepted = c.accepted;
+    EXPECT_EQ(edit->K_JD().toInt(),
+              ChronoJD(accepted.mid(6, 4).toInt(), accepted.mid(3, 2).toUInt(),
+                       accepted.mid(0, 2).toUInt()))
+        << c.modus;
+  }
+  EXPECT_TRUE(sink_->Messages().empty());
+}
+
 // The owner opens its month sheet on "confirmed" and hides it on "picked", so a double
 // click must end confirmed, with no click after it.
 TEST_F(DateEdit, ARealDoubleClickConfirmsOnce) {
