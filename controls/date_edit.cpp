@@ -66,7 +66,6 @@ constexpr char kM12[] =
     "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 31.12.2999 (Jul.). Es wird jetzt "
     "auf den 31.12.2999 (Jul.) gesetzt.";
 
-constexpr int kLastJulianJD = 2816807;  // 31.12.2999 Julian
 constexpr char kRegionsAndHolidays[] = "Bundesländer und Feiertage";
 
 const char* const kLands[] = {"D",    "D-BW", "D-BY", "D-BE", "D-BB", "D-HB", "D-HH", "D-HE",
@@ -86,6 +85,32 @@ QStringList ToStringList(const std::vector<std::string>& lines) {
   QStringList list;
   for (const std::string& line : lines) list.append(QString::fromStdString(line));
   return list;
+}
+
+FontColour ShownColour(const DayDescription& day) {
+  switch (day.colour) {
+    case DayColour::kSaturday:
+      return FontColour::Maroon;
+    case DayColour::kSunday:
+      return FontColour::Red;
+    case DayColour::kLegalHoliday:
+      return FontColour::Fuchsia;
+    case DayColour::kNormal:
+      break;
+  }
+  return FontColour::WindowText;
+}
+
+FieldBackground ShownBackground(const DayDescription& day) {
+  switch (day.background) {
+    case DayBackground::kPreGregorian:
+      return FieldBackground::Silver;
+    case DayBackground::kJulian:
+      return FieldBackground::Yellow;
+    case DayBackground::kNormal:
+      break;
+  }
+  return FieldBackground::Window;
 }
 
 constexpr char kOpenListHint[] = "Umschaltung auf Tage des Jahres";
@@ -582,19 +607,11 @@ void TDateEdt::DescribeDay() {
   writing_ = false;
 
   const int jd = ReadIntOrZero(info_.ConvertedText);
-  if (gregorian_) {
-    const FieldBackground background =
-        jd >= kGregorianStartJD ? FieldBackground::Window : FieldBackground::Silver;
-    for (TDate* field : {date_, day_, week_}) field->SetBackground(background);
-  }
-  FontColour colour = FontColour::WindowText;
-  if (info_.WeekDay == 6) colour = FontColour::Maroon;
-  if (info_.WeekDay == 7) colour = FontColour::Red;
-  if (info_.HolidayFlag == 1) colour = FontColour::Fuchsia;
-  for (TDate* field : {date_, day_, jd_}) field->SetFontColour(colour);
-  week_->SetFontColour(FontColour::WindowText);
   kal::DescribeDay(info_, jd, dateText_.toStdString(), land_.toStdString(), gregorian_,
                    description_);
+  for (TDate* field : {date_, day_, week_}) field->SetBackground(ShownBackground(description_));
+  for (TDate* field : {date_, day_, jd_}) field->SetFontColour(ShownColour(description_));
+  week_->SetFontColour(FontColour::WindowText);
   const QString hint = QString::fromStdString(description_.K_DateText);
   for (TDate* field : {date_, day_, week_, jd_}) field->SetHint(hint);
   if (showHint_ || routeMessages_) {
