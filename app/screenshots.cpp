@@ -1,7 +1,7 @@
 // Renders the date controls headless into PNG files, so that they can be looked at without a
 // display: every mode of the date edit, the Julian calendar, the open list with its pages, a
-// correction message and the program's window. "Today" is fixed, so the pictures do not change from
-// day to day.
+// correction message, the version label and the program's window. "Today" is fixed, so the pictures
+// do not change from day to day.
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +14,7 @@
 #include "app/day_window.hpp"
 #include "controls/date_edit.hpp"
 #include "controls/sep_edit.hpp"
+#include "controls/version_label.hpp"
 #include "core/services/clock.hpp"
 #include "platform/message_sink.hpp"
 
@@ -107,6 +108,11 @@ int main(int argc, char* argv[]) {
     window.show();
     QApplication::processEvents();
     ok &= Save(window, directory, "kalender_window");
+  }
+  {
+    kal::TWyVersion label;
+    label.adjustSize();
+    ok &= Save(label, directory, "version_label");
   }
   {
     kal::TSepEdt number;
