@@ -92,9 +92,19 @@ class DateEdit : public ::testing::Test {
  protected:
   DateEdit() : clock_({2023, 6, 15, 10, 30, 0, 0}), scoped_(sink_) {}
 
+  // A control in the active window, where focus and clicks behave as on a desktop; nullptr
+  // when the window could not be activated.
+  TDateEdt* InActiveWindow() {
+    auto* edit = new TDateEdt(&window_);
+    window_.show();
+    QApplication::setActiveWindow(&window_);
+    return QTest::qWaitForWindowActive(&window_) ? edit : nullptr;
+  }
+
   ScopedClock clock_;
   std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
   ScopedMessageSink scoped_;
+  QWidget window_;
 };
 
 TEST_F(DateEdit, NewControlShowsTodayInEveryField) {
@@ -397,11 +407,8 @@ TEST_F(DateEdit, TimeFieldHintsAndChanges) {
 }
 
 TEST_F(DateEdit, TypingNotifiesTheHostAndADoubleClickConfirms) {
-  QWidget window;
-  auto* edit = new TDateEdt(&window);
-  window.show();
-  QApplication::setActiveWindow(&window);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  TDateEdt* edit = InActiveWindow();
+  ASSERT_TRUE(edit);
   QSignalSpy clicks(edit, &TDateEdt::OnClick);
   QSignalSpy doubleClicks(edit, &TDateEdt::OnDblClick);
   QLineEdit* month = edit->DateField()->Edit(Piece::Middle);
@@ -455,11 +462,8 @@ TEST_F(DateEdit, ANewEditHeightIsNoTyping) {
 }
 
 TEST_F(DateEdit, PublishedDayIsTheLastAcceptedOne) {
-  QWidget window;
-  auto* edit = new TDateEdt(&window);
-  window.show();
-  QApplication::setActiveWindow(&window);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  TDateEdt* edit = InActiveWindow();
+  ASSERT_TRUE(edit);
   struct Case {
     const char* modus;
     TDate* field;
@@ -488,7 +492,7 @@ TEST_F(DateEdit, PublishedDayIsTheLastAcceptedOne) {
     EXPECT_EQ(edit->K_JD().toInt(), ChronoJD(2024, 12, 24)) << c.modus;
 
     // Leaving the field accepts the typed day.
-    window.setFocus();
+    window_.setFocus();
     EXPECT_EQ(edit->K_Date(), c.accepted) << c.modus;
     const QString accepted = c.accepted;
     EXPECT_EQ(edit->K_JD().toInt(),
@@ -502,11 +506,8 @@ TEST_F(DateEdit, PublishedDayIsTheLastAcceptedOne) {
 // The owner opens its month sheet on "confirmed" and hides it on "picked", so a double
 // click must end confirmed, with no click after it.
 TEST_F(DateEdit, ARealDoubleClickConfirmsOnce) {
-  QWidget window;
-  auto* edit = new TDateEdt(&window);
-  window.show();
-  QApplication::setActiveWindow(&window);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  TDateEdt* edit = InActiveWindow();
+  ASSERT_TRUE(edit);
   edit->SetVisibleFlag(true);
   ASSERT_TRUE(edit->SetDateText("24.12.2024"));
   std::vector<std::string> heard;
@@ -608,11 +609,8 @@ TEST_F(DateEdit, DockingMovesThePartsOntoTheHost) {
 }
 
 TEST_F(DateEdit, TheListStaysOpenWhenItTakesTheFocusFromTheDateField) {
-  QWidget window;
-  auto* edit = new TDateEdt(&window);
-  window.show();
-  QApplication::setActiveWindow(&window);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  TDateEdt* edit = InActiveWindow();
+  ASSERT_TRUE(edit);
   edit->DateField()->Edit(Piece::First)->setFocus();
   QTest::mouseClick(edit->StepButton()->Switch1Asc(), Qt::LeftButton);
   EXPECT_EQ(QApplication::focusWidget(), edit->HolidayList());
