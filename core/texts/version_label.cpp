@@ -38,14 +38,13 @@ std::string RightsNoticeUpTo(std::string_view notice, std::string_view year) {
   if (start == std::string_view::npos || !YearAt(year, 0) || year.size() != 4) {
     return std::string(notice);
   }
-  const std::string_view first = notice.substr(start, 4);
+  // Years of four digits compare as texts.
+  if (year <= notice.substr(start, 4)) return std::string(notice);
   const bool range =
       start + 9 <= notice.size() && notice[start + 4] == '-' && YearAt(notice, start + 5);
   const std::size_t rangeEnd = start + (range ? 9 : 4);
-  // Years of four digits compare as texts.
-  const std::string years =
-      year > first ? std::string(first) + "-" + std::string(year) : std::string(first);
-  return std::string(notice.substr(0, start)) + years + std::string(notice.substr(rangeEnd));
+  return std::string(notice.substr(0, start + 4)) + "-" + std::string(year) +
+         std::string(notice.substr(rangeEnd));
 }
 
 std::string VersionLabelPage(bool leftButton, std::string_view host) {

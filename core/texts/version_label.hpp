@@ -13,8 +13,8 @@ std::string VersionCaption(std::string_view version);
 
 // The notice with its year range ending in `year` (four digits): "© 2024-2026 X" in 2031
 // gives "© 2024-2031 X", and a single year "© 2024 X" becomes the range "© 2024-2031 X".
-// A range that would end before it starts shrinks to its first year. A notice without a
-// year, or a `year` that is not four digits, is left as it is.
+// A notice without a year, a `year` that is not four digits or not after the notice's first
+// year (a clock set back) leave the notice as it is.
 std::string RightsNoticeUpTo(std::string_view notice, std::string_view year);
 
 // The page a mouse button opens: the left one the maker's host (`host`, without scheme,

@@ -19,11 +19,13 @@ TEST(VersionLabel, RightsNoticeEndsWithTheYearGiven) {
       {"© 2024-2026 Kalender-Projekt", "2031", "© 2024-2031 Kalender-Projekt"},
       {"© 2024-2026 Kalender-Projekt", "2026", "© 2024-2026 Kalender-Projekt"},
       {"© 2024-2026 Kalender-Projekt", "2025", "© 2024-2025 Kalender-Projekt"},
-      {"© 2024-2026 Kalender-Projekt", "2024", "© 2024 Kalender-Projekt"},
-      {"© 2024-2026 Kalender-Projekt", "2023", "© 2024 Kalender-Projekt"},  // clock before it
+      {"© 2024-2026 Kalender-Projekt", "2024", "© 2024-2026 Kalender-Projekt"},  // set back
+      {"© 2024-2026 Kalender-Projekt", "2023", "© 2024-2026 Kalender-Projekt"},
       {"© 2024 Kalender-Projekt", "2026", "© 2024-2026 Kalender-Projekt"},
       {"© 2024 Kalender-Projekt", "2024", "© 2024 Kalender-Projekt"},
       {"(c) 1999-2003, 2024", "2030", "(c) 1999-2030, 2024"},  // only the first range
+      {"1999-2003-2005", "2030", "1999-2030-2005"},
+      {"1999-20035", "2030", "1999-2030-20035"},  // 20035 is no year
       {"2020-2022", "2026", "2020-2026"},
       {"Kalender-Projekt", "2026", "Kalender-Projekt"},
       {"PLZ 30159, © 2024", "2030", "PLZ 30159, © 2024-2030"},  // 30159 is no year
