@@ -1,7 +1,7 @@
 // Renders the date controls headless into PNG files, so that they can be looked at without a
 // display: every mode of the date edit, the Julian calendar, the open list with its pages, a
-// correction message and the program's window. "Today" is fixed, so the pictures do not change from
-// day to day.
+// correction message, the version label and the program's window. "Today" is fixed, so the pictures
+// do not change from day to day.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -20,6 +20,7 @@
 #include "controls/date_edit.hpp"
 #include "controls/month_sheet.hpp"
 #include "controls/sep_edit.hpp"
+#include "controls/version_label.hpp"
 #include "core/services/clock.hpp"
 #include "platform/message_sink.hpp"
 
@@ -160,6 +161,9 @@ int main(int argc, char* argv[]) {
         SaveWithMenu(sheet, sheet.DayLabel(30), sheet.DayMenu(), directory, "month_sheet_day_menu");
     ok &= SaveWithMenu(sheet, sheet.YearLabel(), sheet.YearMenu(), directory,
                        "month_sheet_year_menu");
+    kal::TWyVersion label;
+    label.adjustSize();
+    ok &= Save(label, directory, "version_label");
   }
   {
     kal::TSepEdt number;

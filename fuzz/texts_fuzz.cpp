@@ -1,13 +1,17 @@
 // The texts built from typed input: the year of the holiday list, the two dates of the
-// period comparison text, and the description of whatever day and region they name.
+// period comparison text, and the description of whatever day and region they name; the
+// holiday list's items read back into names, and the rights notice of the version label.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/calendar/day_numbers.hpp"
 #include "core/numbers/int_text.hpp"
 #include "core/texts/day_description.hpp"
+#include "core/texts/holiday_list_pages.hpp"
 #include "core/texts/period_text.hpp"
+#include "core/texts/version_label.hpp"
 #include "core/texts/year_holidays.hpp"
 #include "fuzz/fuzz_check.hpp"
 
@@ -37,6 +41,25 @@ void CheckPeriod(const std::string& start, const std::string& end) {
              start + "|" + end);
 }
 
+// A name read from a list item carries no marker and no blanks at its ends.
+bool CleanName(const std::string& name) {
+  return name.find('$') == std::string::npos &&
+         (name.empty() || (name.front() != ' ' && name.back() != ' '));
+}
+
+void CheckListItem(const std::string& item, int index) {
+  FUZZ_CHECK(CleanName(kal::RegionNameOfItem(item)), item);
+  const std::vector<kal::HolidayGridRow> grid = {{"Mo.", "01.01.2024", item, "", "greg.", ""}};
+  FUZZ_CHECK(CleanName(kal::ArticleNameOfItem(index, item, grid, "01", "05")), item);
+  FUZZ_CHECK(CleanName(kal::ArticleNameOfItem(index, item, grid, "15", "06")), item);
+}
+
+void CheckRightsNotice(const std::string& notice, const std::string& year) {
+  const std::string once = kal::RightsNoticeUpTo(notice, year);
+  FUZZ_CHECK(once.size() <= notice.size() + 5, notice + "|" + year);
+  FUZZ_CHECK(kal::RightsNoticeUpTo(once, year) == once, notice + "|" + year);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckYearList(text.substr(0, 12));
   const std::size_t half = text.size() / 2;
   CheckPeriod(text.substr(0, half), text.substr(half));
+  CheckListItem(text, size > 0 ? data[0] % 4 : 0);
+  CheckRightsNotice(text, "2031");
+  if (text.size() >= 4) CheckRightsNotice(text.substr(4), text.substr(0, 4));
 
   kal::DayDescription description;
   const int jd = kal::ReadIntOrZero(text.substr(0, 7));

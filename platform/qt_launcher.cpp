@@ -6,6 +6,7 @@
 
 namespace kal {
 
+// QDesktopServices takes no window state: the mode stays with the opened program.
 bool QtLauncher::Hand(const std::string& target, ShowMode /*mode*/) {
   const QString text = QString::fromStdString(target);
   // LaunchTarget passes only http(s) addresses and absolute paths of existing files.

@@ -14,8 +14,10 @@
 
 namespace kal {
 
-// The window state asked of the opened program. The desktop opener cannot pass it on; a
-// launcher of the display layer may.
+// The window state asked of the opened program. It travels to the launcher, so a launcher
+// whose platform takes a window state can pass it on, and tests see what each caller asked.
+// On Linux neither the freedesktop opener nor Qt's desktop services take one: the opened
+// program (the browser, a document viewer) chooses its own window.
 enum class ShowMode { Normal, Maximized, Hidden };
 
 // The target as it is handed to the opener, or "" when it is refused: an address of any

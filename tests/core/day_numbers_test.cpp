@@ -273,6 +273,7 @@ TEST(WholeRange, ConversionsAgreeWithIndependentCalendars) {
   };
   std::string date, julianDate, back;
   int dayOfYear = 0;
+  int lastJulianFound = 0;
   for (int jd = kFirstJD; jd <= kLastJD; ++jd) {
     const std::string jdText = std::to_string(jd);
     ASSERT_EQ(JDToDate(jdText, date, dayOfYear), 1) << jd;
@@ -289,6 +290,8 @@ TEST(WholeRange, ConversionsAgreeWithIndependentCalendars) {
     ASSERT_EQ(julianDate, FormatDate(julianDay, julianMonth, julianYear)) << jd;
     ASSERT_EQ(JulDateToJD(julianDate, back), 1) << julianDate;
     ASSERT_EQ(back, jdText);
+    // The last day the Julian controls take.
+    if (julianDate == "31.12.2999") lastJulianFound = jd;
 
     if (++julianDay > julianMonthLength(julianMonth, julianYear)) {
       julianDay = 1;
@@ -298,6 +301,7 @@ TEST(WholeRange, ConversionsAgreeWithIndependentCalendars) {
       }
     }
   }
+  EXPECT_EQ(lastJulianFound, kLastJulianJD);
 }
 
 }  // namespace
