@@ -20,8 +20,9 @@ kal_apt_install() {
 }
 
 kal_install_build_deps() {
+  # python3-icalendar: an independent reader for the iCalendar export's test.
   kal_apt_install g++ cmake make libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev \
-    qt6-base-dev
+    qt6-base-dev python3-icalendar
 }
 
 # Configures (quick when nothing changed) and builds incrementally; the configure output
