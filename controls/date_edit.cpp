@@ -2,17 +2,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/numbers/int_text.hpp"
-#include "core/services/launcher.hpp"
-#include "core/services/text_services.hpp"
 #include "core/services/time_of_day.hpp"
 #include "platform/message_sink.hpp"
 
@@ -90,11 +88,6 @@ QStringList ToStringList(const std::vector<std::string>& lines) {
   return list;
 }
 
-// Region page items end in blanks and "$": the blanks push the marker out of sight.
-QString WithMarker(const QString& item) {
-  return item + QString(25, ' ') + "$";
-}
-
 constexpr char kOpenListHint[] = "Umschaltung auf Tage des Jahres";
 
 bool DigitsAt(const QString& text, int from, int count) {
@@ -112,16 +105,14 @@ TDateEdt::TDateEdt(QWidget* parent) : QFrame(parent) {
   resize(123, editHeight_);
   rememberedLeft_ = x();
   rememberedTop_ = y();
-  list_ = new QListWidget(this);
-  list_->setObjectName("HolidayList");
+  list_ = new THolidayList(this);
   list_->setGeometry(0, 21, 123, 82);
   list_->hide();
-  listObject_ = list_.data();
-  list_->installEventFilter(this);
   connect(list_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListClick(list_->row(item)); });
   connect(list_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { ListDblClick(list_->row(item)); });
+  connect(list_, &THolidayList::Left, this, &TDateEdt::ListLeft);
   BuildRegionTable();
   auto makeField = [this](const char* name, const char* modus, int left) {
     auto* field = new TDate(this);
@@ -167,7 +158,7 @@ TDateEdt::~TDateEdt() {
     if (!field) continue;
     for (int i = 0; i < 3; ++i) field->Edit(static_cast<Piece>(i))->removeEventFilter(this);
   }
-  if (listObject_) listObject_->removeEventFilter(this);
+  if (list_) list_->disconnect(this);
   // Parts docked into another widget are still this control's.
   const QPointer<QWidget> parts[] = {list_.data(), jd_.data(),   week_.data(),  day_.data(),
                                      time_.data(), date_.data(), button_.data()};
@@ -237,20 +228,21 @@ void TDateEdt::SetCalEnabled(bool enabled) {
   }
 }
 
+// The accepted day, not what the edits show: they may hold a day typed but never accepted.
 QString TDateEdt::K_Date() const {
-  return date_->Date();
+  return QString::fromStdString(description_.facts.K_Date);
 }
 
 QString TDateEdt::K_Day() const {
-  return day_->Day();
+  return QString::fromStdString(description_.facts.K_Day);
 }
 
 QString TDateEdt::K_Week() const {
-  return week_->Week();
+  return QString::fromStdString(description_.facts.K_Week);
 }
 
 QString TDateEdt::K_JD() const {
-  return jd_->JD();
+  return QString::fromStdString(description_.facts.K_JD);
 }
 
 QString TDateEdt::K_Time() const {
@@ -262,10 +254,6 @@ QString TDateEdt::K_Time() const {
 
 QStringList TDateEdt::K_slDateText() const {
   return ToStringList(description_.K_slDateText);
-}
-
-QStringList TDateEdt::K_slHolidayText() const {
-  return ToStringList(holidays_.K_slHolidayText);
 }
 
 bool TDateEdt::K_HolidayVis() const {
@@ -280,7 +268,12 @@ void TDateEdt::ApplyEditHeight() {
   const int width = narrow ? 97 : 123;
   resize(width, editHeight_);
   list_->setGeometry(0, editHeight_, width, 82);
-  for (TDate* field : {date_, day_, week_, jd_, time_}) field->SetEditHeight(editHeight_);
+  {
+    // Laying the fields out rewrites their texts: the control's own write, no typing.
+    const bool was = std::exchange(writing_, true);
+    for (TDate* field : {date_, day_, week_, jd_, time_}) field->SetEditHeight(editHeight_);
+    writing_ = was;
+  }
   button_->SetEditHeight(editHeight_);
   jd_->move(narrow ? 32 : 41, 0);
   week_->move(narrow ? 25 : 32, 0);
@@ -405,9 +398,7 @@ void TDateEdt::SwitchMode() {
 void TDateEdt::SwitchCalendar() {
   resize(width(), editHeight_);
   list_->hide();
-  QPalette palette = list_->palette();
-  palette.setColor(QPalette::Base, QPalette().color(QPalette::Base));
-  list_->setPalette(palette);
+  list_->SetCalendarBackground(true);
   const bool toJulian = calendar_ != "J";
   button_->Switch1Desc()->setToolTip(toJulian ? "Umschaltung auf Gregorianischen Kalender"
                                               : "Umschaltung auf Julianischen Kalender");
@@ -616,76 +607,17 @@ void TDateEdt::DescribeDay() {
 // --- holiday and region list ------------------------------------------------------------
 
 void TDateEdt::FillHolidayBox() {
-  holidays_.K_slHolidayText.clear();
+  list_->ClearHolidayText();
   QApplication::processEvents();
   if (host_ && host_ == parentWidget()) emit OnClick(this);
   list_->clear();
-  list_->addItem(QString::fromStdString(RegionNameOfCode(land_.toStdString())));
-  const QString text = ListYearHolidays(date_->Edit(Piece::Year)->text(), land_, gregorian_);
-  list_->setToolTip(TooltipText(text.endsWith("\r\n") ? text.chopped(2) : text));
-  QPalette palette = list_->palette();
-  palette.setColor(QPalette::Base, gregorian_ ? QPalette().color(QPalette::Base) : Qt::yellow);
-  list_->setPalette(palette);
-  list_->insertItem(0, ">>>>>");
+  ListYearHolidays(date_->Edit(Piece::Year)->text(), land_, gregorian_);
+  list_->ShowHolidayPage(land_, gregorian_);
 }
 
 QString TDateEdt::ListYearHolidays(const QString& yearText, const QString& region, bool gregorian) {
   if (host_ && host_ == parentWidget()) emit OnClick(this);
-  // A year text that is no year lists nothing, not the days of the year before.
-  holidays_.grid.clear();
-  holidays_.boxLines.clear();
-  const std::string text =
-      kal::ListYearHolidays(yearText.toStdString(), region.toStdString(), gregorian, holidays_);
-  for (const std::string& line : holidays_.boxLines) list_->addItem(QString::fromStdString(line));
-  holidayText_ = QString::fromStdString(text);
-  return holidayText_;
-}
-
-void TDateEdt::ShowItems(const QStringList& items) {
-  list_->clear();
-  list_->addItems(items);
-}
-
-void TDateEdt::ShowStatePage() {
-  const std::vector<RegionRow>& rows = RegionTable();
-  QStringList items = {WithMarker(kMoreCountries)};
-  const int year = ValueOf(date_->Edit(Piece::Year));
-  bool first = true;
-  for (const RegionRow& row : rows) {
-    const QString name = QString::fromStdString(row.name);
-    if (row.code == "D") {
-      items.append(WithMarker(name));
-      continue;
-    }
-    // The two parts of Berlin have rows of their own, listed in Berlin's place.
-    if (row.code.rfind("D-", 0) != 0 || row.code == "D-OB" || row.code == "D-WB") continue;
-    if (row.code == "D-BE" && year >= 1945 && year <= 1990) {
-      items.append(QString::fromStdString(RegionNameOfCode("D-OB")));
-      items.append(QString::fromStdString(RegionNameOfCode("D-WB")));
-    } else {
-      items.append(first ? WithMarker(name) : name);
-    }
-    first = false;
-  }
-  ShowItems(items);
-}
-
-void TDateEdt::ShowCountryPage() {
-  QStringList items = {kAllCountries};
-  for (const std::string& name : CountryList()) {
-    if (name != kAllCountries) items.append(QString::fromStdString(name));
-  }
-  ShowItems(items);
-}
-
-void TDateEdt::ShowRegionPage(const QString& name) {
-  std::vector<std::string> names = RegionList(name.toStdString());
-  // The all-regions page: neither twins nor an empty name.
-  names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-  QStringList items;
-  for (const std::string& item : names) items.append(WithMarker(QString::fromStdString(item)));
-  ShowItems(items);
+  return list_->ListYearHolidays(yearText, region, gregorian);
 }
 
 void TDateEdt::OpenList() {
@@ -694,9 +626,7 @@ void TDateEdt::OpenList() {
 }
 
 void TDateEdt::ChooseRegion(const QString& item) {
-  QString name = item.trimmed();
-  name = name.left(name.indexOf('$')).trimmed();
-  land_ = QString::fromStdString(RegionCodeOfName(name.toStdString()));
+  land_ = QString::fromStdString(RegionCodeOfName(RegionNameOfItem(item.toStdString())));
   opening_ = true;
   FillHolidayBox();
   EvaluateDate();
@@ -705,12 +635,10 @@ void TDateEdt::ChooseRegion(const QString& item) {
 }
 
 void TDateEdt::ChooseHoliday(const QString& item) {
-  const std::string names = item.toStdString();
-  const auto row = std::find_if(holidays_.grid.begin(), holidays_.grid.end(),
-                                [&names](const HolidayGridRow& r) { return r.names == names; });
+  const HolidayGridRow* row = HolidayRowOfNames(list_->Grid(), item.toStdString());
   // The list stays open: neither its own exit nor the date field's may close it meanwhile.
   opening_ = true;
-  if (calEnabled_ && row != holidays_.grid.end() && row->date.size() >= 10) {
+  if (calEnabled_ && row && row->date.size() >= 10) {
     writing_ = true;
     date_->TakeDateText(QString::fromStdString(row->date));
     writing_ = false;
@@ -725,40 +653,27 @@ void TDateEdt::ChooseHoliday(const QString& item) {
 
 void TDateEdt::ListClick(int index) {
   if (index < 0 || index >= list_->count()) return;
-  list_->setToolTip("");
-  const QString first = list_->item(0)->text();
   const QString clicked = list_->item(index)->text();
-  if (index == 0 && (first.contains("<<<<<<") || first.contains(kMoreCountries))) {
-    ShowCountryPage();
-  } else if (first == kAllCountries) {
-    ShowRegionPage(clicked);
-  } else if (index == 0 && !first.contains('$')) {
-    ShowStatePage();
-  } else if (first.contains('$')) {
-    ChooseRegion(clicked);
-  } else {
-    ChooseHoliday(clicked);
+  switch (list_->Click(index, ValueOf(date_->Edit(Piece::Year)))) {
+    case ListClickAction::kChooseRegion:
+      ChooseRegion(clicked);
+      break;
+    case ListClickAction::kChooseHoliday:
+      ChooseHoliday(clicked);
+      break;
+    default:
+      break;  // the list turned to another page
   }
 }
 
 void TDateEdt::ListDblClick(int index) {
-  if (index <= 0 || index >= list_->count()) return;
-  const QString item = list_->item(index)->text();
-  QString name;
-  if (index == 1) {
-    name = item;
-  } else if (index - 2 < static_cast<int>(holidays_.grid.size())) {
-    name = QString::fromStdString(holidays_.grid[index - 2].names);
-  }
-  if (date_->Edit(Piece::First)->text() == "01" && date_->Edit(Piece::Middle)->text() == "05" &&
-      index > 1 && !item.contains('$')) {
-    name = "Erster Mai";
-  }
-  name = name.remove('$').trimmed();
-  if (name.startsWith("Eishlg.")) name = "Eisheilige";
-  if (name.startsWith("Reformationstag")) name = name.left(15);
-  const std::string address = EncyclopediaArticle(name.toStdString());
-  if (!address.empty()) OpenDocument(address, "", "", ShowMode::Maximized);
+  list_->OpenArticle(index, date_->Edit(Piece::First)->text(), date_->Edit(Piece::Middle)->text());
+}
+
+void TDateEdt::ListLeft() {
+  if (opening_) return;
+  HideList();
+  button_->Switch1Asc()->setToolTip(kRegionsAndHolidays);
 }
 
 // --- programmatic entry ------------------------------------------------------------------
@@ -901,15 +816,6 @@ void TDateEdt::TimeHints() {
 }
 
 bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == listObject_.data()) {
-    if (event->type() != QEvent::FocusOut || opening_) return false;
-    if (!qobject_cast<QListWidget*>(watched)) return false;  // on its way out
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-    HideList();
-    button_->Switch1Asc()->setToolTip(kRegionsAndHolidays);
-    return false;
-  }
   Kind kind = Kind::Date;
   Piece piece = Piece::First;
   if (!FindEdit(watched, kind, piece)) return QFrame::eventFilter(watched, event);
@@ -937,10 +843,14 @@ bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
       return false;
     }
     case QEvent::MouseButtonPress:
+      endingDoubleClick_ = false;
       if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) Evaluate(kind);
       return false;
     case QEvent::MouseButtonRelease:
       if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+      // The release that ends a double click is no click of its own: the double click has
+      // confirmed the day, and a click now would hide again what the owner just opened.
+      if (std::exchange(endingDoubleClick_, false)) return false;
       field->NormalizePiece(piece);
       Evaluate(kind);
       HideList();
@@ -948,6 +858,7 @@ bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
       button_->Switch1Asc()->setToolTip(kRegionsAndHolidays);
       return false;
     case QEvent::MouseButtonDblClick:
+      endingDoubleClick_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
       field->NormalizePiece(piece);
       Evaluate(kind);
       selectedJD_ = ValueOf(jd_->Edit(Piece::Year));

@@ -6,7 +6,6 @@
 // and the facts of the accepted day are published as K_ properties.
 
 #include <QFrame>
-#include <QListWidget>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -14,9 +13,9 @@
 
 #include "controls/date_field.hpp"
 #include "controls/double_button.hpp"
+#include "controls/holiday_list.hpp"
 #include "core/calendar/day_info.hpp"
 #include "core/texts/day_description.hpp"
-#include "core/texts/year_holidays.hpp"
 
 namespace kal {
 
@@ -93,10 +92,10 @@ class TDateEdt : public QFrame {
   QString K_HolidayInLand() const { return {}; }
   QString K_DateText() const { return QString::fromStdString(description_.K_DateText); }
   QStringList K_slDateText() const;
-  QString K_HolidayText() const { return holidayText_; }
-  QStringList K_slHolidayText() const;
+  QString K_HolidayText() const { return list_->K_HolidayText(); }
+  QStringList K_slHolidayText() const { return list_->K_slHolidayText(); }
   // The rows of the hidden holiday grid of the last listed year.
-  const std::vector<HolidayGridRow>& HolidayGrid() const { return holidays_.grid; }
+  const std::vector<HolidayGridRow>& HolidayGrid() const { return list_->Grid(); }
 
   // State the owner reads and writes.
   int SelectedJD() const { return selectedJD_; }
@@ -118,7 +117,7 @@ class TDateEdt : public QFrame {
   TDate* JDField() const { return jd_; }
   TDate* TimeField() const { return time_; }
   TDblBtn* StepButton() const { return button_; }
-  QListWidget* HolidayList() const { return list_; }
+  THolidayList* HolidayList() const { return list_; }
 
   // Programmatic entry without messages; true when the day was taken unchanged.
   bool SetDateText(const QString& date);
@@ -182,13 +181,10 @@ class TDateEdt : public QFrame {
   TDate* FieldOf(Kind kind) const;
   bool FindEdit(QObject* object, Kind& kind, TDate::Piece& piece) const;
   void DockParts(QWidget* parent, int left, int top, bool withTime);
-  void ShowItems(const QStringList& items);
-  void ShowStatePage();
-  void ShowCountryPage();
-  void ShowRegionPage(const QString& name);
   void ChooseRegion(const QString& item);
   void ChooseHoliday(const QString& item);
   void OpenList();
+  void ListLeft();
 
   QString modus_ = "D";
   QString calendar_ = "G";
@@ -208,24 +204,20 @@ class TDateEdt : public QFrame {
   bool quiet_ = false;
   bool routeMessages_ = false;
   bool accepted_ = true;
-  bool writing_ = false;  // the control writes its own edits: no typing notification
-  bool opening_ = false;  // the list takes the focus while it opens
+  bool writing_ = false;            // the control writes its own edits: no typing notification
+  bool opening_ = false;            // the list takes the focus while it opens
+  bool endingDoubleClick_ = false;  // a double click was seen; its release follows
   QString messText_;
   QString messTitle_;
   int rememberedLeft_ = 0;
   int rememberedTop_ = 0;
   DayInfo info_;
   DayDescription description_;
-  YearHolidays holidays_;
-  QString holidayText_;
   QString dateText_;
 
   QPointer<QWidget> host_;
   // Docked parts belong to another widget, which may delete them first.
-  QPointer<QListWidget> list_;
-  // The list as its events' receiver: it may be half destroyed (no longer a QListWidget)
-  // when its last events pass the filter.
-  QPointer<QObject> listObject_;
+  QPointer<THolidayList> list_;
   QPointer<TDate> jd_;
   QPointer<TDate> week_;
   QPointer<TDate> day_;

@@ -10,9 +10,11 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/services/clock.hpp"
 #include "platform/message_sink.hpp"
+#include "tests/support/mouse.hpp"
 
 namespace kal {
 namespace {
@@ -422,7 +424,7 @@ TEST_F(DateEdit, TypingNotifiesTheHostAndADoubleClickConfirms) {
   QTest::mouseClick(month, Qt::LeftButton);
   EXPECT_EQ(edit->K_Date(), "15.01.2023");
   EXPECT_EQ(doubleClicks.count(), 1);
-  QTest::mouseDClick(month, Qt::LeftButton);
+  test_support::RealDoubleClick(month);
   EXPECT_EQ(edit->SelectedJD(), ChronoJD(2023, 1, 15));
   EXPECT_EQ(clicks.last()[0].value<QObject*>(), edit);
 
@@ -433,6 +435,124 @@ TEST_F(DateEdit, TypingNotifiesTheHostAndADoubleClickConfirms) {
   edit->ShowDateField();
   EXPECT_FALSE(edit->DateField()->isHidden());
   EXPECT_TRUE(edit->VisibleFlag());
+}
+
+TEST_F(DateEdit, ANewEditHeightIsNoTyping) {
+  TDateEdt edit;
+  edit.SetVisibleFlag(true);
+  QSignalSpy clicks(&edit, &TDateEdt::OnClick);
+  for (const int height : {24, 21, 30}) {
+    edit.SetEditHeight(height);
+    EXPECT_EQ(clicks.count(), 0) << height;
+    EXPECT_FALSE(edit.Typing()) << height;
+    EXPECT_EQ(edit.height(), height);
+    // The fields show today again, in the day's colour, with their hints.
+    EXPECT_EQ(edit.K_Date(), "15.06.2023");
+    EXPECT_EQ(edit.DateField()->Edit(Piece::First)->palette().color(QPalette::Text),
+              QColor(Qt::black));
+    EXPECT_FALSE(edit.DateField()->Edit(Piece::First)->toolTip().isEmpty());
+  }
+}
+
+TEST_F(DateEdit, PublishedDayIsTheLastAcceptedOne) {
+  QWidget window;
+  auto* edit = new TDateEdt(&window);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  struct Case {
+    const char* modus;
+    TDate* field;
+    Piece piece;
+    const char* typed;
+    const char* accepted;  // K_Date once the field is left
+  };
+  const Case cases[] = {
+      {"D", edit->DateField(), Piece::First, "03", "03.12.2024"},
+      {"D", edit->DateField(), Piece::Year, "1999", "24.12.1999"},
+      {"A", edit->DayField(), Piece::Middle, "100", "09.04.2024"},
+      {"W", edit->WeekField(), Piece::Middle, "10", "04.03.2024"},
+      {"J", edit->JDField(), Piece::Year, "2451545", "01.01.2000"},
+  };
+  for (const Case& c : cases) {
+    edit->SetModus(c.modus);
+    ASSERT_TRUE(edit->SetDateText("24.12.2024"));
+    QLineEdit* typedInto = c.field->Edit(c.piece);
+    typedInto->setFocus();
+    typedInto->selectAll();
+    QTest::keyClicks(typedInto, c.typed);
+    ASSERT_EQ(typedInto->text(), c.typed) << c.modus;
+    EXPECT_EQ(edit->K_Date(), "24.12.2024") << c.modus;
+    EXPECT_EQ(edit->K_Day(), "359.2024") << c.modus;
+    EXPECT_EQ(edit->K_Week(), "52.2024") << c.modus;
+    EXPECT_EQ(edit->K_JD().toInt(), ChronoJD(2024, 12, 24)) << c.modus;
+
+    // Leaving the field accepts the typed day.
+    window.setFocus();
+    EXPECT_EQ(edit->K_Date(), c.accepted) << c.modus;
+    const QString accepted = c.accepted;
+    EXPECT_EQ(edit->K_JD().toInt(),
+              ChronoJD(accepted.mid(6, 4).toInt(), accepted.mid(3, 2).toUInt(),
+                       accepted.mid(0, 2).toUInt()))
+        << c.modus;
+  }
+  EXPECT_TRUE(sink_->Messages().empty());
+}
+
+// The owner opens its month sheet on "confirmed" and hides it on "picked", so a double
+// click must end confirmed, with no click after it.
+TEST_F(DateEdit, ARealDoubleClickConfirmsOnce) {
+  QWidget window;
+  auto* edit = new TDateEdt(&window);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  edit->SetVisibleFlag(true);
+  ASSERT_TRUE(edit->SetDateText("24.12.2024"));
+  std::vector<std::string> heard;
+  QObject::connect(edit, &TDateEdt::OnClick, [&heard, edit](QObject* sender) {
+    heard.push_back(sender == edit ? "confirmed" : "typed");
+  });
+  QObject::connect(edit, &TDateEdt::OnDblClick, [&heard] { heard.push_back("picked"); });
+  int evaluations = 0;
+  QObject::connect(edit, &TDateEdt::OnChange, [&evaluations] { ++evaluations; });
+
+  struct Case {
+    const char* modus;
+    TDate* field;
+    Piece piece;
+    unsigned day;  // a week is evaluated to its Monday
+  };
+  const Case cases[] = {{"D", edit->DateField(), Piece::First, 24},
+                        {"D", edit->DateField(), Piece::Year, 24},
+                        {"A", edit->DayField(), Piece::Middle, 24},
+                        {"W", edit->WeekField(), Piece::Year, 23},
+                        {"J", edit->JDField(), Piece::Year, 23}};
+  for (const Case& c : cases) {
+    edit->SetModus(c.modus);
+    // Leaving the field before evaluates that one; not counted here.
+    c.field->Edit(c.piece)->setFocus();
+    heard.clear();
+    evaluations = 0;
+    edit->SetSelectedJD(0);
+    test_support::RealDoubleClick(c.field->Edit(c.piece));
+    // The first release cannot know that a second press follows: it is a click.
+    EXPECT_EQ(heard, (std::vector<std::string>{"picked", "confirmed"})) << c.modus;
+    EXPECT_EQ(evaluations, 2) << c.modus;
+    EXPECT_EQ(edit->SelectedJD(), ChronoJD(2024, 12, c.day)) << c.modus;
+
+    // The next single click is a click again.
+    heard.clear();
+    QTest::mouseClick(c.field->Edit(c.piece), Qt::LeftButton);
+    EXPECT_EQ(heard, (std::vector<std::string>{"picked"})) << c.modus;
+  }
+  // A lone double-click event (no release after it) swallows no later click.
+  heard.clear();
+  QLineEdit* day = edit->JDField()->Edit(Piece::Year);
+  QTest::mouseDClick(day, Qt::LeftButton);
+  QTest::mouseClick(day, Qt::LeftButton);
+  EXPECT_EQ(heard, (std::vector<std::string>{"confirmed", "picked"}));
+  EXPECT_EQ(edit->K_Date(), "23.12.2024");
 }
 
 TEST_F(DateEdit, CalEnabledLocksTheDateFields) {

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +20,7 @@
 #include "core/texts/day_description.hpp"
 #include "core/texts/year_holidays.hpp"
 #include "platform/message_sink.hpp"
+#include "tests/support/mouse.hpp"
 
 namespace kal {
 namespace {
@@ -85,13 +85,10 @@ class HolidayList : public ::testing::Test {
     ASSERT_FALSE(found.isEmpty()) << text.toStdString();
     list->scrollToItem(found.first());
     const QPoint centre = list->visualItemRect(found.first()).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     if (twice) {
-      // The second press of a double click arrives as a double-click event.
-      QMouseEvent dbl(QEvent::MouseButtonDblClick, centre, list->viewport()->mapToGlobal(centre),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(list->viewport(), &dbl);
-      QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre);
+      test_support::RealDoubleClick(list->viewport(), centre);
+    } else {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     }
   }
 

@@ -1,0 +1,91 @@
+#include "controls/holiday_list.hpp"
+
+#include <QFocusEvent>
+#include <string>
+
+#include "controls/date_field.hpp"
+#include "core/services/launcher.hpp"
+#include "core/services/text_services.hpp"
+
+namespace kal {
+
+THolidayList::THolidayList(QWidget* parent) : QListWidget(parent) {
+  setObjectName("HolidayList");
+}
+
+QString THolidayList::ListYearHolidays(const QString& yearText, const QString& region,
+                                       bool gregorian) {
+  // A year text that is no year lists nothing, not the days of the year before.
+  holidays_.grid.clear();
+  holidays_.boxLines.clear();
+  const std::string text =
+      kal::ListYearHolidays(yearText.toStdString(), region.toStdString(), gregorian, holidays_);
+  for (const std::string& line : holidays_.boxLines) addItem(QString::fromStdString(line));
+  holidayText_ = QString::fromStdString(text);
+  return holidayText_;
+}
+
+void THolidayList::ShowHolidayPage(const QString& region, bool gregorian) {
+  ShowItems(HolidayPageItems(region.toStdString(), holidays_.boxLines));
+  const QString text = holidayText_;
+  setToolTip(TooltipText(text.endsWith("\r\n") ? text.chopped(2) : text));
+  SetCalendarBackground(gregorian);
+}
+
+void THolidayList::SetCalendarBackground(bool gregorian) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, gregorian ? QPalette().color(QPalette::Base) : Qt::yellow);
+  setPalette(colours);
+}
+
+ListClickAction THolidayList::Click(int index, int year) {
+  setToolTip("");
+  const ListClickAction action = ActionOfListClick(index, item(0)->text().toStdString());
+  switch (action) {
+    case ListClickAction::kCountryPage:
+      ShowItems(CountryPageItems());
+      break;
+    case ListClickAction::kRegionPage:
+      ShowItems(RegionPageItems(item(index)->text().toStdString()));
+      break;
+    case ListClickAction::kStatePage:
+      ShowItems(StatePageItems(year));
+      break;
+    case ListClickAction::kChooseRegion:
+    case ListClickAction::kChooseHoliday:
+      break;
+  }
+  return action;
+}
+
+void THolidayList::OpenArticle(int index, const QString& day, const QString& month) {
+  if (index <= 0 || index >= count()) return;
+  const std::string name =
+      ArticleNameOfItem(index, item(index)->text().toStdString(), holidays_.grid, day.toStdString(),
+                        month.toStdString());
+  const std::string address = EncyclopediaArticle(name);
+  if (!address.empty()) OpenDocument(address, "", "", ShowMode::Maximized);
+}
+
+QStringList THolidayList::K_slHolidayText() const {
+  QStringList lines;
+  for (const std::string& line : holidays_.K_slHolidayText) {
+    lines.append(QString::fromStdString(line));
+  }
+  return lines;
+}
+
+void THolidayList::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  // Another window taking over, or a pop-up, is no leaving.
+  const auto reason = event->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  emit Left();
+}
+
+void THolidayList::ShowItems(const std::vector<std::string>& items) {
+  clear();
+  for (const std::string& line : items) addItem(QString::fromStdString(line));
+}
+
+}  // namespace kal
