@@ -145,9 +145,7 @@ Outcome IcsOutput(const ParsedArgs& parsed) {
   if (parsed.positional.size() == 1) return {kExitOk, ics, ""};
   const std::string& path = parsed.positional[1];
   std::string error;
-  if (!WriteOutputFile(path, ics, error)) {
-    return Fail("Die Datei „" + path + "“ konnte nicht geschrieben werden: " + error + ".");
-  }
+  if (!WriteOutputFile(path, ics, error)) return Fail(error);
   return {kExitOk, "", ""};
 }
 

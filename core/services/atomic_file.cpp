@@ -10,7 +10,7 @@
 namespace kal {
 namespace {
 
-std::string GermanReason(int error) {
+std::string ReasonOf(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
@@ -67,36 +67,37 @@ bool WriteAll(int fd, std::string_view content) {
 
 bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
   error.clear();
-  if (path.empty() || path.back() == '/') {
-    error = GermanReason(EISDIR);
+  const auto fail = [&](int code) {
+    error = "Die Datei „" + path + "“ konnte nicht geschrieben werden: " + ReasonOf(code) + ".";
     return false;
+  };
+  if (path.empty() || path.back() == '/') {
+    return fail(EISDIR);
   }
   struct stat target {};
   if (stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
-    error = GermanReason(EISDIR);
-    return false;
+    return fail(EISDIR);
   }
   std::string pattern = DirectoryOf(path) + "/.kal-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = mkstemp(name.data());
   if (fd < 0) {
-    error = GermanReason(errno);
-    return false;
+    return fail(errno);
   }
   const std::string temporary(name.data());
   const bool written = fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, content) && fsync(fd) == 0;
   const int writeError = errno;
   const bool closed = close(fd) == 0;
   if (!written || !closed) {
-    error = GermanReason(written ? errno : writeError);
+    const int code = written ? errno : writeError;
     unlink(temporary.c_str());
-    return false;
+    return fail(code);
   }
   if (rename(temporary.c_str(), path.c_str()) != 0) {
-    error = GermanReason(errno);
+    const int code = errno;
     unlink(temporary.c_str());
-    return false;
+    return fail(code);
   }
   return true;
 }
