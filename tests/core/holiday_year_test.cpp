@@ -31,10 +31,24 @@ struct YearFacts {
   int leap;
 };
 
-// Easter and the leap flag of every year in both calendars, computed once.
+// Under the sanitizers every lookup is many times slower, so there the years step through
+// the range, keeping every year of the changes around 1582, 1933-1995, 2015-2026 and 2300;
+// the release build checks every year.
+bool CheckedYear(int year) {
+#if defined(__SANITIZE_ADDRESS__)
+  const auto in = [year](int first, int last) { return year >= first && year <= last; };
+  return year % 97 == 1 || in(1581, 1584) || in(1933, 1995) || in(2015, 2026) || in(2298, 2301) ||
+         year == 3000;
+#else
+  return year >= 1;
+#endif
+}
+
+// Easter and the leap flag of every checked year in both calendars, computed once.
 std::vector<YearFacts> EveryYearInBothCalendars() {
   std::vector<YearFacts> years;
   for (int year = 1; year <= 3000; ++year) {
+    if (!CheckedYear(year)) continue;
     years.push_back({year, EasterDay(year), IsLeapYear(year) ? 1 : 0});
     years.push_back({year, JulEasterDay(year), IsJulLeapYear(year) ? 1 : 0});
   }
