@@ -1,5 +1,6 @@
 // The texts built from typed input: the year of the holiday list, the two dates of the
-// period comparison text, and the description of whatever day and region they name.
+// period comparison text, the description of whatever day and region they name, and the
+// escaping and folding of iCalendar lines.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +8,7 @@
 #include "core/calendar/day_numbers.hpp"
 #include "core/numbers/int_text.hpp"
 #include "core/texts/day_description.hpp"
+#include "core/texts/ics.hpp"
 #include "core/texts/period_text.hpp"
 #include "core/texts/year_holidays.hpp"
 #include "fuzz/fuzz_check.hpp"
@@ -37,6 +39,22 @@ void CheckPeriod(const std::string& start, const std::string& end) {
              start + "|" + end);
 }
 
+// An escaped text holds no line break; folded, no line exceeds 75 octets, and unfolding
+// gives the escaped text back.
+void CheckIcsLine(const std::string& text) {
+  const std::string escaped = kal::IcsEscapeText(text);
+  FUZZ_CHECK(escaped.find_first_of("\r\n") == std::string::npos, text);
+  const std::string folded = kal::IcsContentLine(escaped);
+  FUZZ_CHECK(EndsWith(folded, "\r\n"), text);
+  std::string unfolded;
+  std::size_t start = 0;
+  for (std::size_t end; (end = folded.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    FUZZ_CHECK(end - start <= 75, text);
+    unfolded += folded.substr(start == 0 ? 0 : start + 1, end - start - (start == 0 ? 0 : 1));
+  }
+  FUZZ_CHECK(unfolded == escaped, text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckYearList(text.substr(0, 12));
   const std::size_t half = text.size() / 2;
   CheckPeriod(text.substr(0, half), text.substr(half));
+  CheckIcsLine(text);
 
   kal::DayDescription description;
   const int jd = kal::ReadIntOrZero(text.substr(0, 7));
