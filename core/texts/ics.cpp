@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/calendar/day_numbers.hpp"
-#include "core/calendar/legal_time.hpp"
 #include "core/calendar/named_days.hpp"
 #include "core/calendar/regions.hpp"
 
@@ -132,14 +131,12 @@ std::string IcsContentLine(std::string_view line) {
   return out;
 }
 
-std::string IcsStampOf(const LocalDateTime& legalTime) {
-  const int jd = GregorianJD(legalTime.year, legalTime.month, legalTime.day);
-  const int offsetHours = LegalTimeOfDay(jd);
-  long long seconds = (static_cast<long long>(jd) * 24 + legalTime.hour - offsetHours) * 3600 +
-                      legalTime.minute * 60 + legalTime.second;
-  const int utcDay = static_cast<int>(seconds / 86400);
+std::string IcsStampOf(const LocalDateTime& local) {
+  const int jd = GregorianJD(local.year, local.month, local.day);
+  long long seconds = static_cast<long long>(jd) * 86400 + local.hour * 3600 + local.minute * 60 +
+                      local.second - local.utcOffsetSeconds;
+  const CivilDate date = GregorianDateOfJD(static_cast<int>(seconds / 86400));
   seconds %= 86400;
-  const CivilDate date = GregorianDateOfJD(utcDay);
   std::string out;
   AppendDigits(out, date.year, 4);
   AppendDigits(out, date.month, 2);

@@ -28,7 +28,7 @@ struct HolidayIcsRequest {
 };
 
 // The whole file. Days of Julian years are written with their Gregorian dates. DTSTAMP is
-// the time of the replaceable clock, read as German legal time and written in UTC.
+// the time of the replaceable clock in UTC.
 std::string HolidayIcs(const HolidayIcsRequest& request);
 
 // "Feiertage Niedersachsen 1990-2030", the calendar's name (also the basis of file names).
@@ -41,7 +41,7 @@ std::string HolidayIcsFileName(const HolidayIcsRequest& request);
 std::string IcsEscapeText(std::string_view text);
 // One content line with its CRLF, folded at 75 octets without splitting a UTF-8 character.
 std::string IcsContentLine(std::string_view line);
-// "YYYYMMDDTHHMMSSZ" of a German legal time.
-std::string IcsStampOf(const LocalDateTime& legalTime);
+// "YYYYMMDDTHHMMSSZ": the local time less its UTC offset.
+std::string IcsStampOf(const LocalDateTime& local);
 
 }  // namespace kal

@@ -100,12 +100,14 @@ TEST(IcsEscapeText, EscapesSeparatorsBackslashAndLineBreaks) {
   for (const auto& [text, escaped] : cases) EXPECT_EQ(IcsEscapeText(text), escaped) << text;
 }
 
-TEST(IcsStampOf, GermanLegalTimeInUtc) {
+TEST(IcsStampOf, LocalTimeLessItsOffset) {
   const std::pair<LocalDateTime, std::string> cases[] = {
-      {{2026, 12, 15, 9, 5, 7, 0}, "20261215T080507Z"},   // MEZ
-      {{2026, 7, 1, 12, 0, 0, 0}, "20260701T100000Z"},    // MESZ
-      {{2027, 1, 1, 0, 30, 0, 0}, "20261231T233000Z"},    // the UTC day before
-      {{2024, 3, 1, 0, 0, 59, 999}, "20240229T230059Z"},  // a leap day
+      {{2026, 12, 15, 9, 5, 7, 0, 3600}, "20261215T080507Z"},     // MEZ
+      {{2026, 7, 1, 12, 0, 0, 0, 7200}, "20260701T100000Z"},      // MESZ
+      {{2027, 1, 1, 0, 30, 0, 0, 3600}, "20261231T233000Z"},      // the UTC day before
+      {{2024, 3, 1, 0, 0, 59, 999, 3600}, "20240229T230059Z"},    // a leap day, no rounding
+      {{2026, 12, 31, 20, 0, 0, 0, -18000}, "20270101T010000Z"},  // west of UTC: the day after
+      {{2026, 12, 15, 9, 0, 0, 0, 0}, "20261215T090000Z"},        // a fixed clock without offset
   };
   for (const auto& [time, stamp] : cases) EXPECT_EQ(IcsStampOf(time), stamp);
 }
@@ -143,7 +145,7 @@ TEST_F(HolidayIcsTest, CalendarFrameAndOneEventPerNamedDay) {
     EXPECT_EQ(e["SUMMARY"], IcsEscapeText(days[i].names));
     EXPECT_EQ(e["CATEGORIES"], days[i].legal ? "Gesetzlicher Feiertag" : "Gedenktag");
     EXPECT_EQ(e["TRANSP"], "TRANSPARENT");
-    EXPECT_EQ(e["DTSTAMP"], "20261215T080000Z");
+    EXPECT_EQ(e["DTSTAMP"], "20261215T090000Z");
     EXPECT_EQ(e["UID"].substr(0, 8), date);
     uids.insert(e["UID"]);
   }
