@@ -29,12 +29,28 @@ def check(condition, what):
         failures.append(what)
 
 
-def listed_days(region, first, last):
+def gregorian_of_julian(y, m, d):
+    """The classic day-number formula of the Julian calendar, then Python's Gregorian dates."""
+    a = (14 - m) // 12
+    yy = y + 4800 - a
+    mm = m + 12 * a - 3
+    jd = d + (153 * mm + 2) // 5 + 365 * yy + yy // 4 - 32083
+    return datetime.date.fromordinal(jd - 1721425)
+
+
+def listed_days(region, first, last, options):
     days = []
+    julian = "--julianisch" in options
     for year in range(first, last + 1):
-        for day in json.loads(kal("feiertage", str(year), "--land", region, "--json"))["days"]:
+        args = ["feiertage", str(year), "--land", region, "--json"]
+        if julian:
+            args.append("--julianisch")
+        for day in json.loads(kal(*args))["days"]:
+            if "--nur-gesetzlich" in options and not day["legal"]:
+                continue
             d, m, y = (int(part) for part in day["date"].split("."))
-            days.append((datetime.date(y, m, d), day["names"], day["legal"]))
+            date = gregorian_of_julian(y, m, d) if julian else datetime.date(y, m, d)
+            days.append((date, day["names"], day["legal"]))
     return days
 
 
@@ -46,16 +62,19 @@ def check_raw_lines(raw, where):
         line.decode("utf-8")  # a fold must not split a character
 
 
-def check_export(region, first, last):
+def check_export(region, first, last, *options, title=None):
     years = str(first) if first == last else "%d-%d" % (first, last)
-    where = "%s %s" % (region, years)
-    raw = kal("feiertage", years, "--land", region, "--ics")
+    where = "%s %s %s" % (region, years, " ".join(options))
+    raw = kal("feiertage", years, "--land", region, *options, "--ics")
     check_raw_lines(raw, where)
     calendar = icalendar.Calendar.from_ical(raw)
     check(str(calendar["VERSION"]) == "2.0", where + ": VERSION")
     check(str(calendar["CALSCALE"]) == "GREGORIAN", where + ": CALSCALE")
     check(str(calendar["PRODID"]).startswith("-//Kalender//"), where + ": PRODID")
     check(years in str(calendar["X-WR-CALNAME"]), where + ": X-WR-CALNAME")
+    if title is not None:
+        check(b"\r\n X-WR" not in raw and b"\r\n " in raw, where + ": the name is folded")
+        check(str(calendar["X-WR-CALNAME"]) == title, where + ": " + str(calendar["X-WR-CALNAME"]))
     events = []
     uids = set()
     for event in calendar.walk("VEVENT"):
@@ -72,7 +91,7 @@ def check_export(region, first, last):
         check(uid not in uids, where + ": UID twice: " + uid)
         uids.add(uid)
         events.append((start, str(event["SUMMARY"]), category == "Gesetzlicher Feiertag"))
-    expected = listed_days(region, first, last)
+    expected = listed_days(region, first, last, options)
     check(len(expected) > 0, where + ": the list is empty")
     check(events == expected, where + ": %d events, %d listed days; first difference: %s"
           % (len(events), len(expected),
@@ -83,6 +102,10 @@ def check_export(region, first, last):
 count = check_export("D-BE", 1990, 2030)
 for code in STATES_AND_COUNTRIES:
     count += check_export(code, 2024, 2024)
+# A long calendar name is folded; Julian years carry their Gregorian dates.
+count += check_export("D-MV", 1890, 1910, "--julianisch", "--nur-gesetzlich",
+                      title="Gesetzliche Feiertage Mecklenburg-Vorpommern 1890-1910 (julianisch)")
+count += check_export("A-NÖ", 1575, 1590, "--julianisch")
 
 for failure in failures[:20]:
     print("FAILED:", failure)
