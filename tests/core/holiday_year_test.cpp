@@ -55,32 +55,44 @@ std::vector<YearFacts> EveryYearInBothCalendars() {
   return years;
 }
 
-TEST(HolidaysOfYear, EqualsTheLookupsDayByDay) {
-  const std::vector<YearFacts> years = EveryYearInBothCalendars();
+// One test per region, so that CTest can spread the regions over the cores.
+class HolidaysOfYearIn : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(HolidaysOfYearIn, EqualsTheLookupsDayByDay) {
+  static const std::vector<YearFacts> years = EveryYearInBothCalendars();
+  const std::string& region = GetParam();
   std::string legalName;
   std::string otherName;
   int mismatches = 0;
-  for (const std::string& region : EveryRegion()) {
-    for (const YearFacts& y : years) {
-      const std::vector<DayHolidays> expanded = HolidaysOfYear(y.easter, y.year, region, y.leap);
-      ASSERT_EQ(expanded.size(), static_cast<std::size_t>(365 + y.leap)) << region << " " << y.year;
-      for (int d = 1; d <= 365 + y.leap; ++d) {
-        const int legal = LegalHolidayLookup(d, y.easter, y.year, region, y.leap, legalName);
-        const int other = OtherHolidayLookup(d, y.year, y.leap, region, otherName);
-        const DayHolidays& day = expanded[static_cast<std::size_t>(d - 1)];
-        if (day.legal == legal && day.legalName == legalName && day.other == other &&
-            day.otherName == otherName) {
-          continue;
-        }
-        ADD_FAILURE() << region << " " << y.year << " (Easter " << y.easter << ") day " << d << ": "
-                      << day.legal << " \"" << day.legalName << "\" / " << day.other << " \""
-                      << day.otherName << "\", day by day " << legal << " \"" << legalName
-                      << "\" / " << other << " \"" << otherName << "\"";
-        ASSERT_LT(++mismatches, 20);
+  for (const YearFacts& y : years) {
+    const std::vector<DayHolidays> expanded = HolidaysOfYear(y.easter, y.year, region, y.leap);
+    ASSERT_EQ(expanded.size(), static_cast<std::size_t>(365 + y.leap)) << y.year;
+    for (int d = 1; d <= 365 + y.leap; ++d) {
+      const int legal = LegalHolidayLookup(d, y.easter, y.year, region, y.leap, legalName);
+      const int other = OtherHolidayLookup(d, y.year, y.leap, region, otherName);
+      const DayHolidays& day = expanded[static_cast<std::size_t>(d - 1)];
+      if (day.legal == legal && day.legalName == legalName && day.other == other &&
+          day.otherName == otherName) {
+        continue;
       }
+      ADD_FAILURE() << region << " " << y.year << " (Easter " << y.easter << ") day " << d << ": "
+                    << day.legal << " \"" << day.legalName << "\" / " << day.other << " \""
+                    << day.otherName << "\", day by day " << legal << " \"" << legalName << "\" / "
+                    << other << " \"" << otherName << "\"";
+      ASSERT_LT(++mismatches, 20);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRegion, HolidaysOfYearIn, ::testing::ValuesIn(EveryRegion()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = std::to_string(info.index) + "_";
+                           for (char c : info.param) {
+                             const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                             name += plain ? c : '_';
+                           }
+                           return name;
+                         });
 
 // The list of named days equals what the day information of each day says, in the years
 // where the calendar, the range or the rules change.
