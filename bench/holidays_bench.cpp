@@ -43,6 +43,7 @@ void BM_NamedDaysOfYear(benchmark::State& state) {
     auto days = kal::NamedDaysOfYear(2024, "D-BY", kal::kGregorian);
     benchmark::DoNotOptimize(days.data());
   }
+  state.SetLabel("limit:20us");
 }
 BENCHMARK(BM_NamedDaysOfYear)->Unit(benchmark::kMicrosecond);
 
@@ -52,6 +53,7 @@ void BM_NamedDaysOfYear_JulianGdr(benchmark::State& state) {
     auto days = kal::NamedDaysOfYear(1970, "D-MV", kal::kJulian);
     benchmark::DoNotOptimize(days.data());
   }
+  state.SetLabel("limit:20us");
 }
 BENCHMARK(BM_NamedDaysOfYear_JulianGdr)->Unit(benchmark::kMicrosecond);
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kal::cli {
@@ -41,6 +43,14 @@ struct ParsedArgs {
 };
 
 ParsedArgs ParseArgs(const Args& args, const OptionSpec& options);
+
+// Where the commands write files (`--ics DATEI`): the atomic write unless replaced, so that
+// the fuzzer can run every command line without touching the disk. An empty writer
+// restores the atomic one.
+using FileWriter =
+    std::function<bool(const std::string& path, std::string_view content, std::string& error)>;
+void SetFileWriter(FileWriter writer);
+bool WriteOutputFile(const std::string& path, std::string_view content, std::string& error);
 
 // The whole tool: args without the program name. A first word that is neither a command
 // nor a date is refused as an unknown command.

@@ -1,16 +1,36 @@
 #include "controls/holiday_list.hpp"
 
+#include <QAction>
+#include <QDir>
 #include <QFocusEvent>
 #include <string>
 
 #include "controls/date_field.hpp"
+#include "core/calendar/day_numbers.hpp"
+#include "core/calendar/holidays.hpp"
+#include "core/numbers/int_text.hpp"
+#include "core/services/atomic_file.hpp"
 #include "core/services/launcher.hpp"
 #include "core/services/text_services.hpp"
+#include "platform/file_dialog.hpp"
+#include "platform/message_sink.hpp"
 
 namespace kal {
 
-THolidayList::THolidayList(QWidget* parent) : QListWidget(parent) {
+namespace {
+
+constexpr char kSaveIcsCaption[] = "Als iCalendar speichern";
+
+}  // namespace
+
+THolidayList::THolidayList(QWidget* parent)
+    : QListWidget(parent), saveIcs_(new QAction(QString(kSaveIcsCaption) + " ...", this)) {
   setObjectName("HolidayList");
+  saveIcs_->setObjectName("Act_SaveIcs");
+  saveIcs_->setEnabled(false);
+  addAction(saveIcs_);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(saveIcs_, &QAction::triggered, this, &THolidayList::SaveIcs);
 }
 
 QString THolidayList::ListYearHolidays(const QString& yearText, const QString& region,
@@ -22,6 +42,8 @@ QString THolidayList::ListYearHolidays(const QString& yearText, const QString& r
       kal::ListYearHolidays(yearText.toStdString(), region.toStdString(), gregorian, holidays_);
   for (const std::string& line : holidays_.boxLines) addItem(QString::fromStdString(line));
   holidayText_ = QString::fromStdString(text);
+  const int year = ReadIntOrZero(yearText.trimmed().toStdString());
+  listed_ = {year, year, region.toStdString(), gregorian ? kGregorian : kJulian, false};
   return holidayText_;
 }
 
@@ -30,6 +52,7 @@ void THolidayList::ShowHolidayPage(const QString& region, bool gregorian) {
   const QString text = holidayText_;
   setToolTip(TooltipText(text.endsWith("\r\n") ? text.chopped(2) : text));
   SetCalendarBackground(gregorian);
+  saveIcs_->setEnabled(!holidays_.boxLines.empty() && HasHolidayRules(listed_.region));
 }
 
 void THolidayList::SetCalendarBackground(bool gregorian) {
@@ -84,8 +107,21 @@ void THolidayList::focusOutEvent(QFocusEvent* event) {
 }
 
 void THolidayList::ShowItems(const std::vector<std::string>& items) {
+  saveIcs_->setEnabled(false);  // the holiday page enables it again
   clear();
   for (const std::string& line : items) addItem(QString::fromStdString(line));
+}
+
+void THolidayList::SaveIcs() {
+  const QString suggested =
+      QDir::home().filePath(QString::fromStdString(HolidayIcsFileName(listed_)));
+  const QString path =
+      AskSaveFileName(this, kSaveIcsCaption, suggested, "iCalendar-Dateien (*.ics)");
+  if (path.isEmpty()) return;
+  std::string error;
+  if (!WriteFileAtomically(path.toStdString(), HolidayIcs(listed_), error)) {
+    ShowMessage(kSaveIcsCaption, error, this);
+  }
 }
 
 }  // namespace kal

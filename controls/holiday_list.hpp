@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "core/texts/holiday_list_pages.hpp"
+#include "core/texts/ics.hpp"
 #include "core/texts/year_holidays.hpp"
+
+class QAction;
 
 namespace kal {
 
@@ -39,6 +42,10 @@ class THolidayList : public QListWidget {
   QStringList K_slHolidayText() const;
   QString K_HolidayText() const { return holidayText_; }
 
+  // The context-menu entry that saves the listed year as an iCalendar file; enabled while
+  // the holiday page of a year with holidays is shown.
+  QAction* SaveIcsAction() const { return saveIcs_; }
+
  signals:
   // The focus went to another widget of the window.
   void Left();
@@ -48,8 +55,11 @@ class THolidayList : public QListWidget {
 
  private:
   void ShowItems(const std::vector<std::string>& items);
+  void SaveIcs();
 
   YearHolidays holidays_;
+  HolidayIcsRequest listed_;  // the year, region and calendar of the last listing
+  QAction* saveIcs_;
   QString holidayText_;
 };
 

@@ -9,6 +9,18 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static kal::ScopedClock fixedToday({2026, 12, 15, 12, 0, 0, 0});
+  // Files named on the command line are never written: the writer only checks the content.
+  static bool wroteFile = false;
+  static const bool writerReplaced = [] {
+    kal::cli::SetFileWriter([](const std::string&, std::string_view content, std::string&) {
+      FUZZ_CHECK(content.rfind("BEGIN:VCALENDAR\r\n", 0) == 0, std::string(content));
+      wroteFile = true;
+      return true;
+    });
+    return true;
+  }();
+  (void)writerReplaced;
+  wroteFile = false;
   const std::string text(reinterpret_cast<const char*>(data), size);
   kal::cli::Args args;
   std::size_t start = 0;
@@ -22,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(outcome.exitCode == 0 || outcome.exitCode == 2, text);
   if (outcome.exitCode == 2) FUZZ_CHECK(outcome.out.empty() && !outcome.err.empty(), text);
   // Success may carry a note on standard error (a value beyond the rounding limit).
-  if (outcome.exitCode == 0) FUZZ_CHECK(!outcome.out.empty(), text);
+  if (outcome.exitCode == 0) FUZZ_CHECK(!outcome.out.empty() || wroteFile, text);
   return 0;
 }

@@ -1,6 +1,7 @@
 // The texts built from typed input: the year of the holiday list, the two dates of the
 // period comparison text, and the description of whatever day and region they name; the
-// holiday list's items read back into names, and the rights notice of the version label.
+// holiday list's items read back into names, the rights notice of the version label, and the
+// escaping and folding of iCalendar lines.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/numbers/int_text.hpp"
 #include "core/texts/day_description.hpp"
 #include "core/texts/holiday_list_pages.hpp"
+#include "core/texts/ics.hpp"
 #include "core/texts/period_text.hpp"
 #include "core/texts/version_label.hpp"
 #include "core/texts/year_holidays.hpp"
@@ -58,6 +60,20 @@ void CheckRightsNotice(const std::string& notice, const std::string& year) {
   const std::string once = kal::RightsNoticeUpTo(notice, year);
   FUZZ_CHECK(once.size() <= notice.size() + 5, notice + "|" + year);
   FUZZ_CHECK(kal::RightsNoticeUpTo(once, year) == once, notice + "|" + year);
+// An escaped text holds no line break; folded, no line exceeds 75 octets, and unfolding
+// gives the escaped text back.
+void CheckIcsLine(const std::string& text) {
+  const std::string escaped = kal::IcsEscapeText(text);
+  FUZZ_CHECK(escaped.find_first_of("\r\n") == std::string::npos, text);
+  const std::string folded = kal::IcsContentLine(escaped);
+  FUZZ_CHECK(EndsWith(folded, "\r\n"), text);
+  std::string unfolded;
+  std::size_t start = 0;
+  for (std::size_t end; (end = folded.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    FUZZ_CHECK(end - start <= 75, text);
+    unfolded += folded.substr(start == 0 ? 0 : start + 1, end - start - (start == 0 ? 0 : 1));
+  }
+  FUZZ_CHECK(unfolded == escaped, text);
 }
 
 }  // namespace
@@ -70,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckListItem(text, size > 0 ? data[0] % 4 : 0);
   CheckRightsNotice(text, "2031");
   if (text.size() >= 4) CheckRightsNotice(text.substr(4), text.substr(0, 4));
+  CheckIcsLine(text);
 
   kal::DayDescription description;
   const int jd = kal::ReadIntOrZero(text.substr(0, 7));

@@ -20,8 +20,11 @@ kal_apt_install() {
 }
 
 kal_install_build_deps() {
+  # python3-ephem and python3-icalendar: independent references for the sun times and the
+  # iCalendar export; desktop-file-utils, man-db and dpkg-dev check the package.
   kal_apt_install g++ cmake make libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev \
-    qt6-base-dev desktop-file-utils man-db groff-base dpkg-dev file python3-ephem
+    qt6-base-dev desktop-file-utils man-db groff-base dpkg-dev file python3-ephem \
+    python3-icalendar
 }
 
 # Configures (quick when nothing changed) and builds incrementally; the configure output

@@ -1,5 +1,6 @@
 #include "core/calendar/holidays.hpp"
 
+#include <cstddef>
 #include <initializer_list>
 
 #include "core/calendar/calendar_facts.hpp"
@@ -348,6 +349,59 @@ int SecondSundayOfMay(int year) {
   return sunday - GregorianJD(year, 1, 1) + 1;
 }
 
+// The day of the year on which the movable lookup adds Muttertag, or 0. It is the Gregorian
+// day of the year even when the caller counts Julian days.
+int MothersDay(std::string_view region, int year) {
+  const bool kept =
+      (InCountry(region, "D") || InCountry(region, "A")) && year > 1933 && year <= 9999;
+  return kept ? SecondSundayOfMay(year) : 0;
+}
+
+// What the rows give for one day when a whole year is expanded at once.
+struct DayVerdict {
+  const char* name = "";
+  int result = 0;
+  bool decided = false;
+};
+
+// The year-wide twin of FirstMatch: each row lands on its day once, and per day the first
+// row whose condition holds decides, exactly as FirstMatch tries the rows for that day.
+template <typename Row, typename DayOfRow, std::size_t N>
+void ExpandRows(const Row (&rows)[N], const Day& x, DayOfRow dayOfRow, DayVerdict* byDay) {
+  for (const Row& row : rows) {
+    const long long d = dayOfRow(row, x);
+    if (d < 1 || d > x.Length()) continue;
+    DayVerdict& day = byDay[d];
+    if (day.decided || !row.when(x)) continue;
+    const Verdict v = row.gives(x);
+    day.name = v.name;
+    if (!v.goesOn) {
+      day.result = v.result;
+      day.decided = true;
+    }
+  }
+}
+
+void ExpandMovable(const Day& x, DayVerdict* byDay) {
+  if (x.inD || x.inA) return ExpandRows(kGermanAustrianMovable, x, MovableDayOfRow, byDay);
+  if (InCountry(x.region, "HR")) return ExpandRows(kCroatianMovable, x, MovableDayOfRow, byDay);
+  if (InCountry(x.region, "DK")) return ExpandRows(kDanishMovable, x, MovableDayOfRow, byDay);
+}
+
+// False for a region without holiday rules.
+bool ExpandFixed(const Day& x, DayVerdict* byDay) {
+  if (x.inD || x.inA) {
+    ExpandRows(kGermanAustrianFixed, x, FixedDayOfRow, byDay);
+  } else if (InCountry(x.region, "HR")) {
+    ExpandRows(kCroatianFixed, x, FixedDayOfRow, byDay);
+  } else if (InCountry(x.region, "DK")) {
+    ExpandRows(kDanishFixed, x, FixedDayOfRow, byDay);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string HolidayTablesVersion() {
@@ -402,9 +456,8 @@ int LegalHolidayLookup(int d, int easter, int year, std::string_view region, int
                        std::string& name) {
   name.clear();
   const int result = MovableHoliday(d, easter, year, region, leap, name);
-  const bool mothersDayKept =
-      (InCountry(region, "D") || InCountry(region, "A")) && year > 1933 && year <= 9999;
-  if (mothersDayKept && d == SecondSundayOfMay(year)) {
+  const int mothersDay = MothersDay(region, year);
+  if (mothersDay != 0 && d == mothersDay) {
     name = name.empty() ? "Muttertag" : name + ", Muttertag";
   }
   return CountryHolidayYears(region, year, result);
@@ -413,6 +466,38 @@ int LegalHolidayLookup(int d, int easter, int year, std::string_view region, int
 int OtherHolidayLookup(int d, int year, int leap, std::string_view region, std::string& name) {
   name.clear();
   return CountryHolidayYears(region, year, FixedHoliday(d, year, leap, region, name));
+}
+
+std::vector<DayHolidays> HolidaysOfYear(int easter, int year, std::string_view region, int leap) {
+  Day x = DayOf(0, easter, year, leap, region);
+  std::vector<DayHolidays> days(static_cast<std::size_t>(x.Length()));
+  DayVerdict movable[367];
+  DayVerdict fixed[367];
+  const bool easterKnown = easter >= 1;
+  if (easterKnown) {
+    for (Anchor anchor : {Anchor::Easter, Anchor::Helden, Anchor::Ernte, Anchor::Adv4}) {
+      x.anchors[static_cast<int>(anchor)] = AnchorDay(anchor, x);
+    }
+    ExpandMovable(x, movable);
+  }
+  const bool rules = ExpandFixed(x, fixed);
+  const bool countryKept = CountryHolidayYears(region, year, 1) == 1;
+  const int mothersDay = MothersDay(region, year);
+  for (int d = 1; d <= x.Length(); ++d) {
+    DayHolidays& day = days[static_cast<std::size_t>(d - 1)];
+    if (*movable[d].name != '\0') day.legalName = movable[d].name;
+    if (d == mothersDay) {
+      day.legalName = day.legalName.empty() ? "Muttertag" : day.legalName + ", Muttertag";
+    }
+    day.legal = countryKept ? (easterKnown ? movable[d].result : -1) : 0;
+    if (!rules) {
+      day.otherName = std::string(kNoHolidayRules);
+    } else if (*fixed[d].name != '\0') {
+      day.otherName = fixed[d].name;
+    }
+    day.other = countryKept ? fixed[d].result : 0;
+  }
+  return days;
 }
 
 bool HasHolidayRules(std::string_view region) {

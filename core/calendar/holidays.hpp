@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kal {
 
@@ -37,6 +38,18 @@ int CountryHolidayYears(std::string_view region, int year, int result);
 int LegalHolidayLookup(int d, int easter, int year, std::string_view region, int leap,
                        std::string& name);
 int OtherHolidayLookup(int d, int year, int leap, std::string_view region, std::string& name);
+
+// What the two lookups give for one day.
+struct DayHolidays {
+  int legal = 0;  // LegalHolidayLookup
+  std::string legalName;
+  int other = 0;  // OtherHolidayLookup
+  std::string otherName;
+};
+
+// Both lookups for every day of one year at once (element d - 1 for day d, 365 + L days):
+// each rule is placed on its day once instead of being asked about every day.
+std::vector<DayHolidays> HolidaysOfYear(int easter, int year, std::string_view region, int leap);
 
 // True for the regions in a country with holiday rules (Germany, Austria, Croatia,
 // Denmark); every other region gets the name "x" on every day.

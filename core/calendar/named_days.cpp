@@ -1,24 +1,36 @@
 #include "core/calendar/named_days.hpp"
 
-#include "core/calendar/day_info.hpp"
+#include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
+#include "core/calendar/easter.hpp"
 #include "core/calendar/holidays.hpp"
 
 namespace kal {
+namespace {
+
+// The names of a day as the day information joins them.
+std::string JoinedNames(const DayHolidays& day) {
+  if (day.otherName.empty()) return day.legalName;
+  return day.legalName.empty() ? day.otherName : day.legalName + ", " + day.otherName;
+}
+
+}  // namespace
 
 std::vector<NamedDay> NamedDaysOfYear(int year, std::string_view region, int calendar) {
   std::vector<NamedDay> days;
   if (!HasHolidayRules(region) || year < 1 || year > 3000) return days;
   const bool julian = calendar == kJulian;
+  const int leap = (julian ? IsJulLeapYear(year) : IsLeapYear(year)) ? 1 : 0;
+  const int easter = julian ? JulEasterDay(year) : EasterDay(year);
   const int first = julian ? JulianJD(year, 1, 1) : GregorianJD(year, 1, 1);
-  const int last = julian ? JulianJD(year, 12, 31) : GregorianJD(year, 12, 31);
-  DayInfo info;
-  for (int jd = first; jd <= last; ++jd) {
-    const std::string jdText = std::to_string(jd);
-    const int status =
-        julian ? JulDayInfoOfJD(jdText, region, info) : DayInfoOfJD(jdText, region, info);
-    if (status != 1 || info.HolidayText.empty()) continue;
-    days.push_back({jd, info.ConvertedText, info.WeekDay, info.HolidayText, info.HolidayFlag == 1});
+  const std::vector<DayHolidays> lookups = HolidaysOfYear(easter, year, region, leap);
+  for (std::size_t i = 0; i < lookups.size(); ++i) {
+    const int jd = first + static_cast<int>(i);
+    std::string names = JoinedNames(lookups[i]);
+    if (names.empty() || JDInRange(jd) != 1) continue;
+    const bool legal = lookups[i].legal > 0 || lookups[i].other > 0;
+    days.push_back(
+        {jd, FormatDate(DateOfJD(jd, calendar)), WeekDayOf(jd), std::move(names), legal});
   }
   return days;
 }

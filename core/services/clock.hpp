@@ -13,6 +13,7 @@ struct LocalDateTime {
   int minute = 0;
   int second = 0;
   int millisecond = 0;
+  int utcOffsetSeconds = 0;  // local time less UTC; 0 for a fixed clock that sets none
 };
 
 using ClockSource = std::function<LocalDateTime()>;

@@ -1,0 +1,24 @@
+#include <utility>
+
+#include "cli/command.hpp"
+#include "core/services/atomic_file.hpp"
+
+namespace kal::cli {
+namespace {
+
+FileWriter& Writer() {
+  static FileWriter writer = WriteFileAtomically;
+  return writer;
+}
+
+}  // namespace
+
+void SetFileWriter(FileWriter writer) {
+  Writer() = writer ? std::move(writer) : FileWriter(WriteFileAtomically);
+}
+
+bool WriteOutputFile(const std::string& path, std::string_view content, std::string& error) {
+  return Writer()(path, content, error);
+}
+
+}  // namespace kal::cli
