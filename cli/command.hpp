@@ -51,5 +51,7 @@ Outcome RunZeitraum(const Args& args);
 Outcome RunZinsen(const Args& args);
 Outcome RunRunden(const Args& args);
 Outcome RunFormate(const Args& args);
+Outcome RunFrist(const Args& args);
+Outcome RunIsin(const Args& args);
 
 }  // namespace kal::cli
