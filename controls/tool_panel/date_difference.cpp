@@ -128,7 +128,7 @@ void TDateDiffProgram::Flip(QLineEdit* edit) {
   edit->setText(QString::fromStdString(FlippedInclusion(edit->text().toStdString())));
   Beam()->SetActionTag(Info().programTag);
   Beam()->Notify(nullptr, true);
-  Beam()->BuildResultText();
+  Beam()->Reported([this] { Beam()->BuildResultText(); });
 }
 
 bool TDateDiffProgram::FirstCounts() const {

@@ -69,14 +69,14 @@ void THoursProgram::ComputeHours() {
 void THoursProgram::BeginOrEndChanged() {
   if (!attached_) return;
   ComputeHours();
-  Beam()->BuildResultText();
+  Beam()->Reported([this] { Beam()->BuildResultText(); });
 }
 
 void THoursProgram::HoursChanged() {
   if (!attached_) return;
   Write(fields_[1],
         EndOfWorkingHours(fields_[0]->K_Time().toStdString(), fields_[2]->K_Time().toStdString()));
-  Beam()->BuildResultText();
+  Beam()->Reported([this] { Beam()->BuildResultText(); });
 }
 
 QString THoursProgram::ResultBlock() const {

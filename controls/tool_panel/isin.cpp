@@ -63,7 +63,7 @@ void TIsinProgram::WknChanged() {
   isin_->setText(QString::fromStdString(result.isin));
   check_->setText(QString::fromStdString(result.checkDigit));
   writing_ = false;
-  Beam()->BuildResultText();
+  Beam()->Reported([this] { Beam()->BuildResultText(); });
 }
 
 void TIsinProgram::ClearAll() {
@@ -72,7 +72,7 @@ void TIsinProgram::ClearAll() {
   isin_->clear();
   check_->clear();
   writing_ = false;
-  Beam()->BuildResultText();
+  Beam()->Reported([this] { Beam()->BuildResultText(); });
 }
 
 bool TIsinProgram::eventFilter(QObject* watched, QEvent* event) {

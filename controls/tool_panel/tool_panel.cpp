@@ -22,6 +22,7 @@
 #include "core/services/search_menu.hpp"
 #include "core/services/settings.hpp"
 #include "core/services/text_services.hpp"
+#include "platform/message_sink.hpp"
 
 namespace kal {
 namespace {
@@ -112,7 +113,7 @@ TBeam::~TBeam() = default;
 void TBeam::BuildButtonRow() {
   back_ = new BeamButton(this, "Back", "<", "vorher");
   back_->setGeometry(3, 3, 20, 18);
-  connect(back_, &BeamButton::OnClick, this, [this] { Step(false); });
+  connect(back_, &BeamButton::OnClick, this, [this] { Reported([this] { Step(false); }); });
 
   count_ = new TSepEdt(this);
   count_->setObjectName("SE_Count");
@@ -147,7 +148,7 @@ void TBeam::BuildButtonRow() {
 
   forw_ = new BeamButton(this, "Forw", ">", "später");
   forw_->setGeometry(131, 3, 20, 18);
-  connect(forw_, &BeamButton::OnClick, this, [this] { Step(true); });
+  connect(forw_, &BeamButton::OnClick, this, [this] { Reported([this] { Step(true); }); });
 
   auto* quote = new StepPanel(this);
   quote->setObjectName("PnlSpr");
@@ -183,7 +184,7 @@ void TBeam::BuildButtonRow() {
   copy_->setGeometry(218, 3, 14, 18);
   connect(copy_, &BeamButton::OnClick, this, [this] {
     SetCopyRequested(true);
-    BuildResultText();
+    Reported([this] { BuildResultText(); });
   });
 
   progr_ = new BeamButton(
@@ -191,9 +192,10 @@ void TBeam::BuildButtonRow() {
       TooltipText("linke Maustaste = nächste Funktion\n\rrechte Maustaste = Auswahl"));
   progr_->setGeometry(232, 3, 14, 18);
   connect(progr_, &BeamButton::OnMouseDown, this, [this] { UpdateMenuOffer(); });
-  connect(progr_, &BeamButton::OnClick, this, [this] { SelectProgram(nextProgram_); });
+  connect(progr_, &BeamButton::OnClick, this,
+          [this] { Reported([this] { SelectProgram(nextProgram_); }); });
   connect(progr_, &BeamButton::OnRightClick, this, [this] { searchMenu_->popup(QCursor::pos()); });
-  ShowPeriod();
+  ShowPeriod("Monat");
 }
 
 void TBeam::BuildSearchMenu() {
@@ -219,7 +221,8 @@ void TBeam::BuildSearchMenu() {
           for (int cycle = 0; cycle < kProgramCount; ++cycle) {
             QAction* action = sub->addAction(ProgramAtCycle(cycle).menuCaption);
             action->setObjectName(QString("SearchMenu_F%1").arg(cycle + 1));
-            connect(action, &QAction::triggered, this, [this, cycle] { SelectProgram(cycle); });
+            connect(action, &QAction::triggered, this,
+                    [this, cycle] { Reported([this, cycle] { SelectProgram(cycle); }); });
             if (cycle == 1) deadlineItem_ = action;
           }
           break;
@@ -289,8 +292,7 @@ void TBeam::SetRegion(const QString& region) {
 void TBeam::SetGregorian(bool gregorian) {
   gregorian_ = gregorian;
   if (!gregorian_) {
-    unit_ = QString::fromStdString(JulianUnit(unit_.toStdString()));
-    ShowPeriod();
+    ShowPeriod(QString::fromStdString(JulianUnit(Period().toStdString())));
   }
 }
 
@@ -442,6 +444,16 @@ void TBeam::Notify(QObject* sender, bool guarded) {
   }
 }
 
+void TBeam::Reported(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& failure) {
+    ShowMessage("Fehler", failure.what(), this);
+  } catch (...) {
+    ShowMessage("Fehler", "Unbekannter Fehler", this);
+  }
+}
+
 BeamButton* TBeam::Button(const QString& name) const {
   for (BeamButton* button : {back_, forw_, search_, kal_, copy_, progr_}) {
     if (button->objectName() == name) return button;
@@ -452,23 +464,22 @@ BeamButton* TBeam::Button(const QString& name) const {
 // --- the step row ------------------------------------------------------------------------
 
 void TBeam::Step(bool forward) {
-  actionTag_ = QString::fromStdString(StepTag(forward, unit_.toStdString(), gregorian_));
+  actionTag_ = QString::fromStdString(StepTag(forward, Period().toStdString(), gregorian_));
   Notify(forward ? forw_ : back_, true);
   if (TBeamProgram* program = ShownProgram()) program->Stepped();
 }
 
 void TBeam::CycleUnit() {
-  unit_ = QString::fromStdString(NextUnit(unit_.toStdString(), gregorian_));
-  ShowPeriod();
+  ShowPeriod(QString::fromStdString(NextUnit(Period().toStdString(), gregorian_)));
 }
 
 void TBeam::CountChanged() {
   plural_ = StepCount() != 1;
-  ShowPeriod();
+  ShowPeriod(Period());
 }
 
-void TBeam::ShowPeriod() {
-  period_->setText(QString::fromStdString(UnitWord(unit_.toStdString(), plural_)));
+void TBeam::ShowPeriod(const QString& unit) {
+  period_->setText(QString::fromStdString(UnitWord(unit.toStdString(), plural_)));
 }
 
 void TBeam::UpdateMenuOffer() {

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "core/texts/tool_programs.hpp"
 
@@ -140,6 +141,9 @@ class TBeam : public QFrame {
   // Notifies the owner with the current tags; a guarded notification swallows what the
   // owner's handler throws.
   void Notify(QObject* sender, bool guarded);
+  // Runs work that a user's event started. A failure that an unguarded notification let
+  // through ends here as a message box, since it must not unwind into the event loop.
+  void Reported(const std::function<void()>& work);
 
   // --- parts, for programs, the owner and tests ------------------------------------------
   BeamButton* Button(const QString& name) const;  // Back, Forw, Search, Kal, Copy, Progr
@@ -167,7 +171,8 @@ class TBeam : public QFrame {
   void Step(bool forward);
   void CycleUnit();
   void CountChanged();
-  void ShowPeriod();
+  // The unit word (read by its first letter) with the plural ending the count asks for.
+  void ShowPeriod(const QString& unit);
   void UpdateMenuOffer();
   void OpenDestination(const QString& address);
 
@@ -194,7 +199,6 @@ class TBeam : public QFrame {
   bool gregorian_ = true;
   bool plural_ = false;
   bool switching_ = false;
-  QString unit_ = "Monat";
   QString actionTag_ = "P";
   QString formatTag_;
   QString title_ = "Kalender";
