@@ -30,12 +30,13 @@ std::string WithLineEnds(QString text) {
 
 DayWindow::DayWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle("Kalender");
+  edit_ = new TDateEdt(this);  // first, so that it has the first place in the focus chain
+  edit_->move(kMargin, kMargin);
+  edit_->SetShowHint(true);
   beam_ = new TBeam(this);
   beam_->setObjectName("TBeam");
   beam_->move(kMargin, kMargin + kFieldHeight + 2);
-  edit_ = new TDateEdt(this);  // made after the panel, so that its list lies over it
-  edit_->move(kMargin, kMargin);
-  edit_->SetShowHint(true);
+  beam_->stackUnder(edit_);  // the opened holiday list lies over the panel
   description_ = new QLabel(this);
   description_->setObjectName("Description");
   description_->setTextFormat(Qt::PlainText);
