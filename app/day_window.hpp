@@ -1,8 +1,9 @@
 #pragma once
 
-// The program's window until the main window exists: the date edit and, below it, the month
-// sheet of the accepted day with the day's description beside it. A day picked on the sheet
-// goes into the date edit, as the composite panel will do.
+// The program's window until the main window exists: the date edit, the tool panel under
+// it, below them the month sheet of the accepted day with the day's description beside it. The
+// window is the panel's owner as the composite calendar panel will be: it hands the panel the day,
+// steps the date for it and copies what it offers.
 
 #include <QWidget>
 
@@ -10,6 +11,7 @@ class QLabel;
 
 namespace kal {
 
+class TBeam;
 class TDateEdt;
 class TMoCal;
 
@@ -20,15 +22,20 @@ class DayWindow : public QWidget {
   explicit DayWindow(QWidget* parent = nullptr);
 
   TDateEdt* DateEdit() const { return edit_; }
+  TBeam* Beam() const { return beam_; }
   QLabel* Description() const { return description_; }
   TMoCal* Sheet() const { return sheet_; }
 
  private:
   void ShowDescription();
+  void DayChanged();
+  void BeamNotified(QObject* sender);
+  void Layout();
   void ShowSheet();
   void TakePickedDay();
 
   TDateEdt* edit_;
+  TBeam* beam_;
   QLabel* description_;
   TMoCal* sheet_;
 };

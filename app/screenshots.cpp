@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -20,8 +21,11 @@
 #include "controls/date_edit.hpp"
 #include "controls/month_sheet.hpp"
 #include "controls/sep_edit.hpp"
+#include "controls/tool_panel/isin.hpp"
+#include "controls/tool_panel/tool_panel.hpp"
 #include "controls/version_label.hpp"
 #include "core/services/clock.hpp"
+#include "core/services/system_info.hpp"
 #include "platform/message_sink.hpp"
 
 namespace {
@@ -164,6 +168,36 @@ int main(int argc, char* argv[]) {
     kal::TWyVersion label;
     label.adjustSize();
     ok &= Save(label, directory, "version_label");
+    // The tool panel in a window of the program, so that it has the program's owner.
+    kal::SetScreenSizeSource([] { return kal::ScreenSize{1920, 1080}; });
+    kal::DayWindow window;
+    window.DateEdit()->SetDateText("31.01.2024");
+    window.show();
+    kal::TBeam* beam = window.Beam();
+    ok &= Save(*beam, directory, "tool_panel_calendar");
+    const struct {
+      const char* program;
+      const char* name;
+    } programs[] = {{"calcDate", "tool_panel_deadlines"},
+                    {"Hours", "tool_panel_hours"},
+                    {"DateDiff", "tool_panel_date_difference"},
+                    {"Computer", "tool_panel_computer"},
+                    {"WKN", "tool_panel_isin"}};
+    for (const auto& shown : programs) {
+      beam->SetShowProgr(shown.program);
+      if (auto* isin = qobject_cast<kal::TIsinProgram*>(beam->ShownProgram())) {
+        isin->WknEdit()->setText("555750");
+      }
+      QApplication::processEvents();
+      ok &= Save(*beam, directory, shown.name);
+    }
+    ok &= Save(window, directory, "kalender_window_tool_panel");
+    beam->SetShowProgr("Calendar");
+    beam->SearchMenu()->popup(beam->mapToGlobal(QPoint(232, 21)));
+    QApplication::processEvents();
+    ok &= Save(*beam->SearchMenu(), directory, "tool_panel_search_menu");
+    beam->SearchMenu()->close();
+    kal::SetScreenSizeSource(nullptr);
   }
   {
     kal::TSepEdt number;

@@ -40,6 +40,10 @@ const std::vector<Command>& Commands() {
        "Hauptstadt"},
       {"monat", RunMonat,
        "kal monat [MONAT.JAHR | DATUM] [--land CODE] [--julianisch]  Kalenderblatt eines Monats"},
+      {"frist", RunFrist,
+       "kal frist DATUM [--land CODE] [--text] [--json]              gesetzliche Fristen"},
+      {"isin", RunIsin,
+       "kal isin WKN [--json]                                        ISIN einer WKN"},
   };
   return commands;
 }
