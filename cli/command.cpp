@@ -30,6 +30,8 @@ const std::vector<Command>& Commands() {
        "kal runden WERT STELLEN [--modus M]                          eine Zahl runden"},
       {"formate", RunFormate,
        "kal formate DATUM ZEIT [--zone +HH:MM] [--json]              Datums- und Zeitformate"},
+      {"uhr", RunUhr,
+       "kal uhr [DATUM] [UHRZEIT] [--land CODE] [--utc] [...]        die Uhr: sieben Zeitskalen"},
   };
   return commands;
 }

@@ -23,10 +23,6 @@ constexpr const char* kUnknownCoordinate = "  0 00 00";
 constexpr const char* kGoerlitz = "MEZ = 15 Grad östliche Länge (MOZ Görlitz)";
 constexpr const char* kSummerTimeArticle = "/wiki/MESZ#Mitteleurop.C3.A4ische_Sommerzeit";
 
-// Field n's caption label and the label continuing it on the same line (0: none).
-constexpr int kCaptionOf[kClockFields] = {8, 10, 12, 14, 16, 18, 20};
-constexpr int kSecondCaptionOf[kClockFields] = {0, 22, 24, 26, 28, 0, 0};
-
 long long FloorDiv(long long a, long long b) {
   long long q = a / b;
   if (a % b != 0 && (a < 0) != (b < 0)) --q;
@@ -209,8 +205,7 @@ std::string ResultText(const ClockView& v, int jd, const std::string& date,
   text += l[5].caption + ", " + l[6].caption + kEnd;
   text += l[7].caption + " " + l[27].caption + kEnd;
   for (int field = 0; field < kClockFields; ++field) {
-    text += v.times[field] + " " + l[kCaptionOf[field]].caption;
-    if (kSecondCaptionOf[field] != 0) text += l[kSecondCaptionOf[field]].caption;
+    text += v.times[field] + " " + ClockRowCaption(v, field);
     if (MarkedLegal(v, field)) text += " (gesetzl. Zeit)";
     if (field == v.legalField && !MarkedLegal(v, field)) text += " (gebr. Zeit)";
     text += kEnd;
@@ -219,6 +214,15 @@ std::string ResultText(const ClockView& v, int jd, const std::string& date,
 }
 
 }  // namespace
+
+std::string ClockRowCaption(const ClockView& view, int field) {
+  if (field < 0 || field >= kClockFields) return "";
+  std::string caption = view.Label(kClockCaptionLabel[field]).caption;
+  if (kClockSecondCaptionLabel[field] != 0) {
+    caption += view.Label(kClockSecondCaptionLabel[field]).caption;
+  }
+  return caption;
+}
 
 long long MeanLocalOffsetSeconds(std::string_view longitude) {
   const bool west = longitude.substr(0, 3).find('-') != std::string_view::npos;
@@ -290,7 +294,7 @@ ClockView ClockOf(const ClockInput& input) {
   v.labels[6].caption = CoordinateText(longitude);
   v.labels[7].caption = v.utcDate.empty() ? "" : FormatJD(v.utcDate, v.utcTime, "+00:00");
   SetCodeHints(v, regionName);
-  v.labels[kCaptionOf[v.legalField]].red = true;
+  v.labels[kClockCaptionLabel[v.legalField]].red = true;
   ApplyHistory(v, jd, GregorianDateOfJD(jd).year, region, regionName);
 
   // The hints of the local times count from the zone of the legal-time code.

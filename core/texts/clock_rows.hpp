@@ -18,6 +18,10 @@ inline constexpr int kMeanLocalField = 5;
 inline constexpr int kTrueLocalField = 6;
 inline constexpr const char* kClockTitle = "Uhrzeit";
 
+// Field n's caption label and the label continuing it on the same line (0: none).
+inline constexpr int kClockCaptionLabel[kClockFields] = {8, 10, 12, 14, 16, 18, 20};
+inline constexpr int kClockSecondCaptionLabel[kClockFields] = {0, 22, 24, 26, 28, 0, 0};
+
 // Which time of day the input names.
 enum class ClockTimeKind { Legal, Utc };
 
@@ -59,6 +63,9 @@ struct ClockView {
 };
 
 ClockView ClockOf(const ClockInput& input);
+
+// The caption of a field's row with its continuation ("Moskauer Zeit = Ost. Sommerzeit").
+std::string ClockRowCaption(const ClockView& view, int field);
 
 // The UTC time of an edited field 0 to 4: the time less the field's whole hours, within
 // the day. "" for another field or a text that is no time.
