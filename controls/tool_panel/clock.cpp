@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "controls/date_edit.hpp"
 #include "controls/date_field.hpp"
+#include "controls/tool_panel/program_style.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/services/launcher.hpp"
 #include "core/services/time_of_day.hpp"
@@ -24,18 +26,13 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-void SetRed(QLabel* label, bool red) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, red ? QColor(Qt::red) : QColor(Qt::black));
-  label->setPalette(palette);
-}
-
 }  // namespace
 
 ClockProgram::ClockProgram(QWidget* parent) : QFrame(parent) {
   setObjectName("PClock");
   setFrameStyle(QFrame::NoFrame);
   resize(249, 241);
+  UseProgramFont(this);
   for (int n = 1; n <= kClockLabels; ++n) {
     auto* label = new QLabel(this);
     label->setObjectName(QString("Lbl_Clock%1").arg(n));
@@ -44,6 +41,12 @@ ClockProgram::ClockProgram(QWidget* parent) : QFrame(parent) {
     label->installEventFilter(this);
     label->hide();
     labels_[n] = label;
+  }
+  // The longest caption line has to end within the panel's width.
+  for (int n = 8; n <= kClockLabels; ++n) {
+    QFont font = labels_[n]->font();
+    font.setPixelSize(10);
+    labels_[n]->setFont(font);
   }
   for (const int n : {1, 2, 3}) {
     QFont font = labels_[n]->font();
@@ -73,14 +76,12 @@ ClockProgram::ClockProgram(QWidget* parent) : QFrame(parent) {
   secondsBox_->setToolTip("Sekunden werden auf 00 gesetzt, nicht gerundet!");
   secondsBox_->setChecked(true);
   secondsBox_->move(kFieldLeft, 221);
-  secondsBox_->resize(126, 17);
+  secondsBox_->resize(std::max(126, secondsBox_->sizeHint().width()), 17);
   connect(secondsBox_, &QCheckBox::toggled, this, &ClockProgram::ToggleSeconds);
 
   showLabel_ = new QLabel("Wie spät ist es?", this);
   showLabel_->setObjectName("Lbl_ClockShow");
-  QPalette green = showLabel_->palette();
-  green.setColor(QPalette::WindowText, QColor(0, 128, 0));
-  showLabel_->setPalette(green);
+  SetTextColour(showLabel_, QColor(0, 128, 0));
   showLabel_->setToolTip(
       TooltipText("linke Maustaste = Systemzeit übernehmen\r\nrechte Maustaste =\r\n"
                   "Coordinated Universal Time (UTC),\r\nmaintained by the BIPM\r\n"
@@ -157,7 +158,7 @@ void ClockProgram::ShowView() {
     QLabel* label = labels_[n];
     label->setText(Q(model.caption));
     label->setToolTip(TooltipText(Q(model.hint)));
-    SetRed(label, model.red);
+    SetTextColour(label, model.red ? QColor(Qt::red) : QColor(Qt::black));
     label->adjustSize();
   }
   PlaceLabels();
@@ -170,7 +171,8 @@ void ClockProgram::PlaceLabels() {
   labels_[5]->move(capital->x() + capital->width() + 8, capital->y());
   labels_[6]->move(labels_[5]->x() + labels_[5]->width() + 3, capital->y());
   labels_[7]->move(capital->x(), 38);
-  labels_[27]->move(kCaptionLeft, 38);
+  // The Julian date may be wider than the space before the captions' column.
+  labels_[27]->move(std::max(kCaptionLeft, labels_[7]->x() + labels_[7]->width() + 4), 38);
   for (int field = 0; field < kClockFields; ++field) {
     QLabel* first = labels_[kClockCaptionLabel[field]];
     first->move(kCaptionLeft, FieldTop(field) + 3);

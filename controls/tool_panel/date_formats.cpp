@@ -8,6 +8,7 @@
 
 #include "controls/date_edit.hpp"
 #include "controls/date_field.hpp"
+#include "controls/tool_panel/program_style.hpp"
 #include "core/notation/zone_offsets.hpp"
 #include "core/services/launcher.hpp"
 #include "platform/desktop.hpp"
@@ -27,18 +28,6 @@ void SetInfoBackground(QLineEdit* field, bool info) {
   field->setPalette(palette);
 }
 
-void SetTextColour(QLabel* label, const QColor& colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-}
-
-void SmallFont(QWidget* widget) {
-  QFont font = widget->font();
-  font.setPixelSize(11);
-  widget->setFont(font);
-}
-
 // A real double click is press, release, double click, release; the double click selects.
 bool IsDoubleClick(QEvent* event) {
   return event->type() == QEvent::MouseButtonDblClick &&
@@ -53,7 +42,7 @@ FormatProgram::FormatProgram(const char* name, QWidget* parent) : QFrame(parent)
   setObjectName(name);
   setFrameStyle(QFrame::NoFrame);
   resize(249, 241);
-  SmallFont(this);
+  UseProgramFont(this);
 }
 
 QLineEdit* FormatProgram::Field(int number) const {
@@ -150,7 +139,8 @@ NumericFormatsProgram::NumericFormatsProgram(QWidget* parent) : FormatProgram("P
     label->setText(Q(headings.headings[n - 1].caption));
     label->setToolTip(Q(headings.headings[n - 1].hint));
   }
-  MakeCountryLabel("Lbl_P7_4", 70)->resize(70, 60);
+  // "Datumsformate" needs a few pixels more than the column's 70.
+  MakeCountryLabel("Lbl_P7_4", 76)->resize(76, 60);
 }
 
 void NumericFormatsProgram::FillNumericFormats(const QString& dateKey) {
@@ -172,7 +162,9 @@ AlphanumericFormatsProgram::AlphanumericFormatsProgram(QWidget* parent)
     label->setToolTip(Q(headings.headings[n - 1].hint));
     label->hide();
   }
-  MakeCountryLabel("Lbl_P8_4", 300);
+  // Under the right column, where its two lines end within the panel.
+  QLabel* countries = MakeCountryLabel("Lbl_P8_4", 119);
+  countries->setGeometry(130, 180, 119, 45);
 }
 
 void AlphanumericFormatsProgram::FillAlphanumericFormats(const QString& dateKey) {
@@ -187,7 +179,7 @@ ITInputs::ITInputs(QWidget* parent) : QFrame(parent) {
   setObjectName("ITInputs");
   setFrameStyle(QFrame::NoFrame);
   resize(249, 48);
-  SmallFont(this);
+  UseProgramFont(this);
 
   date_ = new TDateEdt(this);
   date_->setObjectName("DateEdtITDate");
@@ -342,7 +334,11 @@ ITFormatsProgram::ITFormatsProgram(int program, ITInputs* inputs, QWidget* paren
       program_(program),
       inputs_(inputs ? inputs : new ITInputs(this)) {
   for (int n = 1; n <= kRowsPerITPanel; ++n) {
-    MakeField(QString("Edt_P%1_%2").arg(program).arg(n), 2, 30 + 16 * n, 171);
+    QLineEdit* field = MakeField(QString("Edt_P%1_%2").arg(program).arg(n), 2, 30 + 16 * n, 171);
+    // The longest notations need a point less to fit the field.
+    QFont font = field->font();
+    font.setPixelSize(10);
+    field->setFont(font);
     QLabel* caption = MakeLabel(QString("Lbl_P%1E_%2").arg(program).arg(n), 180, 32 + 16 * n);
     caption->resize(program == 9 ? 60 : 64, 24);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
