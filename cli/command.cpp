@@ -30,6 +30,10 @@ const std::vector<Command>& Commands() {
        "kal runden WERT STELLEN [--modus M]                          eine Zahl runden"},
       {"formate", RunFormate,
        "kal formate DATUM ZEIT [--zone +HH:MM] [--json]              Datums- und Zeitformate"},
+      {"frist", RunFrist,
+       "kal frist DATUM [--land CODE] [--text] [--json]              gesetzliche Fristen"},
+      {"isin", RunIsin,
+       "kal isin WKN [--json]                                        ISIN einer WKN"},
       {"uhr", RunUhr,
        "kal uhr [DATUM] [UHRZEIT] [--land CODE] [--utc] [...]        die Uhr: sieben Zeitskalen"},
   };

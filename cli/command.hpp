@@ -51,6 +51,8 @@ Outcome RunZeitraum(const Args& args);
 Outcome RunZinsen(const Args& args);
 Outcome RunRunden(const Args& args);
 Outcome RunFormate(const Args& args);
+Outcome RunFrist(const Args& args);
+Outcome RunIsin(const Args& args);
 Outcome RunUhr(const Args& args);
 
 }  // namespace kal::cli

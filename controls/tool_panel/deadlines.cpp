@@ -1,0 +1,86 @@
+#include "controls/tool_panel/deadlines.hpp"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+#include "controls/date_field.hpp"
+#include "core/services/launcher.hpp"
+#include "core/services/text_services.hpp"
+
+namespace kal {
+namespace {
+
+constexpr const char* kNoEnd = "----";
+
+}  // namespace
+
+TTermProgram::TTermProgram(TBeam* beam) : TBeamProgram(beam, ProgramShown(1).cycle) {
+  const QString hint187 = TooltipText(QString::fromStdString(Section187Hint()));
+  const QString hint188 = TooltipText(QString::fromStdString(Section188And193Hint()));
+  const QString hint189 = TooltipText(QString::fromStdString(Section189Hint()));
+  for (int number = 1; number <= 28; ++number) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString("Lbl_Term%1").arg(number));
+    const int row = (number + 1) / 2;
+    label->move(number % 2 ? 10 : 90, 6 + 16 * (row - 1));
+    label->setMinimumWidth(100);
+    QFont font = label->font();
+    font.setBold(number <= 2);
+    label->setFont(font);
+    if (number == 5 || number == 6 || number == 13 || number == 14) {
+      label->setStyleSheet("color: red");
+    }
+    if (number == 1) {
+      label->setText("Fristbeginn");
+      label->setToolTip(hint187);
+    } else if (number == 2) {
+      label->setText("Fristende");
+      label->setToolTip(hint188);
+    } else if (number % 2) {
+      label->setText(QString::fromUtf8(DeadlinePeriods()[(number - 3) / 2]));
+      label->setToolTip(hint189);
+    } else {
+      label->setToolTip(hint188);
+    }
+    if (number <= 2) {
+      label->setCursor(Qt::PointingHandCursor);
+      label->installEventFilter(this);
+    }
+    label->adjustSize();
+    labels_[number - 1] = label;
+  }
+  Clear();
+}
+
+void TTermProgram::Recompute() {
+  deadlines_ = DeadlinesOfKey(Beam()->DateKey().toStdString());
+  ShowRows();
+}
+
+void TTermProgram::Clear() {
+  for (DeadlineRow& row : deadlines_.rows) row.label = kNoEnd;
+  ShowRows();
+}
+
+void TTermProgram::ShowRows() {
+  for (int i = 0; i < kDeadlineCount; ++i) {
+    QLabel* result = labels_[3 + 2 * i];
+    result->setText(QString::fromStdString(deadlines_.rows[i].label));
+    result->adjustSize();
+  }
+}
+
+QString TTermProgram::ResultBlock() const {
+  return QString::fromStdString(DeadlineBlock(deadlines_));
+}
+
+bool TTermProgram::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    OpenDocument(EncyclopediaArticle("Frist"), "", "", ShowMode::Maximized);
+    return true;
+  }
+  return TBeamProgram::eventFilter(watched, event);
+}
+
+}  // namespace kal

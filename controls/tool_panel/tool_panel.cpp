@@ -1,0 +1,491 @@
+#include "controls/tool_panel/tool_panel.hpp"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+#include "controls/date_field.hpp"
+#include "controls/sep_edit.hpp"
+#include "controls/step_panel.hpp"
+#include "controls/tool_panel/beam_button.hpp"
+#include "controls/tool_panel/computer_info.hpp"
+#include "controls/tool_panel/date_difference.hpp"
+#include "controls/tool_panel/deadlines.hpp"
+#include "controls/tool_panel/hours.hpp"
+#include "controls/tool_panel/isin.hpp"
+#include "core/notation/notation_texts.hpp"
+#include "core/services/launcher.hpp"
+#include "core/services/search_menu.hpp"
+#include "core/services/settings.hpp"
+#include "core/services/text_services.hpp"
+#include "platform/message_sink.hpp"
+
+namespace kal {
+namespace {
+
+bool copyRequested = false;
+
+QFont RowFont() {
+  QFont font = QFont("MS Sans Serif");
+  font.setPixelSize(11);
+  return font;
+}
+
+// Restores the action tag when the result notification ends, also by an exception.
+class TagRestorer {
+ public:
+  explicit TagRestorer(QString& tag) : tag_(tag), saved_(tag) {}
+  ~TagRestorer() { tag_ = saved_; }
+  TagRestorer(const TagRestorer&) = delete;
+  TagRestorer& operator=(const TagRestorer&) = delete;
+
+ private:
+  QString& tag_;
+  QString saved_;
+};
+
+}  // namespace
+
+// --- TBeamProgram ------------------------------------------------------------------------
+
+TBeamProgram::TBeamProgram(TBeam* beam, int cycle) : QFrame(beam), beam_(beam), cycle_(cycle) {
+  setObjectName(ProgramAtCycle(cycle).objectName);
+  setGeometry(0, 0, TBeam::kWidth, TBeam::kProgramHeight);
+  hide();
+}
+
+QString TBeamProgram::ResultBlock() const {
+  return QString::fromUtf8(Info().title) + "\r\n";
+}
+
+// --- TBeam -------------------------------------------------------------------------------
+
+TBeam::TBeam(QWidget* parent) : QFrame(parent) {
+  resize(kWidth, kCalendarHeight);
+  beam_ = new QFrame(this);
+  beam_->setObjectName("Beam");
+  beam_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  beam_->setGeometry(0, 0, kWidth, kProgramHeight);
+  pmBc_ = new QMenu(this);
+  pmBc_->setObjectName("PM_Bc");
+
+  // The programs lie under the button row, so they come first.
+  for (int cycle = 0; cycle < kProgramCount; ++cycle) {
+    programs_[cycle] = new TBeamProgram(this, cycle);
+  }
+  InstallProgram(new TTermProgram(this));
+  InstallProgram(new THoursProgram(this));
+  InstallProgram(new TDateDiffProgram(this));
+  InstallProgram(new TWinInfoProgram(this));
+  InstallProgram(new TIsinProgram(this));
+
+  cbSek_ = new QCheckBox("Sekunden ausblenden", this);
+  cbSek_->setObjectName("CBSek");
+  cbSek_->setToolTip("Sekunden werden auf 00 gesetzt, nicht gerundet!");
+  cbSek_->setGeometry(10, 221, 126, 17);
+  cbSek_->setChecked(true);
+  cbSek_->hide();
+  connect(cbSek_, &QCheckBox::toggled, this, [this](bool hidden) {
+    for (const QPointer<TBeamProgram>& program : programs_) {
+      if (program) program->SecondsHiddenChanged(hidden);
+    }
+  });
+  // Checked from the start: every time field shows hours and minutes only.
+  for (const QPointer<TBeamProgram>& program : programs_) program->SecondsHiddenChanged(true);
+
+  BuildButtonRow();
+  BuildSearchMenu();
+
+  beamZ_ = new QFrame(this);
+  beamZ_->setObjectName("BeamZ");
+  beamZ_->setGeometry(0, 0, kWidth, kProgramHeight);
+  beamZ_->setAutoFillBackground(true);
+  beamZ_->hide();
+  ShowCalendarState();
+}
+
+TBeam::~TBeam() = default;
+
+void TBeam::BuildButtonRow() {
+  back_ = new BeamButton(this, "Back", "<", "vorher");
+  back_->setGeometry(3, 3, 20, 18);
+  connect(back_, &BeamButton::OnClick, this, [this] { Reported([this] { Step(false); }); });
+
+  count_ = new TSepEdt(this);
+  count_->setObjectName("SE_Count");
+  count_->setGeometry(27, 3, 44, 18);
+  count_->setFont(RowFont());
+  count_->SetDigits(0);
+  count_->SetFieldLength(6);
+  count_->SetIntegerOnly(true);
+  count_->SetMaxValue(999999);
+  count_->SetWith1000Sep(false);
+  count_->SetFloatValue(1);
+  count_->setToolTip("Zeitraum");
+  count_->setContextMenuPolicy(Qt::NoContextMenu);
+  connect(count_, &TSepEdt::OnChange, this, &TBeam::CountChanged);
+
+  period_ = new QLineEdit(this);
+  period_->setObjectName("Edt_Period");
+  period_->setGeometry(72, 3, 55, 18);
+  period_->setFont(RowFont());
+  period_->setReadOnly(true);
+  period_->setToolTip("Zeitraum");
+  period_->setContextMenuPolicy(Qt::NoContextMenu);
+
+  auto* dblBtn = new StepPanel(this);
+  dblBtn->setObjectName("DblBtn");
+  dblBtn->setGeometry(116, 3, 10, 17);
+  dblBtn->setToolTip("Zeitraum ändern");
+  connect(dblBtn, &StepPanel::OnMouseDown, dblBtn, [dblBtn] { dblBtn->SetRaised(false); });
+  connect(dblBtn, &StepPanel::OnMouseUp, dblBtn, [dblBtn] { dblBtn->SetRaised(true); });
+  connect(dblBtn, &StepPanel::OnClick, this, &TBeam::CycleUnit);
+  dblBtn_ = dblBtn;
+
+  forw_ = new BeamButton(this, "Forw", ">", "später");
+  forw_->setGeometry(131, 3, 20, 18);
+  connect(forw_, &BeamButton::OnClick, this, [this] { Reported([this] { Step(true); }); });
+
+  auto* quote = new StepPanel(this);
+  quote->setObjectName("PnlSpr");
+  quote->setFrameStyle(QFrame::NoFrame);
+  quote->setAutoFillBackground(false);
+  quote->setGeometry(196, 1, 10, 21);
+  quote->setToolTip(TooltipText(QString::fromStdString(Quotation())));
+  connect(quote, &StepPanel::OnClick, this, [this] {
+    OpenDestination(QString::fromStdString(EncyclopediaArticle(QuotationArticle())));
+  });
+  pnlSpr_ = quote;
+
+  kal_ = new BeamButton(this, "Kal", "K", "zum Kalender");
+  kal_->setGeometry(204, 3, 14, 18);
+  connect(kal_, &BeamButton::OnClick, this, [this] {
+    HideAllPrograms();
+    ShowCalendarState();
+    Notify(nullptr, true);
+  });
+  search_ = new BeamButton(this, "Search", "S",
+                           TooltipText("suche im internet:\n\rlinke Maustaste = MetaGer UNI "
+                                       "Hannover\n\rrechte Maustaste = Auswahl"));
+  search_->setGeometry(204, 3, 14, 18);
+  connect(search_, &BeamButton::OnClick, this, [this] {
+    OpenDestination(QString::fromStdString(SettingValue(Setting::MetasearchPage)));
+  });
+  connect(search_, &BeamButton::OnRightClick, this, [this] {
+    UpdateMenuOffer();
+    searchMenu_->popup(QCursor::pos());
+  });
+
+  copy_ = new BeamButton(this, "Copy", "C", "in die Zwischenablage kopieren");
+  copy_->setGeometry(218, 3, 14, 18);
+  connect(copy_, &BeamButton::OnClick, this, [this] {
+    SetCopyRequested(true);
+    Reported([this] { BuildResultText(); });
+  });
+
+  progr_ = new BeamButton(
+      this, "Progr", "P",
+      TooltipText("linke Maustaste = nächste Funktion\n\rrechte Maustaste = Auswahl"));
+  progr_->setGeometry(232, 3, 14, 18);
+  connect(progr_, &BeamButton::OnMouseDown, this, [this] { UpdateMenuOffer(); });
+  connect(progr_, &BeamButton::OnClick, this,
+          [this] { Reported([this] { SelectProgram(nextProgram_); }); });
+  connect(progr_, &BeamButton::OnRightClick, this, [this] { searchMenu_->popup(QCursor::pos()); });
+  ShowPeriod("Monat");
+}
+
+void TBeam::BuildSearchMenu() {
+  searchMenu_ = new QMenu(this);
+  searchMenu_->setObjectName("SearchMenu");
+  const auto fill = [this](QMenu* menu, const std::vector<SearchMenuItem>& items,
+                           const auto& self) -> void {
+    for (const SearchMenuItem& item : items) {
+      const QString caption = QString::fromStdString(item.caption);
+      switch (item.kind) {
+        case SearchMenuItem::Kind::Separator:
+          menu->addSeparator()->setObjectName(item.name);
+          break;
+        case SearchMenuItem::Kind::Submenu: {
+          QMenu* sub = menu->addMenu(caption);
+          sub->setObjectName(item.name);
+          self(sub, item.items, self);
+          break;
+        }
+        case SearchMenuItem::Kind::Programs: {
+          QMenu* sub = menu->addMenu(caption);
+          sub->setObjectName(item.name);
+          for (int cycle = 0; cycle < kProgramCount; ++cycle) {
+            QAction* action = sub->addAction(ProgramAtCycle(cycle).menuCaption);
+            action->setObjectName(QString("SearchMenu_F%1").arg(cycle + 1));
+            connect(action, &QAction::triggered, this,
+                    [this, cycle] { Reported([this, cycle] { SelectProgram(cycle); }); });
+            if (cycle == 1) deadlineItem_ = action;
+          }
+          break;
+        }
+        case SearchMenuItem::Kind::Destination: {
+          QAction* action = menu->addAction(caption);
+          action->setObjectName(item.name);
+          const QString address = QString::fromStdString(SearchMenuAddress(item));
+          connect(action, &QAction::triggered, this, [this, address] { OpenDestination(address); });
+          break;
+        }
+      }
+    }
+  };
+  fill(searchMenu_, SearchMenuItems(), fill);
+  UpdateMenuOffer();
+}
+
+void TBeam::OpenDestination(const QString& address) {
+  // A failure to open is not the user's concern here.
+  OpenDocument(address.toStdString(), "", "", ShowMode::Maximized);
+}
+
+// --- programs ----------------------------------------------------------------------------
+
+void TBeam::InstallProgram(TBeamProgram* program) {
+  if (!program) return;
+  const int cycle = program->Cycle();
+  if (cycle < 0 || cycle >= kProgramCount) return;
+  TBeamProgram* old = programs_[cycle];
+  const bool wasShown = old && shown_ == old->Info().shown && shown_ != 0;
+  if (program->parent() != this) program->setParent(this);
+  program->setGeometry(0, 0, kWidth, kProgramHeight);
+  program->hide();
+  if (old && old != program) {
+    program->stackUnder(old);
+    delete old;
+  } else if (back_) {
+    program->stackUnder(back_);
+  }
+  programs_[cycle] = program;
+  if (cbSek_) program->SecondsHiddenChanged(SecondsHidden());
+  if (wasShown) SelectProgram(cycle);
+}
+
+TBeamProgram* TBeam::Program(int cycle) const {
+  if (cycle < 0 || cycle >= kProgramCount) return nullptr;
+  return programs_[cycle];
+}
+
+TBeamProgram* TBeam::ShownProgram() const {
+  if (shown_ == 0) return nullptr;
+  return Program(ProgramShown(shown_).cycle);
+}
+
+QPlainTextEdit* TBeam::MemoBeam() const {
+  return Program(ProgramShown(6).cycle)->findChild<QPlainTextEdit*>("MemoBeam");
+}
+
+// --- owner state -------------------------------------------------------------------------
+
+void TBeam::SetRegion(const QString& region) {
+  region_ = region;
+  UpdateMenuOffer();
+}
+
+void TBeam::SetGregorian(bool gregorian) {
+  gregorian_ = gregorian;
+  if (!gregorian_) {
+    ShowPeriod(QString::fromStdString(JulianUnit(Period().toStdString())));
+  }
+}
+
+void TBeam::RefreshProgram() {
+  if (TBeamProgram* program = ShownProgram()) program->Recompute();
+}
+
+int TBeam::StepCount() const {
+  return count_->IntValue();
+}
+
+QString TBeam::Period() const {
+  return period_->text();
+}
+
+bool TBeam::SecondsHidden() const {
+  return cbSek_->isChecked();
+}
+
+bool TBeam::CopyRequested() {
+  return copyRequested;
+}
+
+void TBeam::SetCopyRequested(bool requested) {
+  copyRequested = requested;
+}
+
+// --- switching ---------------------------------------------------------------------------
+
+void TBeam::SelectProgram(int cycle) {
+  if (switching_) return;  // a switch that pending events started within a switch
+  formatTag_.clear();
+  UpdateMenuOffer();
+  if (!gregorian_) {
+    ShowCalendarState();
+    return;
+  }
+  switching_ = true;
+  beamZ_->show();
+  beamZ_->raise();
+  // Let the cover paint; input waits until the switch is done.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (TBeamProgram* program = Program(cycle)) {
+    OpenProgram(program);
+  } else {
+    ShowCalendarState();
+  }
+  beamZ_->hide();
+  switching_ = false;
+  Notify(progr_, true);
+  RefreshProgram();
+  BuildResultText();
+}
+
+void TBeam::OpenProgram(TBeamProgram* program) {
+  HideAllPrograms();
+  const ToolProgram& info = program->Info();
+  nextProgram_ = info.cycle + 1;
+  shown_ = info.shown;
+  title_ = QString::fromUtf8(info.title);
+  actionTag_ = info.programTag;
+  if (info.shown >= 7) formatTag_ = info.programTag;
+  switch (program->StepRowOnOpen()) {
+    case TBeamProgram::StepRow::Show:
+      ShowStepRow(true);
+      break;
+    case TBeamProgram::StepRow::Hide:
+      ShowStepRow(false);
+      break;
+    case TBeamProgram::StepRow::Keep:
+      break;
+  }
+  program->show();
+  resize(kWidth, kProgramHeight);
+  search_->hide();
+  kal_->show();
+  kal_->raise();
+  program->Opened();
+}
+
+void TBeam::ShowCalendarState() {
+  HideAllPrograms();
+  nextProgram_ = 0;
+  shown_ = 0;
+  ShowStepRow(true);
+  resize(kWidth, kCalendarHeight);
+  title_ = "Kalender";
+  actionTag_ = "P";
+  kal_->hide();
+  search_->show();
+  search_->raise();
+}
+
+void TBeam::HideAllPrograms() {
+  if (shown_ > 0) ShowStepRow(false);
+  for (const QPointer<TBeamProgram>& program : programs_) {
+    if (!program) continue;
+    program->Hidden();
+    program->hide();
+  }
+  cbSek_->hide();
+  cbSek_->setText("Sekunden ausblenden");
+  cbSek_->resize(126, cbSek_->height());
+  search_->hide();
+  for (BeamButton* button : {kal_, search_, progr_}) button->move(button->x(), 3);
+  beam_->setFrameShadow(QFrame::Raised);
+  beam_->setFrameShape(QFrame::Panel);
+}
+
+void TBeam::ShowStepRow(bool show) {
+  const QList<QWidget*> row = {back_, forw_, count_, period_, dblBtn_};
+  for (QWidget* part : row) part->setVisible(show);
+}
+
+void TBeam::BuildResultText() {
+  const TagRestorer restore(actionTag_);
+  const TBeamProgram* program = ShownProgram();
+  resultText_ = program ? program->ResultBlock() : title_ + "\r\n";
+  actionTag_ = ProgramShown(shown_).resultTag;
+  Notify(copy_, false);
+}
+
+void TBeam::RecomputeDeadlines() {
+  Program(ProgramShown(1).cycle)->Recompute();
+}
+
+void TBeam::ClearDeadlineRows() {
+  if (auto* term = qobject_cast<TTermProgram*>(Program(ProgramShown(1).cycle))) term->Clear();
+}
+
+QString TBeam::ShowProgr() const {
+  return QString::fromStdString(ShowProgNameOfNext(nextProgram_));
+}
+
+void TBeam::SetShowProgr(const QString& name) {
+  const int cycle = CycleOfShowProgName(name.toStdString());
+  if (cycle >= 0) SelectProgram(cycle);
+}
+
+void TBeam::Notify(QObject* sender, bool guarded) {
+  if (!guarded) {
+    emit OnClick(sender);
+    return;
+  }
+  try {
+    emit OnClick(sender);
+  } catch (...) {
+    // A failing owner must not stop a step, a switch or the return to the calendar.
+  }
+}
+
+void TBeam::Reported(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& failure) {
+    ShowMessage("Fehler", failure.what(), this);
+  } catch (...) {
+    ShowMessage("Fehler", "Unbekannter Fehler", this);
+  }
+}
+
+BeamButton* TBeam::Button(const QString& name) const {
+  for (BeamButton* button : {back_, forw_, search_, kal_, copy_, progr_}) {
+    if (button->objectName() == name) return button;
+  }
+  return nullptr;
+}
+
+// --- the step row ------------------------------------------------------------------------
+
+void TBeam::Step(bool forward) {
+  actionTag_ = QString::fromStdString(StepTag(forward, Period().toStdString(), gregorian_));
+  Notify(forward ? forw_ : back_, true);
+  if (TBeamProgram* program = ShownProgram()) program->Stepped();
+}
+
+void TBeam::CycleUnit() {
+  ShowPeriod(QString::fromStdString(NextUnit(Period().toStdString(), gregorian_)));
+}
+
+void TBeam::CountChanged() {
+  plural_ = StepCount() != 1;
+  ShowPeriod(Period());
+}
+
+void TBeam::ShowPeriod(const QString& unit) {
+  period_->setText(QString::fromStdString(UnitWord(unit.toStdString(), plural_)));
+}
+
+void TBeam::UpdateMenuOffer() {
+  if (!deadlineItem_) return;
+  const QString region = region_.isEmpty() ? RegionOfKey() : region_;
+  deadlineItem_->setVisible(DeadlineOffered(region.toStdString()));
+}
+
+}  // namespace kal
