@@ -4,13 +4,18 @@
 #include <QCheckBox>
 
 #include "controls/date_edit.hpp"
-#include "controls/tool_panel/clock.hpp"
-#include "controls/tool_panel/date_formats.hpp"
+#include "controls/tool_panel/program_slots.hpp"
 
 namespace kal {
 
 bool RenderToolPrograms(const std::function<bool(QWidget&, const QString&)>& save) {
   bool ok = true;
+  TBeam beam;
+  beam.SetRegion("D-NI");
+  beam.show();
+  auto* clock = qobject_cast<TClockProgram*>(beam.Program(0));
+  if (!clock) return false;
+  beam.CBSek()->setChecked(false);
   const struct {
     const char* dateKey;
     const char* name;
@@ -19,36 +24,23 @@ bool RenderToolPrograms(const std::function<bool(QWidget&, const QString&)>& sav
               {"01.07.1945D-BE", "clock_1945"},
               {"01.06.1890D-NI", "clock_before_standard_time"}};
   for (const auto& day : days) {
-    ClockProgram clock;
-    clock.SecondsBox()->setChecked(false);
-    clock.SetDateKey(day.dateKey);
-    clock.SetLegalTimeOfDay("12:00:00");
-    clock.show();
-    clock.RecomputeClockForLegalTime();
+    beam.SetDateKey(day.dateKey);
+    clock->Clock()->SetLegalTimeOfDay("12:00:00");
+    beam.SelectProgram(0);
     QApplication::processEvents();
-    ok &= save(clock, day.name);
+    ok &= save(beam, day.name);
   }
-  const QString dateKey = "05.03.2026D-NI";
-  {
-    NumericFormatsProgram p7;
-    p7.show();
-    p7.FillNumericFormats(dateKey);
-    ok &= save(p7, "date_formats_numeric");
-    AlphanumericFormatsProgram p8;
-    p8.show();
-    p8.FillAlphanumericFormats(dateKey);
-    ok &= save(p8, "date_formats_alphanumeric");
-  }
-  ITFormatsProgram p9(9, nullptr);
-  ITFormatsProgram p10(10, p9.Inputs());
-  ITFormatsProgram p11(11, p9.Inputs());
-  p9.Inputs()->LoadITDate(dateKey);
-  p9.Inputs()->TimeEdit()->SetTimeText("13:07:09");
-  for (ITFormatsProgram* panel : {&p9, &p10, &p11}) {
-    panel->show();
+  beam.SetDateKey("05.03.2026D-NI");
+  const char* formats[] = {"date_formats_numeric", "date_formats_alphanumeric", "date_formats_it1",
+                           "date_formats_it2", "date_formats_it3"};
+  for (int cycle = 6; cycle <= 10; ++cycle) {
+    beam.SelectProgram(cycle);
+    if (cycle >= 8) {
+      auto* slot = qobject_cast<TDateFormatProgram*>(beam.Program(cycle));
+      if (slot && slot->Inputs()) slot->Inputs()->TimeEdit()->SetTimeText("13:07:09");
+    }
     QApplication::processEvents();
-    ok &= save(*panel, QString("date_formats_it%1").arg(panel->Program() - 8));
-    panel->hide();
+    ok &= save(beam, formats[cycle - 6]);
   }
   return ok;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The tool panel's clock and date-format programs, rendered on their own.
+// The tool panel with its clock and its date-format programs on display.
 
 #include <QString>
 #include <functional>

@@ -140,7 +140,7 @@ NumericFormatsProgram::NumericFormatsProgram(QWidget* parent) : FormatProgram("P
     label->setToolTip(Q(headings.headings[n - 1].hint));
   }
   // "Datumsformate" needs a few pixels more than the column's 70.
-  MakeCountryLabel("Lbl_P7_4", 76)->resize(76, 60);
+  MakeCountryLabel("Lbl_P7_4", 79)->resize(79, 60);
 }
 
 void NumericFormatsProgram::FillNumericFormats(const QString& dateKey) {

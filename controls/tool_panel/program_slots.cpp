@@ -1,6 +1,7 @@
 #include "controls/tool_panel/program_slots.hpp"
 
 #include <QCheckBox>
+#include <algorithm>
 
 #include "controls/date_edit.hpp"
 
@@ -35,8 +36,11 @@ TClockProgram::TClockProgram(TBeam* beam)
 
 void TClockProgram::Opened() {
   clock_->TimeField(3)->SetShow12h(true);
-  Beam()->CBSek()->show();
-  Beam()->CBSek()->raise();
+  QCheckBox* seconds = Beam()->CBSek();
+  // Its caption needs a little more than 126 pixels in this font.
+  seconds->resize(std::max(126, seconds->sizeHint().width()), seconds->height());
+  seconds->show();
+  seconds->raise();
 }
 
 void TClockProgram::Recompute() {
