@@ -44,12 +44,9 @@ bool SecondsOfTime(std::string_view time, long long& seconds) {
   return true;
 }
 
+// A piece of a coordinate text; ReadInt takes the blanks before the digits.
 int PieceOf(std::string_view text, std::size_t pos, std::size_t count) {
-  if (pos >= text.size()) return 0;
-  std::string_view piece = text.substr(pos, count);
-  while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
-  while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
-  return ReadIntOrZero(piece);
+  return pos < text.size() ? ReadIntOrZero(text.substr(pos, count)) : 0;
 }
 
 std::string Trimmed(std::string_view text) {

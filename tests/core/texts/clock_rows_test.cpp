@@ -6,14 +6,12 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/crlf_lines.hpp"
+
 namespace kal {
 namespace {
 
-std::string Joined(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+using test_support::CrLfLines;
 
 ClockView Legal(const char* date, const char* region, const char* time, bool seconds = true) {
   return ClockOf({date, region, time, ClockTimeKind::Legal, seconds});
@@ -55,15 +53,16 @@ TEST(ClockOf, WinterDayInHannover) {
   EXPECT_EQ(v.Label(6).caption, "+9°44'30\"");
   EXPECT_EQ(v.meanToLegal, -(21 * 60 + 2));
   const std::string trueTime = v.times[kTrueLocalField];
-  EXPECT_EQ(v.resultText,
-            Joined({"Uhrzeit am Di, 15.12.2026 = 02.12.2026 jul.", "in Hannover (Niedersachsen)",
-                    "+52°22'46\", +9°44'30\"",
-                    JulianDateOf(std::chrono::year{2026} / 12 / 15, 11, 0) + " Julianisches Datum",
-                    "15:00:00 Moskauer Sommerzeit", "14:00:00 Moskauer Zeit = Ost. Sommerzeit",
-                    "13:00:00 Mittel. Sommerzeit = Ost. Zeit",
-                    "12:00:00 Mittel. Zeit = West. Sommerzeit (gesetzl. Zeit)",
-                    "11:00:00 UTC = Westeuropäische Zeit", "11:38:58 Mittlere Ortzeit in Hannover",
-                    trueTime + " Wahre Ortzeit in Hannover"}));
+  EXPECT_EQ(
+      v.resultText,
+      CrLfLines({"Uhrzeit am Di, 15.12.2026 = 02.12.2026 jul.", "in Hannover (Niedersachsen)",
+                 "+52°22'46\", +9°44'30\"",
+                 JulianDateOf(std::chrono::year{2026} / 12 / 15, 11, 0) + " Julianisches Datum",
+                 "15:00:00 Moskauer Sommerzeit", "14:00:00 Moskauer Zeit = Ost. Sommerzeit",
+                 "13:00:00 Mittel. Sommerzeit = Ost. Zeit",
+                 "12:00:00 Mittel. Zeit = West. Sommerzeit (gesetzl. Zeit)",
+                 "11:00:00 UTC = Westeuropäische Zeit", "11:38:58 Mittlere Ortzeit in Hannover",
+                 trueTime + " Wahre Ortzeit in Hannover"}));
 }
 
 TEST(ClockOf, SummerTimeMarksTheCentralEuropeanSummerRow) {

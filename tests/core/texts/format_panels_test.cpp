@@ -6,15 +6,12 @@
 #include <string>
 
 #include "core/notation/zone_offsets.hpp"
+#include "tests/support/crlf_lines.hpp"
 
 namespace kal {
 namespace {
 
-std::string Joined(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+using test_support::CrLfLines;
 
 const ITRow& Row(const ITPanels& it, int program, int number) {
   for (const ITRow& row : it.Panel(program)) {
@@ -28,16 +25,17 @@ const ITRow& Row(const ITPanels& it, int program, int number) {
 TEST(NumericFormats, BlockOfADay) {
   const DatePanel p = NumericFormatsOf("05.03.2026");
   EXPECT_EQ(p.fields.size(), 23u);
-  EXPECT_EQ(
-      p.resultText,
-      Joined({"DDMMYYYY",       "Tag Monat Jahr", "--------------", "05-03-2026", "05-03-26",
-              "5-3-26",         "05/03/2026",     "05/03/26",       "5/3/26",     "05.03.2026",
-              "05.03.26",       "5.3.26",         "==============", "YYYYMMDD",   "Jahr Monat Tag",
-              "--------------", "2026-03-05",     "26-03-05",       "26-3-5",     "2026/03/05",
-              "26/03/05",       "26/3/5",         "20260305",       "260305",     "==============",
-              "MMDDYYYY",       "Monat Tag Jahr", "--------------", "03-05-2026", "03-05-26",
-              "3-5-26",         "03/05/2026",     "03/05/26"}) +
-          "3/5/26");
+  EXPECT_EQ(p.resultText,
+            CrLfLines({"DDMMYYYY",       "Tag Monat Jahr", "--------------", "05-03-2026",
+                       "05-03-26",       "5-3-26",         "05/03/2026",     "05/03/26",
+                       "5/3/26",         "05.03.2026",     "05.03.26",       "5.3.26",
+                       "==============", "YYYYMMDD",       "Jahr Monat Tag", "--------------",
+                       "2026-03-05",     "26-03-05",       "26-3-5",         "2026/03/05",
+                       "26/03/05",       "26/3/5",         "20260305",       "260305",
+                       "==============", "MMDDYYYY",       "Monat Tag Jahr", "--------------",
+                       "03-05-2026",     "03-05-26",       "3-5-26",         "03/05/2026",
+                       "03/05/26"}) +
+                "3/5/26");
   for (const FormatField& f : p.fields) {
     EXPECT_NE(f.number, 18);
     EXPECT_EQ(f.info, f.number == 7);
@@ -48,13 +46,13 @@ TEST(NumericFormats, BlockOfADay) {
 TEST(AlphanumericFormats, BlockAndHints) {
   const DatePanel p = AlphanumericFormatsOf("05.03.2026");
   EXPECT_EQ(p.resultText,
-            Joined({"Tag Monat Jahr", "--------------", "5. März 2026",       "5. März 26",
-                    "05 Mrz 2026",    "5. March 2026",  "5. March 26",        "05 Mar 2026",
-                    "5 mars 2026",    "5 mars 26",      "5 de marzo de 2026", "5 de marzo de 26",
-                    "==============", "Monat Tag Jahr", "--------------",     "March 05th, 2026",
-                    "March 5th, 26",  "Mar 05 2026",    "Mar. 05, 2026",      "==============",
-                    "Jahr Monat Tag", "--------------", "2026 March 05",      "2026 Mar 05",
-                    "=============="}));
+            CrLfLines({"Tag Monat Jahr", "--------------", "5. März 2026",       "5. März 26",
+                       "05 Mrz 2026",    "5. March 2026",  "5. March 26",        "05 Mar 2026",
+                       "5 mars 2026",    "5 mars 26",      "5 de marzo de 2026", "5 de marzo de 26",
+                       "==============", "Monat Tag Jahr", "--------------",     "March 05th, 2026",
+                       "March 5th, 26",  "Mar 05 2026",    "Mar. 05, 2026",      "==============",
+                       "Jahr Monat Tag", "--------------", "2026 March 05",      "2026 Mar 05",
+                       "=============="}));
   const struct {
     int number;
     const char* hint;
