@@ -130,10 +130,12 @@ void ClockProgram::FieldEdited(int field) {
   if (writing_ || field >= kMeanLocalField) return;
   const std::string utc = UtcTimeOfField(field, fields_[field]->K_Time().toStdString());
   if (utc.empty()) return;
+  // The owner may recompute the clock while it hears of the change; the field being typed
+  // in keeps its text through that too.
   editing_ = field;
   Compute(utc, ClockTimeKind::Utc);
-  editing_ = -1;
   emit Change();
+  editing_ = -1;
 }
 
 void ClockProgram::ToggleSeconds() {

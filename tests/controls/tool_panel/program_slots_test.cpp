@@ -55,6 +55,28 @@ TEST_F(Slots, ClockInItsSlot) {
   EXPECT_EQ(beam_->ActionTag(), "PClock");
 }
 
+// An owner that refreshes the panel on "Change" recomputes the clock while a field is being
+// typed in; the typed digits stay.
+TEST_F(Slots, TypingWhileTheOwnerRefreshes) {
+  beam_->SetDateKey("15.12.2026D-NI");
+  ClockSlot()->Clock()->SetLegalTimeOfDay("12:00:00");
+  beam_->SetShowProgr("Time");
+  duty_ = [this](QObject*) {
+    if (beam_->ActionTag() == "Change") beam_->RefreshProgram();
+  };
+  TDate* utc = ClockSlot()->Clock()->TimeField(4)->TimeField();
+  QLineEdit* hours = utc->Edit(TDate::First);
+  hours->setFocus();
+  hours->selectAll();
+  QTest::keyClicks(hours, "23");
+  QLineEdit* minutes = utc->Edit(TDate::Middle);
+  minutes->selectAll();
+  QTest::keyClicks(minutes, "30");
+  EXPECT_EQ(ClockSlot()->Clock()->TimeField(4)->K_Time(), "23:30");
+  EXPECT_EQ(ClockSlot()->Clock()->TimeField(3)->K_Time(), "00:30");
+  EXPECT_EQ(ClockSlot()->LegalTimeOfDay(), "00:30:00");
+}
+
 // The owner's step moves the date; the clock recomputes for the legal time it keeps.
 TEST_F(Slots, StepRecomputesTheClock) {
   beam_->SetDateKey("15.12.2026D-NI");
