@@ -1,7 +1,9 @@
 #pragma once
 
-// The program's window until the main window exists: the date edit and, below it, the
-// description of the accepted day.
+// The program's window until the main window exists: the date edit, the tool panel under
+// it, and below them the description of the accepted day. The window is the panel's owner
+// as the composite calendar panel will be: it hands the panel the day, steps the date for
+// it and copies what it offers.
 
 #include <QWidget>
 
@@ -9,6 +11,7 @@ class QLabel;
 
 namespace kal {
 
+class TBeam;
 class TDateEdt;
 
 class DayWindow : public QWidget {
@@ -18,12 +21,17 @@ class DayWindow : public QWidget {
   explicit DayWindow(QWidget* parent = nullptr);
 
   TDateEdt* DateEdit() const { return edit_; }
+  TBeam* Beam() const { return beam_; }
   QLabel* Description() const { return description_; }
 
  private:
   void ShowDescription();
+  void DayChanged();
+  void BeamNotified(QObject* sender);
+  void Layout();
 
   TDateEdt* edit_;
+  TBeam* beam_;
   QLabel* description_;
 };
 

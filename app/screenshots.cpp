@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QString>
@@ -15,7 +17,10 @@
 #include "app/program_screenshots.hpp"
 #include "controls/date_edit.hpp"
 #include "controls/sep_edit.hpp"
+#include "controls/tool_panel/isin.hpp"
+#include "controls/tool_panel/tool_panel.hpp"
 #include "core/services/clock.hpp"
+#include "core/services/system_info.hpp"
 #include "platform/message_sink.hpp"
 
 namespace {
@@ -108,6 +113,38 @@ int main(int argc, char* argv[]) {
     window.show();
     QApplication::processEvents();
     ok &= Save(window, directory, "kalender_window");
+  }
+  {
+    // The tool panel in a window of the program, so that it has the program's owner.
+    kal::SetScreenSizeSource([] { return kal::ScreenSize{1920, 1080}; });
+    kal::DayWindow window;
+    window.DateEdit()->SetDateText("31.01.2024");
+    window.show();
+    kal::TBeam* beam = window.Beam();
+    ok &= Save(*beam, directory, "tool_panel_calendar");
+    const struct {
+      const char* program;
+      const char* name;
+    } programs[] = {{"calcDate", "tool_panel_deadlines"},
+                    {"Hours", "tool_panel_hours"},
+                    {"DateDiff", "tool_panel_date_difference"},
+                    {"Computer", "tool_panel_computer"},
+                    {"WKN", "tool_panel_isin"}};
+    for (const auto& shown : programs) {
+      beam->SetShowProgr(shown.program);
+      if (auto* isin = qobject_cast<kal::TIsinProgram*>(beam->ShownProgram())) {
+        isin->WknEdit()->setText("555750");
+      }
+      QApplication::processEvents();
+      ok &= Save(*beam, directory, shown.name);
+    }
+    ok &= Save(window, directory, "kalender_window_tool_panel");
+    beam->SetShowProgr("Calendar");
+    beam->SearchMenu()->popup(beam->mapToGlobal(QPoint(232, 21)));
+    QApplication::processEvents();
+    ok &= Save(*beam->SearchMenu(), directory, "tool_panel_search_menu");
+    beam->SearchMenu()->close();
+    kal::SetScreenSizeSource(nullptr);
   }
   {
     kal::TSepEdt number;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "controls/date_edit.hpp"
 #include "controls/date_field.hpp"
@@ -11,12 +12,6 @@
 
 namespace kal {
 namespace {
-
-QFont RowFont() {
-  QFont font = QFont("MS Sans Serif");
-  font.setPixelSize(11);
-  return font;
-}
 
 // § 187 without the note on its paragraph 1.
 QString Section187Text() {
@@ -31,7 +26,7 @@ QLineEdit* Toggle(QWidget* parent, const char* name, int left, const char* text,
   edit->setObjectName(name);
   edit->setGeometry(left, 3, 52, 18);
   edit->setReadOnly(true);
-  edit->setFont(RowFont());
+  edit->setFont(TBeam::RowFont());
   edit->setToolTip(hint);
   edit->setContextMenuPolicy(Qt::NoContextMenu);
   return edit;
@@ -97,7 +92,7 @@ void TDateDiffProgram::Opened() {
   Beam()->Background()->setFrameShape(QFrame::NoFrame);
   QCheckBox* seconds = Beam()->CBSek();
   seconds->setText("keine sek");
-  seconds->resize(80, seconds->height());
+  seconds->resize(std::max(80, seconds->sizeHint().width()), seconds->height());
   memo_->show();
   cbHour_->setChecked(true);
   cbHour_->hide();

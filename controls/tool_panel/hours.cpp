@@ -32,8 +32,9 @@ THoursProgram::THoursProgram(TBeam* beam) : TBeamProgram(beam, ProgramShown(3).c
 void THoursProgram::Opened() {
   fields_[2]->SetShow12h(false);
   Beam()->CBSek()->show();
+  // The fields keep their height 21 from the start: setting it again would evaluate them
+  // and put the clock's time into them.
   for (int n = 0; n < 3; ++n) {
-    fields_[n]->SetEditHeight(21);
     captions_[n]->move(100, fields_[n]->y() + 3);
     captions_[n]->show();
   }

@@ -55,7 +55,7 @@ void TClockProgram::Stepped() {
 
 void TClockProgram::SecondsHiddenChanged(bool hidden) {
   clock_->SecondsBox()->setChecked(hidden);
-  if (isVisible()) Beam()->Reported([this] { Beam()->BuildResultText(); });
+  if (!isHidden()) Beam()->Reported([this] { Beam()->BuildResultText(); });
 }
 
 QString TClockProgram::ResultBlock() const {
@@ -63,7 +63,7 @@ QString TClockProgram::ResultBlock() const {
 }
 
 void TClockProgram::LegalTimeChanged() {
-  if (isVisible()) NotifyWithTag(this, "chClock", nullptr, true);
+  if (!isHidden()) NotifyWithTag(this, "chClock", nullptr, true);
 }
 
 void TClockProgram::FieldChanged() {
@@ -114,7 +114,7 @@ QString TDateFormatProgram::ResultBlock() const {
 // An edit of the IT inputs hands the new blocks to the owner; a recompute leaves that to
 // the panel.
 void TDateFormatProgram::InputsChanged() {
-  if (recomputing_ || !isVisible()) return;
+  if (recomputing_ || isHidden()) return;
   Beam()->Reported([this] { Beam()->BuildResultText(); });
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "controls/date_field.hpp"
 #include "controls/sep_edit.hpp"
@@ -29,12 +30,6 @@ namespace kal {
 namespace {
 
 bool copyRequested = false;
-
-QFont RowFont() {
-  QFont font = QFont("MS Sans Serif");
-  font.setPixelSize(11);
-  return font;
-}
 
 // Restores the action tag when the result notification ends, also by an exception.
 class TagRestorer {
@@ -88,7 +83,7 @@ TBeam::TBeam(QWidget* parent) : QFrame(parent) {
   cbSek_ = new QCheckBox("Sekunden ausblenden", this);
   cbSek_->setObjectName("CBSek");
   cbSek_->setToolTip("Sekunden werden auf 00 gesetzt, nicht gerundet!");
-  cbSek_->setGeometry(10, 221, 126, 17);
+  cbSek_->setGeometry(10, 221, std::max(126, cbSek_->sizeHint().width()), 17);
   cbSek_->setChecked(true);
   cbSek_->hide();
   connect(cbSek_, &QCheckBox::toggled, this, [this](bool hidden) {
@@ -111,6 +106,13 @@ TBeam::TBeam(QWidget* parent) : QFrame(parent) {
 }
 
 TBeam::~TBeam() = default;
+
+QFont TBeam::RowFont() {
+  QFont font;
+  font.setFamilies({"DejaVu Sans Condensed", "Liberation Sans Narrow", font.family()});
+  font.setPixelSize(11);
+  return font;
+}
 
 void TBeam::BuildButtonRow() {
   back_ = new BeamButton(this, "Back", "<", "vorher");
@@ -397,7 +399,7 @@ void TBeam::HideAllPrograms() {
   }
   cbSek_->hide();
   cbSek_->setText("Sekunden ausblenden");
-  cbSek_->resize(126, cbSek_->height());
+  cbSek_->resize(std::max(126, cbSek_->sizeHint().width()), cbSek_->height());
   search_->hide();
   for (BeamButton* button : {kal_, search_, progr_}) button->move(button->x(), 3);
   beam_->setFrameShadow(QFrame::Raised);

@@ -86,6 +86,10 @@ class TBeam : public QFrame {
   explicit TBeam(QWidget* parent = nullptr);
   ~TBeam() override;
 
+  // The small face of the row's edits; a narrow one, so that the short fields hold their
+  // words at the row's pixel widths.
+  static QFont RowFont();
+
   // --- programs --------------------------------------------------------------------------
   // Puts a program into its cycle slot, replacing (and deleting) what stood there; the
   // panel takes it as its child. Slots not filled by a real program hold a plain

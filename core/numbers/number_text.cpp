@@ -23,13 +23,6 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-// UTF-8 continuation bytes do not start a character.
-int CharCount(std::string_view text) {
-  int count = 0;
-  for (const unsigned char c : text) count += (c & 0xC0) != 0x80;
-  return count;
-}
-
 std::string FirstChars(std::string_view text, int count) {
   std::size_t end = 0;
   int seen = 0;
@@ -51,6 +44,12 @@ std::string PadLeftWith(std::string_view text, int width, char fill) {
 }
 
 }  // namespace
+
+int CharCount(std::string_view text) {
+  int count = 0;
+  for (const unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
+}
 
 PlainDecimal PlainDecimalOf(long double value) {
   PlainDecimal plain;

@@ -31,6 +31,9 @@ bool ReadDecimal(std::string_view text, long double& value);
 // 1,49E-6); "" when the text is not a number.
 std::string ExpandExponent(std::string_view text);
 
+// Characters of a UTF-8 text: continuation bytes do not start one.
+int CharCount(std::string_view text);
+
 // Widths count characters (UTF-8), not bytes.
 std::string PadRight(std::string_view text, int width);
 std::string PadLeft(std::string_view text, int width);

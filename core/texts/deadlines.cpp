@@ -38,12 +38,6 @@ constexpr std::array<Period, kDeadlineCount> kPeriods = {{
     {"1 Jahr", Unit::Years, 1},
 }};
 
-std::size_t Columns(std::string_view text) {
-  std::size_t n = 0;
-  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
 // A heading line, then the paragraphs, each wrapped, with an empty line between them.
 std::string Statute(std::string_view heading, const std::vector<std::string_view>& paragraphs) {
   std::string text(heading);
@@ -119,7 +113,7 @@ std::string WrapLines(std::string_view paragraph, int width) {
     const std::string_view word = paragraph.substr(start, end - start);
     start = end + 1;
     if (word.empty()) continue;
-    if (!line.empty() && Columns(line) + 1 + Columns(word) > static_cast<std::size_t>(width)) {
+    if (!line.empty() && CharCount(line) + 1 + CharCount(word) > width) {
       text += line + kLineEnd;
       line.clear();
     }

@@ -116,7 +116,7 @@ std::string StepTag(bool forward, std::string_view unit, bool gregorian) {
 }
 
 int SteppedJD(int jd, std::string_view stepTag, int count) {
-  if (stepTag.size() < 5) return jd;
+  if (stepTag.size() < 5 || count < 0) return jd;
   const bool forward = stepTag.substr(0, 4) == "forw";
   if (!forward && stepTag.substr(0, 4) != "back") return jd;
   const std::string_view unit = stepTag.substr(4);

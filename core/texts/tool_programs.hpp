@@ -54,7 +54,8 @@ std::string JulianUnit(std::string_view unit);
 std::string StepTag(bool forward, std::string_view unit, bool gregorian);
 // The day number the owner moves to for a step tag and a count; days and weeks on day
 // numbers, months and years on the Gregorian date (a missing day becomes the month's last).
-// The day itself when the tag is unknown or the result leaves the calendar's range.
+// The day itself when the tag is unknown, the count negative or the result leaves the
+// calendar's range.
 int SteppedJD(int jd, std::string_view stepTag, int count);
 
 }  // namespace kal

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 
 #include "controls/date_edit.hpp"
+#include "controls/sep_edit.hpp"
+#include "controls/step_panel.hpp"
+#include "controls/tool_panel/beam_button.hpp"
+#include "controls/tool_panel/program_slots.hpp"
+#include "controls/tool_panel/tool_panel.hpp"
 #include "core/services/clock.hpp"
 #include "core/texts/day_description.hpp"
+#include "platform/desktop.hpp"
 #include "platform/message_sink.hpp"
 
 namespace kal {
@@ -34,6 +41,80 @@ TEST(DayWindow, ShowsTheDescriptionOfEveryAcceptedDay) {
   // Below the control, even when its holiday list is open.
   EXPECT_GE(window.Description()->y(), edit->y() + 100);
   EXPECT_GE(window.height(), window.Description()->geometry().bottom());
+  EXPECT_TRUE(sink->Messages().empty());
+}
+
+}  // namespace
+}  // namespace kal
+
+namespace kal {
+namespace {
+
+TEST(DayWindow, OwnsTheToolPanelUnderTheDateEdit) {
+  ScopedClock clock({2024, 12, 24, 9, 0, 0, 0});
+  auto sink = std::make_shared<RecordingMessageSink>();
+  ScopedMessageSink messages(sink);
+  DayWindow window;
+  TDateEdt* edit = window.DateEdit();
+  TBeam* beam = window.Beam();
+  EXPECT_EQ(beam->y(), edit->y() + 23);
+  EXPECT_EQ(beam->DateKey(), "24.12.2024D-NI");
+
+  // A step of two weeks back moves the date edit's day, and the panel follows.
+  beam->Count()->SetFloatValue(2);
+  QTest::mouseClick(beam->findChild<StepPanel*>("DblBtn"), Qt::LeftButton);  // Jahre
+  QTest::mouseClick(beam->findChild<StepPanel*>("DblBtn"), Qt::LeftButton);  // Tage
+  QTest::mouseClick(beam->findChild<StepPanel*>("DblBtn"), Qt::LeftButton);  // Wochen
+  QTest::mouseClick(beam->Button("Back"), Qt::LeftButton);
+  EXPECT_EQ(edit->K_Date(), "10.12.2024");
+  EXPECT_EQ(beam->DateKey(), "10.12.2024D-NI");
+
+  // The deadline program shows the rows of the edit's day and region.
+  beam->SetShowProgr("calcDate");
+  edit->SetDateText("31.01.2024");
+  EXPECT_EQ(beam->findChild<QLabel*>("Lbl_Term14")->text(), "29.02.2024, Do");
+  EXPECT_GE(window.Description()->y(), beam->geometry().bottom());
+  edit->SetLand("D-BY");
+  EXPECT_EQ(beam->DateKey(), "31.01.2024D-BY");
+
+  // Copy gives the program's block; in the calendar state the day description.
+  QTest::mouseClick(beam->Button("Copy"), Qt::LeftButton);
+  EXPECT_EQ(ClipboardText(), beam->ResultText().toStdString());
+  QTest::mouseClick(beam->Button("Kal"), Qt::LeftButton);
+  QTest::mouseClick(beam->Button("Copy"), Qt::LeftButton);
+  EXPECT_EQ(ClipboardText(), Shown(2460341, "D-BY").replace("\n", "\r\n").toStdString());
+
+  // The Julian calendar takes Progr away.
+  edit->SetCalendar("J");
+  EXPECT_FALSE(beam->Gregorian());
+  EXPECT_FALSE(beam->Button("Progr")->isVisible());
+  EXPECT_TRUE(sink->Messages().empty());
+}
+
+// The clock's legal time of day becomes the window's; the date-format blocks are copied.
+TEST(DayWindow, TakesTheClocksTimeAndCopiesTheFormatBlocks) {
+  auto sink = std::make_shared<RecordingMessageSink>();
+  ScopedMessageSink messages(sink);
+  DayWindow window;
+  TBeam* beam = window.Beam();
+  window.DateEdit()->SetDateText("05.03.2026");
+  auto* clock = qobject_cast<TClockProgram*>(beam->Program(0));
+  ASSERT_NE(clock, nullptr);
+  clock->Clock()->SetLegalTimeOfDay("07:08:09");
+  beam->SetShowProgr("Time");
+  EXPECT_EQ(window.DateEdit()->K_Time(), "07:08:09");
+  // An edited clock field moves the window's time of day with the legal time.
+  clock->Clock()->TimeField(4)->SetTimeText("10:08");
+  EXPECT_EQ(window.DateEdit()->K_Time(), "11:08:00");
+
+  for (const char* program : {"NumDateForm", "ANumDateForm", "ITDateForm"}) {
+    beam->SetShowProgr(program);
+    CopyToClipboard("");
+    QTest::mouseClick(beam->Button("Copy"), Qt::LeftButton);
+    EXPECT_EQ(ClipboardText(), beam->ResultText().toStdString()) << program;
+    EXPECT_FALSE(ClipboardText().empty()) << program;
+  }
+  EXPECT_EQ(ClipboardText().rfind("XSDateTime\r\n2026-03-05T", 0), 0u);
   EXPECT_TRUE(sink->Messages().empty());
 }
 

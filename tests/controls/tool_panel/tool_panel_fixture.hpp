@@ -20,6 +20,11 @@
 #include "core/services/launcher.hpp"
 #include "platform/message_sink.hpp"
 
+// Readable QStrings in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
 namespace kal {
 
 struct Notice {

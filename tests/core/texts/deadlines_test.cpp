@@ -9,6 +9,7 @@
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/working_days.hpp"
+#include "core/numbers/number_text.hpp"
 
 namespace kal {
 namespace {
@@ -155,13 +156,6 @@ TEST(Deadlines, Block) {
             std::string::npos);
 }
 
-// Columns of a line: an umlaut or "§" counts once.
-std::size_t Columns(const std::string& line) {
-  std::size_t n = 0;
-  for (const char c : line) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
 TEST(Deadlines, StatuteLinesAreShortAndLoseNoWord) {
   for (const std::string* hint : {&Section187Hint(), &Section188And193Hint(), &Section189Hint()}) {
     std::size_t start = 0;
@@ -169,7 +163,7 @@ TEST(Deadlines, StatuteLinesAreShortAndLoseNoWord) {
       std::size_t end = hint->find("\r\n", start);
       if (end == std::string::npos) end = hint->size();
       const std::string line = hint->substr(start, end - start);
-      EXPECT_LE(Columns(line), 70u) << line;
+      EXPECT_LE(CharCount(line), 70) << line;  // an umlaut or "§" counts once
       EXPECT_EQ(line.find('\n'), std::string::npos);
       EXPECT_EQ(line.find('\r'), std::string::npos);
       start = end + 2;
