@@ -12,11 +12,10 @@
 #include "controls/date_edit.hpp"
 #include "core/services/clock.hpp"
 #include "core/services/launcher.hpp"
+#include "tests/controls/tool_panel/typing.hpp"
 
 namespace kal {
 namespace {
-
-using Piece = TDate::Piece;
 
 bool IsRed(const QLabel* label) {
   return label->palette().color(QPalette::WindowText) == QColor(Qt::red);
@@ -84,14 +83,7 @@ TEST_F(ClockProgramTest, TypingIntoTheUtcField) {
   Show("15.12.2026D-NI", "12:00:00");
   QSignalSpy changes(&clock_, &ClockProgram::Change);
   QSignalSpy legal(&clock_, &ClockProgram::chClock);
-  TDate* utc = clock_.TimeField(4)->TimeField();
-  QLineEdit* hours = utc->Edit(Piece::First);
-  hours->setFocus();
-  hours->selectAll();
-  QTest::keyClicks(hours, "23");
-  QLineEdit* minutes = utc->Edit(Piece::Middle);
-  minutes->selectAll();
-  QTest::keyClicks(minutes, "30");
+  TypeHoursAndMinutes(clock_.TimeField(4), "23", "30");
   EXPECT_EQ(Time(4), "23:30:00");
   EXPECT_EQ(Time(3), "00:30:00");
   EXPECT_EQ(Time(0), "03:30:00");

@@ -6,6 +6,7 @@
 #include "controls/date_edit.hpp"
 #include "core/services/clock.hpp"
 #include "tests/controls/tool_panel/tool_panel_fixture.hpp"
+#include "tests/controls/tool_panel/typing.hpp"
 
 namespace kal {
 namespace {
@@ -64,14 +65,7 @@ TEST_F(Slots, TypingWhileTheOwnerRefreshes) {
   duty_ = [this](QObject*) {
     if (beam_->ActionTag() == "Change") beam_->RefreshProgram();
   };
-  TDate* utc = ClockSlot()->Clock()->TimeField(4)->TimeField();
-  QLineEdit* hours = utc->Edit(TDate::First);
-  hours->setFocus();
-  hours->selectAll();
-  QTest::keyClicks(hours, "23");
-  QLineEdit* minutes = utc->Edit(TDate::Middle);
-  minutes->selectAll();
-  QTest::keyClicks(minutes, "30");
+  TypeHoursAndMinutes(ClockSlot()->Clock()->TimeField(4), "23", "30");
   EXPECT_EQ(ClockSlot()->Clock()->TimeField(4)->K_Time(), "23:30");
   EXPECT_EQ(ClockSlot()->Clock()->TimeField(3)->K_Time(), "00:30");
   EXPECT_EQ(ClockSlot()->LegalTimeOfDay(), "00:30:00");
