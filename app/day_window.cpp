@@ -9,6 +9,7 @@
 #include "controls/month_sheet.hpp"
 #include "controls/tool_panel/beam_button.hpp"
 #include "controls/tool_panel/date_difference.hpp"
+#include "controls/tool_panel/program_slots.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/texts/period_text.hpp"
@@ -88,7 +89,15 @@ void DayWindow::BeamNotified(QObject* sender) {
       CopyToClipboard(WithLineEnds(edit_->K_DateText()));
       TBeam::SetCopyRequested(false);
     }
-  } else if (tag.startsWith('C')) {
+  } else if (tag == "chClock") {
+    // The clock's legal time of day becomes the window's time of day.
+    if (auto* clock = qobject_cast<TClockProgram*>(beam_->Program(0))) {
+      edit_->SetTimeText(clock->LegalTimeOfDay());
+    }
+  } else if (tag == "Change") {
+    DayChanged();
+  } else if (tag.startsWith('C') || tag == "P7" || tag == "P8" || tag == "P9") {
+    // A result: a program tag of the same name comes from Progr, not from Copy.
     if (fromCopy && TBeam::CopyRequested()) {
       CopyToClipboard(beam_->ResultText().toStdString());
       TBeam::SetCopyRequested(false);
@@ -103,8 +112,6 @@ void DayWindow::BeamNotified(QObject* sender) {
                                             JDToDateText(std::to_string(std::max(jd, today))),
                                             program->FirstCounts(), program->LastCounts())));
     }
-  } else if (tag == "Change") {
-    DayChanged();
   }
   if (sender && sender->objectName() == "Progr") Layout();
   if (!sender && tag == "P") Layout();

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/day_window.hpp"
+#include "app/program_screenshots.hpp"
 #include "controls/date_edit.hpp"
 #include "controls/month_sheet.hpp"
 #include "controls/sep_edit.hpp"
@@ -204,5 +205,7 @@ int main(int argc, char* argv[]) {
     number.SetFloatValue(1234567.891L);
     ok &= Save(number, directory, "numeric_edit");
   }
+  ok &= kal::RenderToolPrograms(
+      [&directory](QWidget& widget, const QString& name) { return Save(widget, directory, name); });
   return ok ? 0 : 1;
 }

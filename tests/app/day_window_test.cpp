@@ -10,6 +10,7 @@
 #include "controls/sep_edit.hpp"
 #include "controls/step_panel.hpp"
 #include "controls/tool_panel/beam_button.hpp"
+#include "controls/tool_panel/program_slots.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/services/clock.hpp"
 #include "core/texts/day_description.hpp"
@@ -119,6 +120,33 @@ TEST(DayWindow, OwnsTheToolPanelUnderTheDateEdit) {
   edit->SetCalendar("J");
   EXPECT_FALSE(beam->Gregorian());
   EXPECT_FALSE(beam->Button("Progr")->isVisible());
+  EXPECT_TRUE(sink->Messages().empty());
+}
+
+// The clock's legal time of day becomes the window's; the date-format blocks are copied.
+TEST(DayWindow, TakesTheClocksTimeAndCopiesTheFormatBlocks) {
+  auto sink = std::make_shared<RecordingMessageSink>();
+  ScopedMessageSink messages(sink);
+  DayWindow window;
+  TBeam* beam = window.Beam();
+  window.DateEdit()->SetDateText("05.03.2026");
+  auto* clock = qobject_cast<TClockProgram*>(beam->Program(0));
+  ASSERT_NE(clock, nullptr);
+  clock->Clock()->SetLegalTimeOfDay("07:08:09");
+  beam->SetShowProgr("Time");
+  EXPECT_EQ(window.DateEdit()->K_Time(), "07:08:09");
+  // An edited clock field moves the window's time of day with the legal time.
+  clock->Clock()->TimeField(4)->SetTimeText("10:08");
+  EXPECT_EQ(window.DateEdit()->K_Time(), "11:08:00");
+
+  for (const char* program : {"NumDateForm", "ANumDateForm", "ITDateForm"}) {
+    beam->SetShowProgr(program);
+    CopyToClipboard("");
+    QTest::mouseClick(beam->Button("Copy"), Qt::LeftButton);
+    EXPECT_EQ(ClipboardText(), beam->ResultText().toStdString()) << program;
+    EXPECT_FALSE(ClipboardText().empty()) << program;
+  }
+  EXPECT_EQ(ClipboardText().rfind("XSDateTime\r\n2026-03-05T", 0), 0u);
   EXPECT_TRUE(sink->Messages().empty());
 }
 
