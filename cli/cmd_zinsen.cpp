@@ -7,10 +7,12 @@
 #include "cli/value_args.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/interest_days.hpp"
+#include "core/calendar/regions.hpp"
 #include "core/numbers/currencies.hpp"
-#include "core/numbers/interest.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
+#include "core/numbers/separators.hpp"
+#include "core/texts/interest_run.hpp"
 
 namespace kal::cli {
 namespace {
@@ -18,7 +20,9 @@ namespace {
 constexpr const char* kZinsenHelp =
     "Aufruf: kal zinsen --kapital K --zins P --von DATUM --bis DATUM --methode N\n"
     "                   [--erster exkl|inkl] [--letzter exkl|inkl] [--rundung kaufm|mathe]\n"
-    "                   [--zwischen Y] [--ende Z] [--waehrung CODE] [--json]\n"
+    "                   [--zwischen Y] [--ende Z] [--waehrung CODE] [--faellig DATUM]\n"
+    "                   [--zahlungsland CODE|NAME] [--valuta 0|1|2] [--bericht]\n"
+    "                   [--zeitraumtext] [--json]\n"
     "\n"
     "Berechnet einfache Zinsen auf ein Kapital für ganze Zinsjahre und die übrigen\n"
     "Zinstage. Jeder Zwischenschritt wird gerundet, bevor der nächste ihn verwendet.\n"
@@ -46,132 +50,56 @@ constexpr const char* kZinsenHelp =
     "                  Voreinstellung 2\n"
     "  --waehrung CODE Währung des Kapitals (Voreinstellung EUR); für DEM, ATS und die\n"
     "                  anderen früheren Euro-Währungen kommen die Beträge in EUR hinzu\n"
-    "  --json          ein JSON-Objekt statt Text\n";
-
-enum class Family { kActAct, kAct365, kAct360, k30360 };
-
-Family FamilyOf(int method) {
-  switch (method) {
-    case 3:
-    case 4:
-      return Family::kActAct;
-    case 7:
-    case 8:
-      return Family::kAct365;
-    case 5:
-    case 6:
-      return Family::kAct360;
-    default:
-      return Family::k30360;
-  }
-}
+    "  --faellig DATUM Fälligkeitstag; Voreinstellung der Endtag (ein früherer Tag gilt\n"
+    "                  als bestätigt)\n"
+    "  --zahlungsland  Land, in dem der Betrag fällig ist, als Kürzel (D-BY) oder Name\n"
+    "                  (Bayern); Voreinstellung Niedersachsen\n"
+    "  --valuta        Art des Valutatages: 0 Werktag ohne Samstag (Voreinstellung),\n"
+    "                  1 Werktag, 2 jeder Tag\n"
+    "  --bericht       der Bericht der Berechnung, wie ihn das Zinsfenster zeigt\n"
+    "  --zeitraumtext  die einzeilige und die ausführliche Zeitdifferenz der Daten\n"
+    "  --json          ein JSON-Objekt mit allen Ergebnissen statt Text\n";
 
 struct Request {
-  long double capital = 0;
-  long double rate = 0;
-  std::string from;
-  std::string to;
-  int method = 0;
-  bool f1 = false;
-  bool f2 = true;
-  int rounding = kRoundGerman;
-  int Y = 5;
-  int Z = 2;
-  std::string currency = kPreselectedCurrency;
+  InterestInput input;
+  int method = 0;  // the method number of --methode
 };
-
-struct Result {
-  Amount capital;
-  Amount rate;
-  int years = 0;
-  int days = 0;
-  int daysNormal = 0;
-  int daysLeap = 0;
-  std::string label;
-  std::string labelLeap;
-  InterestAmounts amounts;
-  bool euro = false;
-  Amount capitalEur;
-  Amount sumEur;
-  Amount totalEur;
-  bool overflow = false;
-};
-
-bool Overflowed(const Amount& amount) {
-  return amount.text == "0" && amount.value == -1;
-}
-
-Result Compute(const Request& q) {
-  Result r;
-  InterestDays(q.method, q.from, q.to, q.f1, q.f2, r.days, r.years, r.daysNormal, r.daysLeap,
-               r.label, r.labelLeap);
-  // The amounts the formulas see are the ones shown: capital at Z, rate at 3 decimals.
-  RoundByMethod(q.rounding, q.Z, q.capital, r.capital.text, r.capital.value);
-  RoundByMethod(q.rounding, 3, q.rate, r.rate.text, r.rate.value);
-  const long double K = r.capital.value;
-  const long double p = r.rate.value;
-  switch (FamilyOf(q.method)) {
-    case Family::kActAct:
-      InterestActAct(q.rounding, q.Y, q.Z, K, p, r.years, r.daysNormal, r.daysLeap, r.amounts);
-      break;
-    case Family::kAct365:
-      InterestAct365(q.rounding, q.Y, q.Z, K, p, r.years, r.days, r.amounts);
-      break;
-    case Family::kAct360:
-      InterestAct360(q.rounding, q.Y, q.Z, K, p, r.years, r.days, r.amounts);
-      break;
-    case Family::k30360:
-      Interest30360(q.rounding, q.Y, q.Z, K, p, r.years, r.days, r.amounts);
-      break;
-  }
-  // An amount beyond the rounding's limit spoils every later step: the sums are given as the
-  // failure mark instead of a number built on it.
-  const InterestAmounts& a = r.amounts;
-  r.overflow = Overflowed(a.perYear) || Overflowed(a.yearsPart) || Overflowed(a.perDay) ||
-               Overflowed(a.daysPart) || Overflowed(a.perLeapDay) || Overflowed(a.leapDaysPart) ||
-               Overflowed(a.sum) || Overflowed(a.total);
-  if (r.overflow) {
-    r.amounts.sum = r.amounts.total = Amount{"0", -1};
-  }
-  r.euro = IsEuroCurrency(q.currency);
-  if (r.euro) {
-    ToEuro(q.currency, q.Z, K, r.capitalEur.text, r.capitalEur.value);
-    ToEuro(q.currency, q.Z, r.amounts.sum.value, r.sumEur.text, r.sumEur.value);
-    RoundDecimal(r.capitalEur.value + r.sumEur.value, q.Z, "german", r.totalEur.text,
-                 r.totalEur.value);
-    if (r.overflow) r.sumEur = r.totalEur = Amount{"0", -1};
-  }
-  return r;
-}
 
 std::string Line(const std::string& label, const std::string& value) {
   return LabelLine(label, value, 40);
 }
 
-std::string Text(const Request& q, const Result& r) {
-  const bool actAct = FamilyOf(q.method) == Family::kActAct;
-  const std::string code = " " + q.currency;
+std::string Trimmed(const std::string& field) {
+  const auto first = field.find_first_not_of(' ');
+  return first == std::string::npos ? "" : field.substr(first);
+}
+
+std::string IsoDate(const std::string& date) {
+  if (date.size() != 10) return "";
+  return date.substr(6, 4) + "-" + date.substr(3, 2) + "-" + date.substr(0, 2);
+}
+
+std::string Text(const Request& q, const InterestRun& r) {
+  const InterestInput& in = q.input;
+  const std::string code = " " + in.currency;
+  const InterestFields& f = r.fields;
   std::string out;
-  out += Line("Zinsmethode", InterestMethodCaption(q.method));
-  out += Line("Zeitraum", q.from + " bis " + q.to);
-  out += Line("Anfangstag", q.f1 ? "wird verzinst" : "wird NICHT verzinst");
-  out += Line("Endtag", q.f2 ? "wird verzinst" : "wird NICHT verzinst");
-  out += Line("Kapital", r.capital.text + code);
-  out += Line("Zinssatz pro Jahr", TrimZeros(r.rate.text) + " %");
-  out += Line("Rundung", std::string(q.rounding == kRoundGerman ? "kaufm." : "mathe.") +
-                             ", Zwischenergebnisse auf " + std::to_string(q.Y) +
-                             ", Endergebnisse auf " + std::to_string(q.Z) + " Dezimalstellen");
-  out += Line("Zinsjahre", std::to_string(r.years));
-  if (actAct) {
-    out += Line(r.label, std::to_string(r.daysNormal));
-    out += Line(r.labelLeap, std::to_string(r.daysLeap));
-  } else {
-    out += Line(r.label, std::to_string(r.days));
-  }
+  out += Line("Zinsmethode", r.methodCaption);
+  out += Line("Zeitraum", r.start + " bis " + r.end);
+  out += Line("Anfangstag", in.startCounts ? "wird verzinst" : "wird NICHT verzinst");
+  out += Line("Endtag", in.endCounts ? "wird verzinst" : "wird NICHT verzinst");
+  out += Line("Kapital", Trimmed(f.Edt_Capital) + code);
+  out += Line("Zinssatz pro Jahr", TrimZeros(f.Edt_rent) + " %");
+  out += Line("Rundung", RoundingCaptions()[in.roundingEntry] + ", Zwischenergebnisse auf " +
+                             std::to_string(r.intermediateDecimals) + ", Endergebnisse auf " +
+                             std::to_string(r.finalDecimals) + " Dezimalstellen");
+  out += Line("Zinsjahre", f.Edt_YearT);
+  out += Line(r.dayLabel, f.Edt_NormalYearT);
+  if (r.leapRowShown) out += Line(r.leapDayLabel, f.Edt_LeapYearT);
   const InterestAmounts& a = r.amounts;
   out += Line("Zins pro Jahr", a.perYear.text + code);
   out += Line("Zinsjahre x Zins pro Jahr", a.yearsPart.text + code);
-  if (actAct) {
+  if (r.leapRowShown) {
     out += Line("Zins pro Tag im Normaljahr", a.perDay.text + code);
     out += Line("Zinstage im Normaljahr x Zins pro Tag", a.daysPart.text + code);
     out += Line("Zins pro Tag im Schaltjahr", a.perLeapDay.text + code);
@@ -183,47 +111,128 @@ std::string Text(const Request& q, const Result& r) {
   out += Line("Summe der Zinsbeträge", a.sum.text + code);
   out += Line("Kapital + Zinsen", a.total.text + code);
   if (r.euro) {
-    out += Line("Umrechnung", "1 EUR = " + EuroRate(q.currency) + code);
+    out += Line("Umrechnung", "1 EUR = " + r.euroRate + code);
     out += Line("Kapital in EUR", r.capitalEur.text + " EUR");
-    out += Line("Summe der Zinsbeträge in EUR", r.sumEur.text + " EUR");
-    out += Line("Kapital + Zinsen in EUR", r.totalEur.text + " EUR");
+    out += Line("Summe der Zinsbeträge in EUR", r.rentSumEur.text + " EUR");
+    out += Line("Kapital + Zinsen in EUR", r.sumEur.text + " EUR");
   }
+  out += Line("Fällig am", r.dueDate);
+  out += Line("Valuta",
+              r.valuta + " (" + ValutaKindCaptions()[in.valutaKind] + " in " + in.payRegion + ")");
+  for (const std::string& line : r.valutaExplanation) out += line + "\n";
   if (r.overflow) {
     out += "Überlauf: Beträge über 2147483646 können nicht gerundet werden; sie stehen als 0.\n";
   }
   return out;
 }
 
-std::string JsonText(const Request& q, const Result& r) {
-  const bool actAct = FamilyOf(q.method) == Family::kActAct;
+// An amount as its text and, beside it, as the number the text shows (the overflow's "0"
+// is 0); both null where the window leaves the field empty.
+void AddAmount(Json::Object& object, const std::string& key, const Amount& amount, bool shown) {
+  long double value = 0;
+  const bool number = shown && ReadDecimal(amount.text, value);
+  object.emplace_back(key, shown ? Json(amount.text) : Json());
+  object.emplace_back(key + "_value", number ? Json(static_cast<double>(value)) : Json());
+}
+
+Json LinesJson(const std::vector<std::string>& lines) {
+  Json::Array array;
+  for (const std::string& line : lines) array.emplace_back(line);
+  return array;
+}
+
+std::string JsonText(const Request& q, const InterestRun& r) {
+  const InterestInput& in = q.input;
+  const bool actAct = r.leapRowShown;
   const InterestAmounts& a = r.amounts;
   const auto onlyActAct = [actAct](const Json& value) { return actAct ? value : Json(); };
-  const auto onlyEuro = [&r](const Amount& amount) { return r.euro ? Json(amount.text) : Json(); };
-  return Json(Json::Object{
-                  {"interest_years", r.years},
-                  {"days", r.days},
-                  {"days_normal", onlyActAct(r.daysNormal)},
-                  {"days_leap", onlyActAct(r.daysLeap)},
-                  {"label", r.label},
-                  {"label_leap", Json::OrNull(r.labelLeap)},
-                  {"interest_per_year", a.perYear.text},
-                  {"years_part", a.yearsPart.text},
-                  {"interest_per_day", a.perDay.text},
-                  {"days_part", a.daysPart.text},
-                  {"interest_per_leap_day", onlyActAct(a.perLeapDay.text)},
-                  {"leap_days_part", onlyActAct(a.leapDaysPart.text)},
-                  {"interest_sum", a.sum.text},
-                  {"total", a.total.text},
-                  {"capital_eur", onlyEuro(r.capitalEur)},
-                  {"interest_sum_eur", onlyEuro(r.sumEur)},
-                  {"total_eur", onlyEuro(r.totalEur)},
-              })
-             .Dump() +
-         "\n";
+  Json::Object o = {
+      {"method", q.method},
+      {"method_caption", r.methodCaption},
+      {"start", r.start},
+      {"start_iso", IsoDate(r.start)},
+      {"start_counts", in.startCounts},
+      {"end", r.end},
+      {"end_iso", IsoDate(r.end)},
+      {"end_counts", in.endCounts},
+      {"dates_swapped", r.datesSwapped},
+      {"currency", in.currency},
+      {"rounding", RoundingCaptions()[in.roundingEntry]},
+      {"intermediate_decimals", r.intermediateDecimals},
+      {"final_decimals", r.finalDecimals},
+  };
+  AddAmount(o, "capital", r.capital, true);
+  AddAmount(o, "rate", r.rate, true);
+  o.insert(o.end(), {
+                        {"interest_years", r.years},
+                        {"days", r.days},
+                        {"days_normal", onlyActAct(r.daysNormal)},
+                        {"days_leap", onlyActAct(r.daysLeap)},
+                        {"label", r.dayLabel},
+                        {"label_leap", Json::OrNull(r.leapDayLabel)},
+                    });
+  AddAmount(o, "interest_per_year", a.perYear, true);
+  AddAmount(o, "years_part", a.yearsPart, true);
+  AddAmount(o, "interest_per_day", a.perDay, true);
+  AddAmount(o, "days_part", a.daysPart, true);
+  AddAmount(o, "interest_per_leap_day", a.perLeapDay, actAct);
+  AddAmount(o, "leap_days_part", a.leapDaysPart, actAct);
+  AddAmount(o, "interest_sum", a.sum, true);
+  AddAmount(o, "total", a.total, true);
+  o.emplace_back("euro_rate", r.euro ? Json(r.euroRate) : Json());
+  AddAmount(o, "capital_eur", r.capitalEur, r.euro);
+  AddAmount(o, "interest_sum_eur", r.rentSumEur, r.euro);
+  AddAmount(o, "total_eur", r.sumEur, r.euro);
+  o.insert(o.end(), {
+                        {"overflow", r.overflow},
+                        {"start_marker", Json::OrNull(r.Label25)},
+                        {"end_marker", Json::OrNull(r.Label26)},
+                        {"due_date", r.dueDate},
+                        {"due_date_iso", IsoDate(r.dueDate)},
+                        {"payment_region", in.payRegion},
+                        {"payment_region_code", r.payRegionCode},
+                        {"value_day_kind", in.valutaKind},
+                        {"value_day_kind_caption", ValutaKindCaptions()[in.valutaKind]},
+                        {"value_date", Json::OrNull(r.valuta)},
+                        {"value_date_iso", Json::OrNull(IsoDate(r.valuta))},
+                        {"value_date_explanation", LinesJson(r.valutaExplanation)},
+                        {"period_line", r.periodLine},
+                        {"period_text", LinesJson(r.periodText)},
+                        {"report", LinesJson(r.report)},
+                    });
+  return Json(o).Dump() + "\n";
+}
+
+// The name in the payment region list of a name or a region code; "" for neither.
+std::string PayRegionName(const std::string& text) {
+  const std::vector<std::string>& names = PayRegionNames();
+  for (const std::string& candidate : {text, RegionNameOfCode(text)}) {
+    for (const std::string& name : names) {
+      if (!candidate.empty() && name == candidate) return name;
+    }
+  }
+  return "";
+}
+
+int ListEntryOfMethod(int method) {
+  for (int entry = 0; InterestMethodOfListEntry(entry) >= 0; ++entry) {
+    if (InterestMethodOfListEntry(entry) == method) return entry;
+  }
+  return -1;
+}
+
+// The number as the window's field would hold it: the core's decimal separator.
+std::string FieldNumber(const std::string& typed) {
+  std::string text = typed;
+  for (char& c : text) {
+    if (c == ',' || c == '.') c = DecimalSeparator();
+  }
+  return text;
 }
 
 // Reads every option into the request; the German message of the first refusal, else "".
 std::string ReadRequest(const ParsedArgs& parsed, Request& q) {
+  InterestInput& in = q.input;
   for (const char* required : {"--kapital", "--zins", "--von", "--bis", "--methode"}) {
     if (parsed.values.count(required) == 0) {
       return std::string("Die Option ") + required + " fehlt.";
@@ -236,55 +245,83 @@ std::string ReadRequest(const ParsedArgs& parsed, Request& q) {
   if (capital.value > kRoundingLimit || rate.value > kRoundingLimit) {
     return "Kapital und Zinssatz dürfen höchstens 2147483646 betragen.";
   }
-  q.capital = capital.value;
-  q.rate = rate.value;
+  in.capital = FieldNumber(parsed.Value("--kapital", ""));
+  in.rate = FieldNumber(parsed.Value("--zins", ""));
   const IntArg method = ReadIntArg(parsed.Value("--methode", ""), "--methode", 0, 11);
   if (!method.ok()) return method.error;
   if (method.value == 2) return "Die Zinsmethode 2 gibt es nicht; erlaubt sind 0, 1 und 3 bis 11.";
   q.method = method.value;
+  in.methodEntry = ListEntryOfMethod(method.value);
   const CountFlag first = ReadCountFlag(parsed, "--erster", false);
   if (!first.ok()) return first.error;
   const CountFlag last = ReadCountFlag(parsed, "--letzter", true);
   if (!last.ok()) return last.error;
-  q.f1 = first.counts;
-  q.f2 = last.counts;
+  in.startCounts = first.counts;
+  in.endCounts = last.counts;
   const std::string rounding = parsed.Value("--rundung", "kaufm");
   if (rounding != "kaufm" && rounding != "mathe") {
     return "Ungültige Rundung „" + rounding + "“: erwartet wird kaufm oder mathe.";
   }
-  q.rounding = rounding == "kaufm" ? kRoundGerman : kRoundMath;
+  in.roundingEntry = rounding == "kaufm" ? 0 : 1;
   const IntArg y = ReadIntArg(parsed.Value("--zwischen", "5"), "--zwischen", 0, 8);
   if (!y.ok()) return y.error;
   const IntArg z = ReadIntArg(parsed.Value("--ende", "2"), "--ende", 0, 8);
   if (!z.ok()) return z.error;
-  q.Y = y.value;
-  q.Z = std::min(z.value, y.value);  // final results never have more decimals
-  q.currency = parsed.Value("--waehrung", kPreselectedCurrency);
+  in.intermediateDecimals = y.value;
+  in.finalDecimals = z.value;
+  in.currency = parsed.Value("--waehrung", kPreselectedCurrency);
   const DateArg from = ReadDateArg(parsed.Value("--von", ""), false);
   if (!from.ok()) return from.error;
   const DateArg to = ReadDateArg(parsed.Value("--bis", ""), false);
   if (!to.ok()) return to.error;
-  // Reversed dates are exchanged; the flags stay with the first and the last day.
-  q.from = FormatDate(GregorianDateOfJD(std::min(from.jd, to.jd)));
-  q.to = FormatDate(GregorianDateOfJD(std::max(from.jd, to.jd)));
+  in.start = FormatDate(GregorianDateOfJD(from.jd));
+  in.end = FormatDate(GregorianDateOfJD(to.jd));
+  // Without a due date the sum falls due at the end of the period. A due date given before
+  // it counts as confirmed: the window would ask, the option is the answer.
+  in.edited = EditedDate::kNone;
+  in.dueDate = FormatDate(GregorianDateOfJD(std::max(from.jd, to.jd)));
+  if (parsed.values.count("--faellig")) {
+    const DateArg due = ReadDateArg(parsed.Value("--faellig", ""), false);
+    if (!due.ok()) return due.error;
+    in.dueDate = FormatDate(GregorianDateOfJD(due.jd));
+    in.earlyDueConfirmed = true;
+  }
+  const std::string region = parsed.Value("--zahlungsland", kPresetPayRegion);
+  in.payRegion = PayRegionName(region);
+  if (in.payRegion.empty()) {
+    return "Unbekanntes Zahlungsland „" + region +
+           "“: erwartet wird ein deutsches oder österreichisches Land als Kürzel (D-BY, A-W) "
+           "oder Name (Bayern, Wien).";
+  }
+  const IntArg kind = ReadIntArg(parsed.Value("--valuta", "0"), "--valuta", 0, 2);
+  if (!kind.ok()) return kind.error;
+  in.valutaKind = kind.value;
   return "";
 }
 
 }  // namespace
 
 Outcome RunZinsen(const Args& args) {
-  const ParsedArgs parsed =
-      ParseArgs(args, {{"--json", "--help"},
-                       {"--kapital", "--zins", "--von", "--bis", "--methode", "--erster",
-                        "--letzter", "--rundung", "--zwischen", "--ende", "--waehrung"}});
+  const ParsedArgs parsed = ParseArgs(
+      args,
+      {{"--json", "--help", "--bericht", "--zeitraumtext"},
+       {"--kapital", "--zins", "--von", "--bis", "--methode", "--erster", "--letzter", "--rundung",
+        "--zwischen", "--ende", "--waehrung", "--faellig", "--zahlungsland", "--valuta"}});
   if (!parsed.error.empty()) return Fail(parsed.error);
   if (parsed.Has("--help")) return {kExitOk, kZinsenHelp, ""};
   if (!parsed.positional.empty()) return Fail("Unerwartetes Argument: " + parsed.positional[0]);
   Request request;
   const std::string error = ReadRequest(parsed, request);
   if (!error.empty()) return Fail(error);
-  const Result result = Compute(request);
-  return {kExitOk, parsed.Has("--json") ? JsonText(request, result) : Text(request, result), ""};
+  const InterestRun run = RunInterest(request.input);
+  if (parsed.Has("--json")) return {kExitOk, JsonText(request, run), ""};
+  if (!parsed.Has("--bericht") && !parsed.Has("--zeitraumtext")) {
+    return {kExitOk, Text(request, run), ""};
+  }
+  std::string out;
+  if (parsed.Has("--bericht")) out += JoinLines(run.report);
+  if (parsed.Has("--zeitraumtext")) out += run.periodLine + "\n" + JoinLines(run.periodText);
+  return {kExitOk, out, ""};
 }
 
 }  // namespace kal::cli

@@ -11,37 +11,47 @@ Args Zinsen(std::vector<std::string> extra) {
   return args;
 }
 
+// Every expected piece must stand in the output.
+void ExpectPieces(const Outcome& outcome, std::initializer_list<const char*> pieces) {
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_EQ(outcome.err, "");
+  for (const char* piece : pieces) {
+    EXPECT_NE(outcome.out.find(piece), std::string::npos) << piece << "\n" << outcome.out;
+  }
+}
+
 TEST(KalZinsen, Actual360WithEuroAmounts) {
   // 90 days of 2021 by actual/360, the capital in marks.
-  const Outcome outcome = RunKal(Zinsen({"--von", "01.01.2021", "--bis", "01.04.2021", "--methode",
-                                         "5", "--waehrung", "DEM", "--json"}));
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.err, "");
-  EXPECT_EQ(outcome.out,
-            "{\"interest_years\": 0, \"days\": 90, \"days_normal\": null, \"days_leap\": null, "
-            "\"label\": \"Zinstage\", \"label_leap\": null, "
-            "\"interest_per_year\": \"55,00000\", \"years_part\": \"0,00000\", "
-            "\"interest_per_day\": \"0,15278\", \"days_part\": \"13,75020\", "
-            "\"interest_per_leap_day\": null, \"leap_days_part\": null, "
-            "\"interest_sum\": \"13,75\", \"total\": \"1013,75\", "
-            "\"capital_eur\": \"511,29\", \"interest_sum_eur\": \"7,03\", "
-            "\"total_eur\": \"518,32\"}\n");
+  ExpectPieces(RunKal(Zinsen({"--von", "01.01.2021", "--bis", "01.04.2021", "--methode", "5",
+                              "--waehrung", "DEM", "--json"})),
+               {"\"interest_years\": 0, \"days\": 90, \"days_normal\": null, \"days_leap\": null, "
+                "\"label\": \"Zinstage\", \"label_leap\": null, ",
+                "\"interest_per_year\": \"55,00000\", \"interest_per_year_value\": 55, ",
+                "\"years_part\": \"0,00000\", \"years_part_value\": 0, ",
+                "\"interest_per_day\": \"0,15278\", \"interest_per_day_value\": 0.15278, ",
+                "\"days_part\": \"13,75020\", \"days_part_value\": 13.7502, ",
+                "\"interest_per_leap_day\": null, \"interest_per_leap_day_value\": null, ",
+                "\"interest_sum\": \"13,75\", \"interest_sum_value\": 13.75, ",
+                "\"total\": \"1013,75\", \"total_value\": 1013.75, \"euro_rate\": \"1,95583\", ",
+                "\"capital_eur\": \"511,29\", \"capital_eur_value\": 511.29, ",
+                "\"interest_sum_eur\": \"7,03\", \"interest_sum_eur_value\": 7.03, ",
+                "\"total_eur\": \"518,32\", \"total_eur_value\": 518.32, \"overflow\": false"});
 }
 
 TEST(KalZinsen, ActualActualSplitsTheDays) {
   // One whole year, 30 days of 2018 and 31 days of the leap year 2020.
-  const Outcome outcome =
-      RunKal(Zinsen({"--von", "01.12.2018", "--bis", "31.01.2020", "--methode", "3", "--json"}));
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.out,
-            "{\"interest_years\": 1, \"days\": 61, \"days_normal\": 30, \"days_leap\": 31, "
-            "\"label\": \"Zinstage im Normaljahr 2018\", "
-            "\"label_leap\": \"Zinstage im Schaltjahr 2020\", "
-            "\"interest_per_year\": \"55,00000\", \"years_part\": \"55,00000\", "
-            "\"interest_per_day\": \"0,15069\", \"days_part\": \"4,52070\", "
-            "\"interest_per_leap_day\": \"0,15027\", \"leap_days_part\": \"4,65837\", "
-            "\"interest_sum\": \"64,18\", \"total\": \"1064,18\", "
-            "\"capital_eur\": null, \"interest_sum_eur\": null, \"total_eur\": null}\n");
+  ExpectPieces(
+      RunKal(Zinsen({"--von", "01.12.2018", "--bis", "31.01.2020", "--methode", "3", "--json"})),
+      {"\"interest_years\": 1, \"days\": 61, \"days_normal\": 30, \"days_leap\": 31, "
+       "\"label\": \"Zinstage im Normaljahr 2018\", "
+       "\"label_leap\": \"Zinstage im Schaltjahr 2020\", ",
+       "\"interest_per_year\": \"55,00000\"", "\"years_part\": \"55,00000\"",
+       "\"interest_per_day\": \"0,15069\"", "\"days_part\": \"4,52070\"",
+       "\"interest_per_leap_day\": \"0,15027\"", "\"leap_days_part\": \"4,65837\"",
+       "\"interest_sum\": \"64,18\"", "\"total\": \"1064,18\"",
+       "\"euro_rate\": null, \"capital_eur\": null, \"capital_eur_value\": null, "
+       "\"interest_sum_eur\": null, \"interest_sum_eur_value\": null, \"total_eur\": null, "
+       "\"total_eur_value\": null"});
 }
 
 TEST(KalZinsen, OptionsChangeTheResult) {
@@ -68,7 +78,7 @@ TEST(KalZinsen, OptionsChangeTheResult) {
        "\"interest_per_year\": \"0,12\""},
       // Equal dates, first day not counted: no days, the total is the capital.
       {{"--von", "15.06.2021", "--bis", "15.06.2021", "--methode", "7"},
-       "\"interest_sum\": \"0,00\", \"total\": \"1000,00\""},
+       "\"interest_sum\": \"0,00\", \"interest_sum_value\": 0, \"total\": \"1000,00\""},
       {{"--von", "15.03.2019", "--bis", "10.06.2021", "--methode", "11"},
        "\"interest_years\": 2, \"days\": 86,"},
   };
@@ -90,8 +100,11 @@ TEST(KalZinsen, OverflowGivesZeroSums) {
   for (const char* expected :
        {"\"interest_years\": 5, \"days\": 365,", "\"years_part\": \"0\",",
         "\"interest_per_day\": \"5479452,05480\"", "\"days_part\": \"2000000000,00200\"",
-        "\"interest_sum\": \"0\", \"total\": \"0\", \"capital_eur\": \"1022583762,39\", "
-        "\"interest_sum_eur\": \"0\", \"total_eur\": \"0\"}"}) {
+        "\"interest_sum\": \"0\", \"interest_sum_value\": 0, \"total\": \"0\", \"total_value\": 0",
+        "\"capital_eur\": \"1022583762,39\"",
+        "\"interest_sum_eur\": \"0\", \"interest_sum_eur_value\": 0, \"total_eur\": \"0\", "
+        "\"total_eur_value\": 0, \"overflow\": true",
+        "\"report\": [\"\", \"\", \"\", \"          Datenüberlauf!\""}) {
     EXPECT_NE(outcome.out.find(expected), std::string::npos) << expected << "\n" << outcome.out;
   }
   const Outcome text = RunKal({"zinsen", "--kapital", "2000000000", "--zins", "100", "--von",
