@@ -166,5 +166,89 @@ TEST(KalZinsen, BadInputIsRefused) {
   EXPECT_EQ(RunKal({"zinsen", "--help"}).exitCode, 0);
 }
 
+TEST(KalZinsen, ReportAndPeriodTexts) {
+  // 30/360 from the 31st: the report's two-line period; due on a Sunday in Bavaria.
+  const Outcome report =
+      RunKal(Zinsen({"--von", "31.01.2021", "--bis", "30.04.2021", "--methode", "0", "--waehrung",
+                     "DEM", "--faellig", "02.05.2021", "--zahlungsland", "D-BY", "--bericht"}));
+  ExpectPieces(report,
+               {"\n                                      Kapital            1000,00 DEM\n"
+                "5,5 % Zinsen\n30/360 im Kalenderjahr\nvom 31.01.2021 = 30.01.2021 (excl.)\n"
+                "bis 30.04.2021 (incl.)                                     13,75 DEM\n",
+                "Die Summe wäre am 02.05.2021 fällig; dieser Tag ist\n"
+                "aber kein Werktag ohne Samstag in Bayern,\n"
+                "deshalb ist das Fälligkeitsdatum der 03.05.2021.\n",
+                "Fällig am 03.05.2021:                 Summe               518,32 EUR\n"});
+  EXPECT_EQ(report.out.find("Zeitjahre"), std::string::npos);
+
+  const Outcome period = RunKal(
+      Zinsen({"--von", "31.12.2019", "--bis", "01.01.2021", "--methode", "7", "--zeitraumtext"}));
+  ExpectPieces(period, {"1 Zeitjahr, 1 Tag  oder  1 Kalenderjahr, 1 Tag  oder  "
+                        "0 Röm. Kalenderjahre, 367 Tage\n\n"
+                        "Vom 31.12.2019 (excl.) bis zum 01.01.2021 (incl.) sind vergangen:\n\n"
+                        "367 Tage\n"});
+  EXPECT_EQ(period.out.find("Kapital"), std::string::npos);
+}
+
+TEST(KalZinsen, DueDateRegionAndKindOfValueDay) {
+  struct Case {
+    std::vector<std::string> extra;
+    std::vector<const char*> expected;
+  };
+  const Case cases[] = {
+      // Without --faellig the sum falls due at the end of the period (a Thursday here).
+      {{},
+       {"\"due_date\": \"01.04.2021\", \"due_date_iso\": \"2021-04-01\"",
+        "\"value_date\": \"01.04.2021\"", "\"value_date_explanation\": []"}},
+      // A due date before the end stays: the option is the confirmation.
+      {{"--faellig", "15.03.2021"}, {"\"due_date\": \"15.03.2021\""}},
+      {{"--faellig", "06.01.2022", "--zahlungsland", "Bayern"},
+       {"\"payment_region\": \"Bayern\", \"payment_region_code\": \"D-BY\"",
+        "\"value_date\": \"07.01.2022\"", "aber kein Werktag ohne Samstag in Bayern,"}},
+      {{"--faellig", "06.01.2022"}, {"\"value_date\": \"06.01.2022\""}},
+      {{"--faellig", "08.05.2021", "--valuta", "1"}, {"\"value_date\": \"08.05.2021\""}},
+      {{"--faellig", "08.05.2021", "--valuta", "0"}, {"\"value_date\": \"10.05.2021\""}},
+      {{"--faellig", "09.05.2021", "--valuta", "2"},
+       {"\"value_day_kind_caption\": \"jeder Tag\", \"value_date\": \"09.05.2021\""}},
+      {{"--zahlungsland", "A-W"}, {"\"payment_region\": \"Wien\""}},
+  };
+  for (const Case& c : cases) {
+    Args args = Zinsen({"--von", "01.01.2021", "--bis", "01.04.2021", "--methode", "5", "--json"});
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const Outcome outcome = RunKal(args);
+    for (const char* piece : c.expected) {
+      EXPECT_NE(outcome.out.find(piece), std::string::npos) << piece << "\n" << outcome.out;
+    }
+  }
+  const Outcome text = RunKal(Zinsen(
+      {"--von", "01.01.2021", "--bis", "01.04.2021", "--methode", "5", "--faellig", "03.04.2021"}));
+  ExpectPieces(text, {"Fällig am:                              03.04.2021\n"
+                      "Valuta:                                 06.04.2021 (Werktag ohne Samstag "
+                      "in Niedersachsen)\n"
+                      "Die Summe wäre am 03.04.2021 fällig; dieser Tag ist\n"});
+}
+
+TEST(KalZinsen, BadDueDateRegionOrKindIsRefused) {
+  struct Case {
+    std::vector<std::string> extra;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--faellig", "31.04.2021"}, "diesen Tag gibt es"},
+      {{"--zahlungsland", "D"}, "Unbekanntes Zahlungsland"},
+      {{"--zahlungsland", "Atlantis"}, "Unbekanntes Zahlungsland"},
+      {{"--valuta", "3"}, "0 bis 2"},
+      {{"--bericht", "ja"}, "Unerwartetes Argument"},
+  };
+  for (const Case& c : cases) {
+    Args args = Zinsen({"--von", "01.01.2021", "--bis", "01.04.2021", "--methode", "5"});
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const Outcome outcome = RunKal(args);
+    EXPECT_EQ(outcome.exitCode, 2) << c.message;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+  }
+}
+
 }  // namespace
 }  // namespace kal::cli

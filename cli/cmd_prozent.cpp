@@ -1,0 +1,140 @@
+#include <string>
+
+#include "cli/command.hpp"
+#include "cli/json.hpp"
+#include "cli/text_lines.hpp"
+#include "cli/value_args.hpp"
+#include "core/numbers/separators.hpp"
+#include "core/texts/interest_run.hpp"
+#include "core/texts/percent_run.hpp"
+
+namespace kal::cli {
+namespace {
+
+constexpr const char* kProzentHelp =
+    "Aufruf: kal prozent BETRAG PROZENT [--rundung kaufm|mathe] [--prozentstellen d]\n"
+    "                    [--zwischen Y] [--ende Z] [--endergebnis] [--bericht] [--json]\n"
+    "\n"
+    "Teilt einen Betrag (100 %) nach einem Prozentsatz in den Prozentbetrag und den Rest.\n"
+    "\n"
+    "  BETRAG, PROZENT   Ziffern mit höchstens einem „,“ oder „.“\n"
+    "  --rundung         kaufm (Voreinstellung) oder mathe\n"
+    "  --prozentstellen  Dezimalstellen des Prozentsatzes, 0 bis 8; Voreinstellung 3\n"
+    "  --zwischen Y      Dezimalstellen der Zwischenergebnisse, 0 bis 8; Voreinstellung 5\n"
+    "  --ende Z          Dezimalstellen der Endergebnisse, 0 bis 8, höchstens Y;\n"
+    "                    Voreinstellung 2\n"
+    "  --endergebnis     die Beträge mit Z statt mit Y Dezimalstellen\n"
+    "  --bericht         der Bericht mit Zwischen- und Endergebnis, wie ihn das\n"
+    "                    Zinsfenster zeigt\n"
+    "  --json            ein JSON-Objekt mit allen Ergebnissen statt Text\n";
+
+std::string Trimmed(const std::string& field) {
+  const auto first = field.find_first_not_of(' ');
+  return first == std::string::npos ? "" : field.substr(first);
+}
+
+// The number as the view's field would hold it: the core's decimal separator.
+std::string FieldNumber(const std::string& typed) {
+  std::string text = typed;
+  for (char& c : text) {
+    if (c == ',' || c == '.') c = DecimalSeparator();
+  }
+  return text;
+}
+
+std::string ReadInput(const ParsedArgs& parsed, PercentInput& in) {
+  if (parsed.positional.size() != 2) {
+    return "Erwartet werden genau zwei Zahlen: BETRAG und PROZENT, zum Beispiel: "
+           "kal prozent 1000 12,5";
+  }
+  const NumberArg amount = ReadNumberArg(parsed.positional[0], "BETRAG", true);
+  if (!amount.ok()) return amount.error;
+  const NumberArg percentage = ReadNumberArg(parsed.positional[1], "PROZENT", true);
+  if (!percentage.ok()) return percentage.error;
+  in.amount = FieldNumber(parsed.positional[0]);
+  in.percentage = FieldNumber(parsed.positional[1]);
+  const std::string rounding = parsed.Value("--rundung", "kaufm");
+  if (rounding != "kaufm" && rounding != "mathe") {
+    return "Ungültige Rundung „" + rounding + "“: erwartet wird kaufm oder mathe.";
+  }
+  in.roundingEntry = rounding == "kaufm" ? 0 : 1;
+  const IntArg d = ReadIntArg(parsed.Value("--prozentstellen", "3"), "--prozentstellen", 0, 8);
+  if (!d.ok()) return d.error;
+  const IntArg y = ReadIntArg(parsed.Value("--zwischen", "5"), "--zwischen", 0, 8);
+  if (!y.ok()) return y.error;
+  const IntArg z = ReadIntArg(parsed.Value("--ende", "2"), "--ende", 0, 8);
+  if (!z.ok()) return z.error;
+  in.percentDecimals = d.value;
+  in.intermediateDecimals = y.value;
+  in.finalDecimals = z.value;
+  in.finalResult = parsed.Has("--endergebnis");
+  return "";
+}
+
+// A field's text and, beside it, its number.
+void AddField(Json::Object& object, const std::string& key, const std::string& field,
+              long double value) {
+  object.emplace_back(key, Trimmed(field));
+  object.emplace_back(key + "_value", static_cast<double>(value));
+}
+
+std::string JsonText(const PercentInput& in, const PercentRun& run,
+                     const std::vector<std::string>& report) {
+  Json::Object o = {
+      {"rounding", RoundingCaptions()[in.roundingEntry]},
+      {"percent_decimals", in.percentDecimals},
+      {"intermediate_decimals", run.intermediateDecimals},
+      {"final_decimals", run.finalDecimals},
+      {"amount_decimals", run.amountDecimals},
+      {"hundred", Trimmed(run.Edt_Perc1)},
+  };
+  AddField(o, "amount", run.Edt_Cap1, run.amount);
+  AddField(o, "percentage", run.Edt_Perc2, run.percentage);
+  AddField(o, "percentage_amount", run.Edt_Cap2, run.percentageAmount);
+  AddField(o, "rest_percentage", run.Edt_Perc3, run.restPercentage);
+  AddField(o, "rest_amount", run.Edt_Cap3, run.restAmount);
+  Json::Array lines;
+  for (const std::string& line : report) lines.emplace_back(line);
+  o.emplace_back("report", lines);
+  return Json(o).Dump() + "\n";
+}
+
+std::string Text(const PercentInput& in, const PercentRun& run) {
+  const auto row = [](const std::string& percent, const std::string& amount) {
+    return Trimmed(percent) + " % = " + Trimmed(amount);
+  };
+  std::string out;
+  out += LabelLine("Betrag", row(run.Edt_Perc1, run.Edt_Cap1), 16);
+  out += LabelLine("Prozentbetrag", row(run.Edt_Perc2, run.Edt_Cap2), 16);
+  out += LabelLine("Rest", row(run.Edt_Perc3, run.Edt_Cap3), 16);
+  out += LabelLine("Rundung",
+                   RoundingCaptions()[in.roundingEntry] + ", Prozentsatz auf " +
+                       std::to_string(in.percentDecimals) + ", Beträge auf " +
+                       std::to_string(run.amountDecimals) + " Dezimalstellen",
+                   16);
+  return out;
+}
+
+}  // namespace
+
+Outcome RunProzent(const Args& args) {
+  const ParsedArgs parsed =
+      ParseArgs(args, {{"--endergebnis", "--bericht", "--json", "--help"},
+                       {"--rundung", "--prozentstellen", "--zwischen", "--ende"}});
+  if (!parsed.error.empty()) return Fail(parsed.error);
+  if (parsed.Has("--help")) return {kExitOk, kProzentHelp, ""};
+  PercentInput in;
+  const std::string error = ReadInput(parsed, in);
+  if (!error.empty()) return Fail(error);
+  const PercentRun run = RunPercent(in);
+  if (run.stop == PercentStop::kOverflow) {
+    return Fail("Datenüberlauf: der Betrag oder sein Prozentbetrag liegt über 2147483646.");
+  }
+  PercentRun afterReport;
+  const std::vector<std::string> report = PercentReport(in, afterReport);
+  if (parsed.Has("--json")) return {kExitOk, JsonText(in, run, report), ""};
+  if (parsed.Has("--bericht")) return {kExitOk, JoinLines(report), ""};
+  return {kExitOk, Text(in, run), ""};
+}
+
+}  // namespace kal::cli
