@@ -4,7 +4,6 @@
 #include "cli/json.hpp"
 #include "cli/text_lines.hpp"
 #include "cli/value_args.hpp"
-#include "core/numbers/separators.hpp"
 #include "core/texts/interest_run.hpp"
 #include "core/texts/percent_run.hpp"
 
@@ -28,20 +27,6 @@ constexpr const char* kProzentHelp =
     "                    Zinsfenster zeigt\n"
     "  --json            ein JSON-Objekt mit allen Ergebnissen statt Text\n";
 
-std::string Trimmed(const std::string& field) {
-  const auto first = field.find_first_not_of(' ');
-  return first == std::string::npos ? "" : field.substr(first);
-}
-
-// The number as the view's field would hold it: the core's decimal separator.
-std::string FieldNumber(const std::string& typed) {
-  std::string text = typed;
-  for (char& c : text) {
-    if (c == ',' || c == '.') c = DecimalSeparator();
-  }
-  return text;
-}
-
 std::string ReadInput(const ParsedArgs& parsed, PercentInput& in) {
   if (parsed.positional.size() != 2) {
     return "Erwartet werden genau zwei Zahlen: BETRAG und PROZENT, zum Beispiel: "
@@ -51,22 +36,16 @@ std::string ReadInput(const ParsedArgs& parsed, PercentInput& in) {
   if (!amount.ok()) return amount.error;
   const NumberArg percentage = ReadNumberArg(parsed.positional[1], "PROZENT", true);
   if (!percentage.ok()) return percentage.error;
-  in.amount = FieldNumber(parsed.positional[0]);
-  in.percentage = FieldNumber(parsed.positional[1]);
-  const std::string rounding = parsed.Value("--rundung", "kaufm");
-  if (rounding != "kaufm" && rounding != "mathe") {
-    return "Ungültige Rundung „" + rounding + "“: erwartet wird kaufm oder mathe.";
-  }
-  in.roundingEntry = rounding == "kaufm" ? 0 : 1;
+  in.amount = FieldNumberText(parsed.positional[0]);
+  in.percentage = FieldNumberText(parsed.positional[1]);
+  const RoundingArgs rounding = ReadRoundingArgs(parsed);
+  if (!rounding.ok()) return rounding.error;
   const IntArg d = ReadIntArg(parsed.Value("--prozentstellen", "3"), "--prozentstellen", 0, 8);
   if (!d.ok()) return d.error;
-  const IntArg y = ReadIntArg(parsed.Value("--zwischen", "5"), "--zwischen", 0, 8);
-  if (!y.ok()) return y.error;
-  const IntArg z = ReadIntArg(parsed.Value("--ende", "2"), "--ende", 0, 8);
-  if (!z.ok()) return z.error;
+  in.roundingEntry = rounding.entry;
   in.percentDecimals = d.value;
-  in.intermediateDecimals = y.value;
-  in.finalDecimals = z.value;
+  in.intermediateDecimals = rounding.intermediateDecimals;
+  in.finalDecimals = rounding.finalDecimals;
   in.finalResult = parsed.Has("--endergebnis");
   return "";
 }
@@ -74,7 +53,7 @@ std::string ReadInput(const ParsedArgs& parsed, PercentInput& in) {
 // A field's text and, beside it, its number.
 void AddField(Json::Object& object, const std::string& key, const std::string& field,
               long double value) {
-  object.emplace_back(key, Trimmed(field));
+  object.emplace_back(key, TrimmedField(field));
   object.emplace_back(key + "_value", static_cast<double>(value));
 }
 
@@ -86,7 +65,7 @@ std::string JsonText(const PercentInput& in, const PercentRun& run,
       {"intermediate_decimals", run.intermediateDecimals},
       {"final_decimals", run.finalDecimals},
       {"amount_decimals", run.amountDecimals},
-      {"hundred", Trimmed(run.Edt_Perc1)},
+      {"hundred", TrimmedField(run.Edt_Perc1)},
   };
   AddField(o, "amount", run.Edt_Cap1, run.amount);
   AddField(o, "percentage", run.Edt_Perc2, run.percentage);
@@ -101,7 +80,7 @@ std::string JsonText(const PercentInput& in, const PercentRun& run,
 
 std::string Text(const PercentInput& in, const PercentRun& run) {
   const auto row = [](const std::string& percent, const std::string& amount) {
-    return Trimmed(percent) + " % = " + Trimmed(amount);
+    return TrimmedField(percent) + " % = " + TrimmedField(amount);
   };
   std::string out;
   out += LabelLine("Betrag", row(run.Edt_Perc1, run.Edt_Cap1), 16);

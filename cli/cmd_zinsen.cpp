@@ -11,7 +11,6 @@
 #include "core/numbers/currencies.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
-#include "core/numbers/separators.hpp"
 #include "core/texts/interest_run.hpp"
 
 namespace kal::cli {
@@ -69,11 +68,6 @@ std::string Line(const std::string& label, const std::string& value) {
   return LabelLine(label, value, 40);
 }
 
-std::string Trimmed(const std::string& field) {
-  const auto first = field.find_first_not_of(' ');
-  return first == std::string::npos ? "" : field.substr(first);
-}
-
 std::string IsoDate(const std::string& date) {
   if (date.size() != 10) return "";
   return date.substr(6, 4) + "-" + date.substr(3, 2) + "-" + date.substr(0, 2);
@@ -88,7 +82,7 @@ std::string Text(const Request& q, const InterestRun& r) {
   out += Line("Zeitraum", r.start + " bis " + r.end);
   out += Line("Anfangstag", in.startCounts ? "wird verzinst" : "wird NICHT verzinst");
   out += Line("Endtag", in.endCounts ? "wird verzinst" : "wird NICHT verzinst");
-  out += Line("Kapital", Trimmed(f.Edt_Capital) + code);
+  out += Line("Kapital", TrimmedField(f.Edt_Capital) + code);
   out += Line("Zinssatz pro Jahr", TrimZeros(f.Edt_rent) + " %");
   out += Line("Rundung", RoundingCaptions()[in.roundingEntry] + ", Zwischenergebnisse auf " +
                              std::to_string(r.intermediateDecimals) + ", Endergebnisse auf " +
@@ -221,15 +215,6 @@ int ListEntryOfMethod(int method) {
   return -1;
 }
 
-// The number as the window's field would hold it: the core's decimal separator.
-std::string FieldNumber(const std::string& typed) {
-  std::string text = typed;
-  for (char& c : text) {
-    if (c == ',' || c == '.') c = DecimalSeparator();
-  }
-  return text;
-}
-
 // Reads every option into the request; the German message of the first refusal, else "".
 std::string ReadRequest(const ParsedArgs& parsed, Request& q) {
   InterestInput& in = q.input;
@@ -245,8 +230,8 @@ std::string ReadRequest(const ParsedArgs& parsed, Request& q) {
   if (capital.value > kRoundingLimit || rate.value > kRoundingLimit) {
     return "Kapital und Zinssatz dürfen höchstens 2147483646 betragen.";
   }
-  in.capital = FieldNumber(parsed.Value("--kapital", ""));
-  in.rate = FieldNumber(parsed.Value("--zins", ""));
+  in.capital = FieldNumberText(parsed.Value("--kapital", ""));
+  in.rate = FieldNumberText(parsed.Value("--zins", ""));
   const IntArg method = ReadIntArg(parsed.Value("--methode", ""), "--methode", 0, 11);
   if (!method.ok()) return method.error;
   if (method.value == 2) return "Die Zinsmethode 2 gibt es nicht; erlaubt sind 0, 1 und 3 bis 11.";
@@ -258,17 +243,11 @@ std::string ReadRequest(const ParsedArgs& parsed, Request& q) {
   if (!last.ok()) return last.error;
   in.startCounts = first.counts;
   in.endCounts = last.counts;
-  const std::string rounding = parsed.Value("--rundung", "kaufm");
-  if (rounding != "kaufm" && rounding != "mathe") {
-    return "Ungültige Rundung „" + rounding + "“: erwartet wird kaufm oder mathe.";
-  }
-  in.roundingEntry = rounding == "kaufm" ? 0 : 1;
-  const IntArg y = ReadIntArg(parsed.Value("--zwischen", "5"), "--zwischen", 0, 8);
-  if (!y.ok()) return y.error;
-  const IntArg z = ReadIntArg(parsed.Value("--ende", "2"), "--ende", 0, 8);
-  if (!z.ok()) return z.error;
-  in.intermediateDecimals = y.value;
-  in.finalDecimals = z.value;
+  const RoundingArgs rounding = ReadRoundingArgs(parsed);
+  if (!rounding.ok()) return rounding.error;
+  in.roundingEntry = rounding.entry;
+  in.intermediateDecimals = rounding.intermediateDecimals;
+  in.finalDecimals = rounding.finalDecimals;
   in.currency = parsed.Value("--waehrung", kPreselectedCurrency);
   const DateArg from = ReadDateArg(parsed.Value("--von", ""), false);
   if (!from.ok()) return from.error;

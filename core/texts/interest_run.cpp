@@ -98,20 +98,6 @@ std::string ListEntry(const std::vector<std::string>& list, int entry) {
   return list[static_cast<std::size_t>(entry)];
 }
 
-// Step 12: with "gesamt" the final results never have more decimals than the intermediate
-// ones; with "einzeln" the intermediate ones follow the final ones upwards.
-void CoupleDecimals(bool coupled, int& Y, int& Z, std::vector<std::string>& finalList) {
-  Y = std::clamp(Y, 0, kMaxListDecimals);
-  Z = std::clamp(Z, 0, kMaxListDecimals);
-  if (coupled) {
-    Z = std::min(Z, Y);
-    finalList = DecimalsList(Y);
-  } else {
-    Y = std::max(Y, Z);
-    finalList = DecimalsList(kMaxListDecimals);
-  }
-}
-
 std::string Rule(std::size_t indent, std::size_t length, char c) {
   return std::string(indent, ' ') + std::string(length, c);
 }
@@ -423,6 +409,18 @@ std::vector<std::string> DecimalsList(int highest) {
   std::vector<std::string> list;
   for (int d = 0; d <= highest; ++d) list.push_back(std::to_string(d));
   return list;
+}
+
+void CoupleDecimals(bool coupled, int& Y, int& Z, std::vector<std::string>& finalList) {
+  Y = std::clamp(Y, 0, kMaxListDecimals);
+  Z = std::clamp(Z, 0, kMaxListDecimals);
+  if (coupled) {
+    Z = std::min(Z, Y);
+    finalList = DecimalsList(Y);
+  } else {
+    Y = std::max(Y, Z);
+    finalList = DecimalsList(kMaxListDecimals);
+  }
 }
 
 int RoundingMethodOfEntry(int entry) {

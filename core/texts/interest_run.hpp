@@ -22,6 +22,11 @@ const std::vector<std::string>& ValutaKindCaptions();      // "Werktag ohne Sams
 const std::vector<std::string>& PayRegionNames();          // region names without "Deutschland"
 std::vector<std::string> DecimalsList(int highest);        // "0" to highest
 
+// The decimals coupling of both calculators, clamping Y and Z to 0 to 8 first: with "gesamt"
+// (coupled) the final results never have more decimals than the intermediate ones and the
+// final list ends at Y; with "einzeln" Y follows Z upwards and both lists reach 8.
+void CoupleDecimals(bool coupled, int& Y, int& Z, std::vector<std::string>& finalList);
+
 // The rounding method code of a rounding list position (0 german, 1 math, 2 IEEE); the
 // cut for any other position.
 int RoundingMethodOfEntry(int entry);

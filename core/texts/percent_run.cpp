@@ -46,15 +46,10 @@ std::string PercentLine(const std::string& percent, const std::string& amount) {
 
 PercentRun RunPercent(const PercentInput& in) {
   PercentRun run;
-  run.intermediateDecimals = std::clamp(in.intermediateDecimals, 0, kMaxListDecimals);
-  run.finalDecimals = std::clamp(in.finalDecimals, 0, kMaxListDecimals);
-  if (in.coupledDecimals) {
-    run.finalDecimals = std::min(run.finalDecimals, run.intermediateDecimals);
-    run.finalDecimalsList = DecimalsList(run.intermediateDecimals);
-  } else {
-    run.intermediateDecimals = std::max(run.intermediateDecimals, run.finalDecimals);
-    run.finalDecimalsList = DecimalsList(kMaxListDecimals);
-  }
+  run.intermediateDecimals = in.intermediateDecimals;
+  run.finalDecimals = in.finalDecimals;
+  CoupleDecimals(in.coupledDecimals, run.intermediateDecimals, run.finalDecimals,
+                 run.finalDecimalsList);
   const int method = RoundingMethodOfEntry(in.roundingEntry);
   const int d = std::clamp(in.percentDecimals, 0, kMaxListDecimals);
   long double amount = 0, percentage = 0;
