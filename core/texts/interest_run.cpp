@@ -596,7 +596,7 @@ InterestRun RunInterest(const InterestInput& in) {
   run.capital = Rounded(run.roundingMethod, run.finalDecimals, K);
   run.rate = Rounded(run.roundingMethod, 3, p);
   FillHints(typed, run);
-  if (run.euro) run.currencyLabel += "   =";
+  if (run.euro) run.euroCurrencyLabel = in.currency + "   =";
   if (Overflowed(run.capital) || Overflowed(run.rate)) {
     run.fields.Edt_Capital = Field(TrimBlanks(typed.capital));
     run.fields.Edt_rent = TrimBlanks(typed.rate);

@@ -4,8 +4,9 @@
 // hold them (texts and list positions) to every text the window shows after the run: the
 // result fields, labels, "= 30." markers, hints, the value date, the report and the two
 // period texts. The window and `kal zinsen` both call RunInterest, so they cannot drift
-// apart. What the run cannot do itself (asking the user, moving the calendar) the window
-// does around it: it asks with DueDateQuestionNeeded first and passes the answer in.
+// apart. What the run cannot do itself the window does around it: it asks with
+// DueDateQuestionNeeded first and passes the answer in, moves its calendar, shows and hides
+// its panels and returns to the percent view when its percent report is shown.
 
 #include <string>
 #include <vector>
@@ -111,8 +112,9 @@ struct InterestRun {
 
   InterestFields fields;
   InterestHints hints;
-  std::string currencyLabel;     // Label17 to Label21; with the euro column "DEM   ="
-  std::string Label25, Label26;  // "= 30." beside the start and the end date, or ""
+  std::string currencyLabel;      // Label17 to Label21: the currency code
+  std::string euroCurrencyLabel;  // before the euro column: "DEM   ="; "" without one
+  std::string Label25, Label26;   // "= 30." beside the start and the end date, or ""
 
   std::string valuta;                          // the value date
   std::vector<std::string> valutaExplanation;  // three lines when it differs from the due date

@@ -116,6 +116,7 @@ TEST(InterestRun, EuroColumnOnlyForFormerEuroCurrencies) {
   EXPECT_FALSE(usd.euro);
   EXPECT_EQ(usd.fields.Edt_Capital_EUR, "");
   EXPECT_EQ(usd.currencyLabel, "USD");
+  EXPECT_EQ(usd.euroCurrencyLabel, "");
   // The report ends with the double rule of the interest total and its empty line.
   ASSERT_GE(usd.report.size(), 2u);
   EXPECT_EQ(usd.report[usd.report.size() - 2], Blanks(43) + std::string(18, '='));
@@ -127,7 +128,8 @@ TEST(InterestRun, EuroColumnOnlyForFormerEuroCurrencies) {
   EXPECT_EQ(dem.fields.Edt_Capital_EUR, F("511,29"));
   EXPECT_EQ(dem.fields.Edt_RentSum_EUR, F("7,03"));  // 13,75 DEM
   EXPECT_EQ(dem.fields.Edt_Sum_EUR, F("518,32"));
-  EXPECT_EQ(dem.currencyLabel, "DEM   =");
+  EXPECT_EQ(dem.currencyLabel, "DEM");
+  EXPECT_EQ(dem.euroCurrencyLabel, "DEM   =");
   EXPECT_EQ(dem.hints.Edt_Capital_EUR,
             "zu verzinsendes Kapital umgerechnet in EUR\n\r( 1 EUR = 1,95583 DEM )\n\r"
             "und auf 2 Dezimalstellen gerundet");
