@@ -235,7 +235,7 @@ void ComputeAmounts(InterestRun& run) {
   if (run.overflow) run.amounts.sum = run.amounts.total = kOverflowSum;
 }
 
-// Step 21, before the report so that the report's euro block has its amounts.
+// Converted before the report is written, so that its euro block has the amounts.
 void ConvertToEuro(const InterestInput& in, InterestRun& run) {
   run.euroRate = EuroRate(in.currency);
   run.euro = IsEuroCurrency(in.currency);
@@ -274,7 +274,7 @@ std::string FinalDecimalsText(int Z) {
   return "(auf " + std::to_string(Z) + " Dezimalstellen gerundet)";
 }
 
-// Steps 17 and 22.
+// The hints the run sets on the result fields and the inputs.
 void FillHints(const InterestInput& in, InterestRun& run) {
   InterestHints& h = run.hints;
   const std::string intermediate = std::string(kHintBreak) + "(auf " +
@@ -306,7 +306,7 @@ void FillHints(const InterestInput& in, InterestRun& run) {
   h.Edt_RentSum_EUR = "Summe der Zinsbeträge umgerechnet in EUR" + euroTail;
 }
 
-// Step 19: the "= 30." marker beside a date on the 31st.
+// The "= 30." marker beside a date on the 31st.
 void Mark31st(const std::string& date, std::string& label, std::string& hint) {
   label = "= 30.";
   hint = date + " = 30." + date.substr(3, 7) + kHintBreak + "weil in dieser Zinsmethode" +
@@ -321,7 +321,8 @@ void FillDateHints(InterestRun& run) {
   h.Edt_Valuta = DayHint(run.valuta, run.payRegionCode);
 }
 
-// Steps 3 and 4; the due date the run goes on with.
+// The due date the run goes on with: the end date while that is edited, and in place of
+// an earlier due date unless the user said Yes.
 std::string SettledDueDate(const InterestInput& in) {
   if (in.edited == EditedDate::kEnd) return in.end;
   if (DueDateQuestionNeeded(in) && !in.earlyDueConfirmed) return in.end;
@@ -583,7 +584,7 @@ InterestRun RunInterest(const InterestInput& in) {
   }
   FillDayCounts(in, run);
 
-  // Step 14: an unreadable capital or rate ends the run here, with the fields cleared.
+  // An unreadable capital or rate ends the run before anything is computed on it.
   long double K = 0, p = 0;
   if (!ReadDecimal(typed.capital, K)) {
     Stop(run, InterestStop::kCapital, typed);

@@ -124,8 +124,8 @@ struct InterestRun {
   std::vector<std::string> periodText;  // Memo2, line by line
 };
 
-// The run's steps 3 and 4 as a question: true when the window has to ask kEarlyDueQuestion
-// before running (the end date lies after the due date).
+// True when the window has to ask kEarlyDueQuestion before the run: the end date lies after
+// the due date and is not the date being edited.
 bool DueDateQuestionNeeded(const InterestInput& input);
 
 InterestRun RunInterest(const InterestInput& input);
