@@ -66,13 +66,15 @@ std::string JsonText(int year, const std::string& region, bool julian,
         {"date", day.date},
         {"weekday", day.weekDay},
         {"names", day.names},
+        {"name_list", Json::Names(day.names)},
         {"legal", day.legal},
     });
   }
   return Json(Json::Object{
                   {"year", year},
                   {"region", region},
-                  {"region_name", Json::OrNull(RegionNameOfCode(region))},
+                  {"region_name", Json::OrNull(RegionDisplayName(region))},
+                  {"holiday_rules", HasHolidayRules(region)},
                   {"calendar", julian ? "J" : "G"},
                   {"days", list},
               })
@@ -82,6 +84,13 @@ std::string JsonText(int year, const std::string& region, bool julian,
 
 std::string HolidayTextOutput(const std::string& yearText, const std::string& region, bool julian,
                               bool json) {
+  if (!HasHolidayRules(region)) {
+    if (json) {
+      return Json(Json::Object{{"holiday_text", Json::Array{}}, {"holiday_rules", false}}).Dump() +
+             "\n";
+    }
+    return NoHolidayRulesText(region) + "\n";
+  }
   YearHolidays holidays;
   ListYearHolidays(yearText, region, !julian, holidays);
   if (json) {

@@ -25,7 +25,7 @@ constexpr const char* kFormateHelp =
     "Datum/Zeit-Gruppe der NATO und Texte mit Uhrzeit und Zone.\n"
     "Mit --lesen wird ein XML-Schema-dateTime gelesen (etwa 2026-03-05T13:07:09+01:00).\n"
     "\n"
-    "  DATUM          TT.MM.JJJJ, 01.01.0001 bis 31.12.3000\n"
+    "  DATUM          TT.MM.JJJJ oder JJJJ-MM-TT, 01.01.0001 bis 31.12.3000\n"
     "  ZEIT           HH:MM:SS, wahlweise mit Millisekunden (HH:MM:SS.mmm) oder als HH:MM\n"
     "  --zone +HH:MM  Abstand der Ortszeit zu UTC, etwa +01:00 oder -05:00 (Vorgabe: die\n"
     "                 gesetzliche Zeit in Deutschland an diesem Tag)\n"

@@ -50,13 +50,6 @@ std::string ReadInput(const ParsedArgs& parsed, PercentInput& in) {
   return "";
 }
 
-// A field's text and, beside it, its number.
-void AddField(Json::Object& object, const std::string& key, const std::string& field,
-              long double value) {
-  object.emplace_back(key, TrimmedField(field));
-  object.emplace_back(key + "_value", static_cast<double>(value));
-}
-
 std::string JsonText(const PercentInput& in, const PercentRun& run,
                      const std::vector<std::string>& report) {
   Json::Object o = {
@@ -67,11 +60,11 @@ std::string JsonText(const PercentInput& in, const PercentRun& run,
       {"amount_decimals", run.amountDecimals},
       {"hundred", TrimmedField(run.Edt_Perc1)},
   };
-  AddField(o, "amount", run.Edt_Cap1, run.amount);
-  AddField(o, "percentage", run.Edt_Perc2, run.percentage);
-  AddField(o, "percentage_amount", run.Edt_Cap2, run.percentageAmount);
-  AddField(o, "rest_percentage", run.Edt_Perc3, run.restPercentage);
-  AddField(o, "rest_amount", run.Edt_Cap3, run.restAmount);
+  AddAmount(o, "amount", TrimmedField(run.Edt_Cap1), run.amount);
+  AddAmount(o, "percentage", TrimmedField(run.Edt_Perc2), run.percentage);
+  AddAmount(o, "percentage_amount", TrimmedField(run.Edt_Cap2), run.percentageAmount);
+  AddAmount(o, "rest_percentage", TrimmedField(run.Edt_Perc3), run.restPercentage);
+  AddAmount(o, "rest_amount", TrimmedField(run.Edt_Cap3), run.restAmount);
   Json::Array lines;
   for (const std::string& line : report) lines.emplace_back(line);
   o.emplace_back("report", lines);
@@ -107,7 +100,7 @@ Outcome RunProzent(const Args& args) {
   if (!error.empty()) return Fail(error);
   const PercentRun run = RunPercent(in);
   if (run.stop == PercentStop::kOverflow) {
-    return Fail("Datenüberlauf: der Betrag oder sein Prozentbetrag liegt über 2147483646.");
+    return Overflow("Der Betrag oder sein Prozentbetrag");
   }
   PercentRun afterReport;
   const std::vector<std::string> report = PercentReport(in, afterReport);

@@ -20,8 +20,8 @@ constexpr const char* kRundenHelp =
     "            IEEE oder cut (abschneiden)\n"
     "  --json    ein JSON-Objekt {\"text\", \"value\"} statt Text\n"
     "\n"
-    "Werte über 2147483646 (oder unter -2147483646) rundet das Programm nicht: die\n"
-    "Ausgabe ist dann „0“ mit dem Wert -1.\n";
+    "Werte über 2147483646 (oder unter -2147483646) rundet das Programm nicht: kal\n"
+    "meldet dann „Datenüberlauf“ und endet mit dem Code 2.\n";
 
 }  // namespace
 
@@ -45,19 +45,15 @@ Outcome RunRunden(const Args& args) {
   std::string text;
   long double rounded = 0;
   RoundDecimal(value.value, decimals.value, mode == "cut" ? "" : mode, text, rounded);
-  // The refusal is the rounding's own answer, so it is printed; the note says why.
-  const bool refused = text == "0" && rounded == -1;
-  const std::string note =
-      refused ? "kal: Hinweis: Werte über 2147483646 oder unter -2147483646 werden nicht "
-                "gerundet.\n"
-              : "";
+  // The rounding answers a value beyond its limit with "0" and -1, which is no result.
+  if (text == "0" && rounded == -1) return Overflow("Der Wert");
   if (parsed.Has("--json")) {
     return {
         kExitOk,
         Json(Json::Object{{"text", text}, {"value", static_cast<double>(rounded)}}).Dump() + "\n",
-        note};
+        ""};
   }
-  return {kExitOk, text + "\n", note};
+  return {kExitOk, text + "\n", ""};
 }
 
 }  // namespace kal::cli

@@ -24,7 +24,7 @@ constexpr const char* kTagHelp =
     "dazu denselben Tag im anderen Kalender und die Feiertage der Region.\n"
     "Ohne DATUM gilt heute.\n"
     "\n"
-    "  DATUM          TT.MM.JJJJ, 01.01.0001 bis 31.12.3000\n"
+    "  DATUM          TT.MM.JJJJ oder JJJJ-MM-TT, 01.01.0001 bis 31.12.3000\n"
     "  --land CODE    Region, etwa D, D-BY, A-W, HR, DK (Vorgabe: D-NI)\n"
     "  --julianisch   DATUM ist ein Datum des julianischen Kalenders\n"
     "  --beschreibung die Tagesbeschreibung des Datumsfelds (mit Sonnenzeiten,\n"
@@ -126,6 +126,7 @@ std::string JsonText(const DayFacts& f) {
                   {"easter", Json::OrNull(f.easter)},
                   {"other_calendar_date", Json::OrNull(f.otherDate)},
                   {"holiday_text", f.holidayText},
+                  {"holiday_names", Json::Names(f.holidayText)},
                   {"holiday_flag", f.holidayFlag},
               })
              .Dump() +
@@ -152,6 +153,7 @@ std::string DescriptionOutput(int jd, bool julian, const std::string& region, bo
   if (!json) return PlainLines(description.K_DateText) + "\n";
   Json::Array lines;
   for (const std::string& line : description.K_slDateText) lines.push_back(line);
+  // The date field's own list of lines, which is what the text splits into.
   return Json(Json::Object{
                   {"date_text", description.K_DateText},
                   {"date_lines", lines},

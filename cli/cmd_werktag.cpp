@@ -6,6 +6,7 @@
 #include "cli/region_arg.hpp"
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
+#include "core/calendar/holidays.hpp"
 #include "core/calendar/working_days.hpp"
 #include "core/numbers/int_text.hpp"
 
@@ -18,7 +19,7 @@ constexpr const char* kWerktagHelp =
     "Nennt den ersten Werktag am oder nach DATUM: Montag bis Freitag, der in der\n"
     "Region kein gesetzlicher Feiertag ist.\n"
     "\n"
-    "  DATUM          TT.MM.JJJJ, 01.01.0001 bis 31.12.3000\n"
+    "  DATUM          TT.MM.JJJJ oder JJJJ-MM-TT, 01.01.0001 bis 31.12.3000\n"
     "  --land CODE    Region, etwa D, D-BY, A-W, HR, DK (Vorgabe: D-NI)\n"
     "  --samstag      auch Samstage zählen als Werktage\n"
     "  --json         ein JSON-Objekt statt Text\n";
@@ -46,6 +47,7 @@ Outcome RunWerktag(const Args& args) {
                      {"date", given},
                      {"region", region.code},
                      {"next_working_day", Json::OrNull(next)},
+                     {"holiday_rules", HasHolidayRules(region.code)},
                  })
                     .Dump() +
                 "\n",
@@ -55,9 +57,13 @@ Outcome RunWerktag(const Args& args) {
     return {kExitOk, "Bis zum Ende des Kalenderbereiches (31.12.3000) folgt kein Werktag mehr.\n",
             ""};
   }
+  // Without holiday rules only the weekend is left out; the answer says so.
+  const std::string note = HasHolidayRules(region.code) ? ""
+                                                        : NoHolidayRulesText(region.code) +
+                                                              " Gezählt sind nur die Wochentage.\n";
   return {kExitOk,
           "Nächster Werktag ab " + given + " in " + RegionLabel(region.code) + ": " +
-              WeekDayNameOf(WeekDayOf(ReadIntOrZero(nextJD))) + ", " + next + "\n",
+              WeekDayNameOf(WeekDayOf(ReadIntOrZero(nextJD))) + ", " + next + "\n" + note,
           ""};
 }
 

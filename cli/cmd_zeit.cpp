@@ -6,6 +6,7 @@
 #include "cli/command.hpp"
 #include "cli/date_arg.hpp"
 #include "cli/json.hpp"
+#include "cli/region_arg.hpp"
 #include "cli/text_lines.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/legal_time.hpp"
@@ -25,9 +26,9 @@ constexpr const char* kZeitHelp =
     "Dämmerung, Sonnenaufgang und Sonnenuntergang als gesetzliche Uhrzeit, dazu\n"
     "Zeitgleichung und Sonnendeklination.\n"
     "\n"
-    "  DATUM        TT.MM.JJJJ, 01.01.0001 bis 31.12.3000\n"
-    "  --land CODE  Region der Regionstabelle, etwa D, D-NI, D-BE, A oder A-W\n"
-    "               (Vorgabe D-NI)\n"
+    "  DATUM        TT.MM.JJJJ oder JJJJ-MM-TT, 01.01.0001 bis 31.12.3000\n"
+    "  --land CODE  Region mit Hauptstadt, etwa D, D-NI, D-BE, A oder A-W\n"
+    "               (Vorgabe D-NI; kal regionen nennt die Hauptstädte)\n"
     "  --json       ein JSON-Objekt statt Text\n";
 
 struct TimeFacts {
@@ -160,12 +161,9 @@ Outcome RunZeit(const Args& args) {
   }
   const DateArg date = ReadDateArg(parsed.positional[0], false);
   if (!date.ok()) return Fail(date.error);
-  const std::string region = parsed.Value("--land", kDefaultRegion);
-  if (RegionNameOfCode(region).empty()) {
-    return Fail("Unbekannte Region „" + region +
-                "“: erwartet wird ein Code der Regionstabelle, etwa D, D-NI, D-BE, A oder A-W.");
-  }
-  const TimeFacts facts = FactsOf(date.jd, region);
+  const RegionArg region = ReadRegionWithCapitalArg(parsed);
+  if (!region.ok()) return Fail(region.error);
+  const TimeFacts facts = FactsOf(date.jd, region.code);
   return {kExitOk, parsed.Has("--json") ? JsonText(facts) : Text(facts), ""};
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "cli/command.hpp"
@@ -20,7 +21,8 @@ constexpr const char* kZeitraumHelp =
     "in Zeitjahren (von Jahrestag zu Jahrestag), in Kalenderjahren und in römischen\n"
     "Kalenderjahren (1. März bis Ende Februar).\n"
     "\n"
-    "  DATUM1, DATUM2  TT.MM.JJJJ, 01.01.0001 bis 31.12.3000, in beliebiger Reihenfolge\n"
+    "  DATUM1, DATUM2  TT.MM.JJJJ oder JJJJ-MM-TT, 01.01.0001 bis 31.12.3000, in beliebiger\n"
+    "                  Reihenfolge\n"
     "  --erster        ob der erste (frühere) Tag mitzählt; Voreinstellung exkl\n"
     "  --letzter       ob der letzte Tag mitzählt; Voreinstellung inkl\n"
     "  --text          der Vergleichstext des Kalenders, Zeile für Zeile (DATUM1 muss\n"
@@ -83,18 +85,21 @@ Outcome RunZeitraum(const Args& args) {
   if (!first.ok()) return Fail(first.error);
   const CountFlag last = ReadCountFlag(parsed, "--letzter", true);
   if (!last.ok()) return Fail(last.error);
-  std::string dates[2];
+  int jds[2] = {0, 0};
   for (int i = 0; i < 2; ++i) {
     const DateArg date = ReadDateArg(parsed.positional[i], false);
     if (!date.ok()) return Fail(date.error);
-    dates[i] = FormatDate(GregorianDateOfJD(date.jd));
+    jds[i] = date.jd;
   }
   const bool f1 = first.counts;
   const bool f2 = last.counts;
   if (parsed.Has("--text")) {
-    const std::string text = PeriodText(dates[0], dates[1], f1, f2);
+    // The comparison text answers reversed dates with its own notice.
+    const std::string text = PeriodText(FormatDate(GregorianDateOfJD(jds[0])),
+                                        FormatDate(GregorianDateOfJD(jds[1])), f1, f2);
     if (parsed.Has("--json"))
-      return {kExitOk, Json(Json::Object{{"text", text}}).Dump() + "\n", ""};
+      return {kExitOk,
+              Json(Json::Object{{"text", text}, {"lines", Json::Lines(text)}}).Dump() + "\n", ""};
     std::string out;
     for (const char c : text) {
       if (c != '\r') out += c;
@@ -102,6 +107,10 @@ Outcome RunZeitraum(const Args& args) {
     return {kExitOk, out, ""};
   }
 
+  // --erster and --letzter name the earlier and the later day, whatever the order given;
+  // the core would exchange the flags together with reversed dates.
+  const std::string dates[2] = {FormatDate(GregorianDateOfJD(std::min(jds[0], jds[1]))),
+                                FormatDate(GregorianDateOfJD(std::max(jds[0], jds[1])))};
   const int days = DayDifference(dates[0], dates[1], f1, f2);
   int weeks = 0;
   int restDays = 0;

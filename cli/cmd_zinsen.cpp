@@ -28,7 +28,7 @@ constexpr const char* kZinsenHelp =
     "\n"
     "  --kapital K     Kapital, Ziffern mit höchstens einem „,“ oder „.“\n"
     "  --zins P        Zinssatz in Prozent pro Jahr (auf 3 Stellen gerundet)\n"
-    "  --von, --bis    Anfangs- und Endtag, TT.MM.JJJJ\n"
+    "  --von, --bis    Anfangs- und Endtag, TT.MM.JJJJ oder JJJJ-MM-TT\n"
     "  --methode N     Zinsmethode:\n"
     "                    0  30/360 im Kalenderjahr\n"
     "                    1  30/360 im Röm. Kalenderjahr\n"
@@ -114,19 +114,7 @@ std::string Text(const Request& q, const InterestRun& r) {
   out += Line("Valuta",
               r.valuta + " (" + ValutaKindCaptions()[in.valutaKind] + " in " + in.payRegion + ")");
   for (const std::string& line : r.valutaExplanation) out += line + "\n";
-  if (r.overflow) {
-    out += "Überlauf: Beträge über 2147483646 können nicht gerundet werden; sie stehen als 0.\n";
-  }
   return out;
-}
-
-// An amount as its text and, beside it, as the number the text shows (the overflow's "0"
-// is 0); both null where the window leaves the field empty.
-void AddAmount(Json::Object& object, const std::string& key, const Amount& amount, bool shown) {
-  long double value = 0;
-  const bool number = shown && ReadDecimal(amount.text, value);
-  object.emplace_back(key, shown ? Json(amount.text) : Json());
-  object.emplace_back(key + "_value", number ? Json(static_cast<double>(value)) : Json());
 }
 
 Json LinesJson(const std::vector<std::string>& lines) {
@@ -141,44 +129,52 @@ std::string JsonText(const Request& q, const InterestRun& r) {
   const InterestAmounts& a = r.amounts;
   const auto onlyActAct = [actAct](const Json& value) { return actAct ? value : Json(); };
   Json::Object o = {
-      {"method", q.method},
-      {"method_caption", r.methodCaption},
-      {"start", r.start},
-      {"start_iso", IsoDate(r.start)},
-      {"start_counts", in.startCounts},
-      {"end", r.end},
-      {"end_iso", IsoDate(r.end)},
-      {"end_counts", in.endCounts},
-      {"dates_swapped", r.datesSwapped},
-      {"currency", in.currency},
-      {"rounding", RoundingCaptions()[in.roundingEntry]},
-      {"intermediate_decimals", r.intermediateDecimals},
-      {"final_decimals", r.finalDecimals},
+      {"interest_years", r.years},
+      {"days", r.days},
+      {"days_normal", onlyActAct(r.daysNormal)},
+      {"days_leap", onlyActAct(r.daysLeap)},
+      {"label", r.dayLabel},
+      {"label_leap", Json::OrNull(r.leapDayLabel)},
   };
-  AddAmount(o, "capital", r.capital, true);
-  AddAmount(o, "rate", r.rate, true);
+  // Each amount as its German text and as a number; null where the window leaves it empty.
+  const auto amount = [&o](const std::string& key, const Amount& value, bool present) {
+    if (present) {
+      AddAmount(o, key, value.text, value.value);
+    } else {
+      o.emplace_back(key, Json());
+      o.emplace_back(key + "_value", Json());
+    }
+  };
+  amount("interest_per_year", a.perYear, true);
+  amount("years_part", a.yearsPart, true);
+  amount("interest_per_day", a.perDay, true);
+  amount("days_part", a.daysPart, true);
+  amount("interest_per_leap_day", a.perLeapDay, actAct);
+  amount("leap_days_part", a.leapDaysPart, actAct);
+  amount("interest_sum", a.sum, true);
+  amount("total", a.total, true);
+  amount("capital_eur", r.capitalEur, r.euro);
+  amount("interest_sum_eur", r.rentSumEur, r.euro);
+  amount("total_eur", r.sumEur, r.euro);
   o.insert(o.end(), {
-                        {"interest_years", r.years},
-                        {"days", r.days},
-                        {"days_normal", onlyActAct(r.daysNormal)},
-                        {"days_leap", onlyActAct(r.daysLeap)},
-                        {"label", r.dayLabel},
-                        {"label_leap", Json::OrNull(r.leapDayLabel)},
+                        {"method", q.method},
+                        {"method_caption", r.methodCaption},
+                        {"start", r.start},
+                        {"start_iso", IsoDate(r.start)},
+                        {"start_counts", in.startCounts},
+                        {"end", r.end},
+                        {"end_iso", IsoDate(r.end)},
+                        {"end_counts", in.endCounts},
+                        {"dates_swapped", r.datesSwapped},
+                        {"currency", in.currency},
+                        {"euro_rate", r.euro ? Json(r.euroRate) : Json()},
+                        {"rounding", RoundingCaptions()[in.roundingEntry]},
+                        {"intermediate_decimals", r.intermediateDecimals},
+                        {"final_decimals", r.finalDecimals},
                     });
-  AddAmount(o, "interest_per_year", a.perYear, true);
-  AddAmount(o, "years_part", a.yearsPart, true);
-  AddAmount(o, "interest_per_day", a.perDay, true);
-  AddAmount(o, "days_part", a.daysPart, true);
-  AddAmount(o, "interest_per_leap_day", a.perLeapDay, actAct);
-  AddAmount(o, "leap_days_part", a.leapDaysPart, actAct);
-  AddAmount(o, "interest_sum", a.sum, true);
-  AddAmount(o, "total", a.total, true);
-  o.emplace_back("euro_rate", r.euro ? Json(r.euroRate) : Json());
-  AddAmount(o, "capital_eur", r.capitalEur, r.euro);
-  AddAmount(o, "interest_sum_eur", r.rentSumEur, r.euro);
-  AddAmount(o, "total_eur", r.sumEur, r.euro);
+  amount("capital", r.capital, true);
+  amount("rate", r.rate, true);
   o.insert(o.end(), {
-                        {"overflow", r.overflow},
                         {"start_marker", Json::OrNull(r.Label25)},
                         {"end_marker", Json::OrNull(r.Label26)},
                         {"due_date", r.dueDate},
@@ -248,7 +244,10 @@ std::string ReadRequest(const ParsedArgs& parsed, Request& q) {
   in.roundingEntry = rounding.entry;
   in.intermediateDecimals = rounding.intermediateDecimals;
   in.finalDecimals = rounding.finalDecimals;
-  in.currency = parsed.Value("--waehrung", kPreselectedCurrency);
+  const CurrencyArg currency =
+      ReadCurrencyArg(parsed.Value("--waehrung", kPreselectedCurrency), "--waehrung");
+  if (!currency.ok()) return currency.error;
+  in.currency = currency.code;
   const DateArg from = ReadDateArg(parsed.Value("--von", ""), false);
   if (!from.ok()) return from.error;
   const DateArg to = ReadDateArg(parsed.Value("--bis", ""), false);
@@ -293,6 +292,7 @@ Outcome RunZinsen(const Args& args) {
   const std::string error = ReadRequest(parsed, request);
   if (!error.empty()) return Fail(error);
   const InterestRun run = RunInterest(request.input);
+  if (run.overflow) return Overflow("Ein Betrag der Zinsrechnung");
   if (parsed.Has("--json")) return {kExitOk, JsonText(request, run), ""};
   if (!parsed.Has("--bericht") && !parsed.Has("--zeitraumtext")) {
     return {kExitOk, Text(request, run), ""};

@@ -1,6 +1,11 @@
 #include "cli/command.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <functional>
+
+#include "core/calendar/holidays.hpp"
+#include "core/services/system_info.hpp"
 
 namespace kal::cli {
 namespace {
@@ -32,6 +37,9 @@ const std::vector<Command>& Commands() {
        "kal runden WERT STELLEN [--modus M]                          eine Zahl runden"},
       {"formate", RunFormate,
        "kal formate DATUM ZEIT [--zone +HH:MM] [--json]              Datums- und Zeitformate"},
+      {"regionen", RunRegionen,
+       "kal regionen [--json]                                        Regionen mit Namen und "
+       "Hauptstadt"},
   };
   return commands;
 }
@@ -39,8 +47,89 @@ const std::vector<Command>& Commands() {
 std::string Usage() {
   std::string text = "Aufruf: kal BEFEHL [ARGUMENTE] [--json] [--help]\n\nBefehle:\n";
   for (const Command& command : Commands()) text += std::string("  ") + command.summary + "\n";
-  text += "\nDaten im Format TT.MM.JJJJ; ohne Befehl gilt \"tag\".\n";
+  text +=
+      "\nOhne Befehl gilt \"tag\". Daten als TT.MM.JJJJ oder JJJJ-MM-TT. Regionen in\n"
+      "beliebiger Schreibweise (d-by = D-BY, A-NOE = A-NÖ); kal regionen listet alle.\n"
+      "-h oder --help bei jedem Befehl; -- beendet die Optionen; kal --version nennt die\n"
+      "Version.\n";
   return text;
+}
+
+std::string VersionText() {
+  return "kal " + ProgramVersion() + "\nFeiertagstabellen " + HolidayTablesVersion() + "\n";
+}
+
+std::string CommandNames() {
+  std::string names;
+  for (const Command& command : Commands())
+    names += (names.empty() ? "" : ", ") + std::string(command.name);
+  return names;
+}
+
+// Edits (insert, delete, replace) from one word to the other; short words only.
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+Outcome UnknownCommand(const std::string& word) {
+  std::string hint;
+  if (word.size() <= 32) {
+    for (const Command& command : Commands()) {
+      if (EditDistance(word, command.name) <= 2) {
+        hint = " Gemeint ist vielleicht „" + std::string(command.name) + "“.";
+        break;
+      }
+    }
+  }
+  return Fail("Unbekannter Befehl „" + word + "“." + hint + " Befehle: " + CommandNames() +
+              " (kal --help zeigt sie mit ihren Argumenten).");
+}
+
+// A word of letters only ("feiertag", "help") is meant as a command; anything else (a date,
+// even a mistyped one, or an option) goes to "tag".
+bool LooksLikeCommand(const std::string& word) {
+  if (word.empty()) return false;
+  for (const char c : word) {
+    const bool letter =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+    if (!letter) return false;
+  }
+  return true;
+}
+
+// German words for the usual reasons a write fails.
+std::string WriteErrorReason(int error) {
+  switch (error) {
+    case ENOSPC:
+      return "kein Platz mehr auf dem Gerät";
+    case EPIPE:
+      return "der Empfänger hat die Verbindung geschlossen";
+    case EBADF:
+      return "die Ausgabe ist nicht geöffnet";
+    case EIO:
+      return "Ein-/Ausgabefehler";
+    case EFBIG:
+      return "die Datei ist zu groß";
+    default:
+      return "Fehler " + std::to_string(error);
+  }
+}
+
+ParsedArgs HelpOnly() {
+  ParsedArgs parsed;
+  parsed.switches.insert("--help");
+  return parsed;
 }
 
 }  // namespace
@@ -55,11 +144,21 @@ std::string ParsedArgs::Value(const std::string& name, const std::string& fallba
 }
 
 ParsedArgs ParseArgs(const Args& args, const OptionSpec& options) {
+  // A request for help wins over whatever else is wrong on the line.
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "-h" || arg == "--help") return HelpOnly();
+  }
   ParsedArgs parsed;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.rfind("--", 0) != 0) {
+    if (optionsEnded || arg.rfind("--", 0) != 0) {
       parsed.positional.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
       continue;
     }
     std::string name = arg;
@@ -93,12 +192,37 @@ Outcome RunKal(const Args& args) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "hilfe")) {
     return {kExitOk, Usage(), ""};
   }
+  if (!args.empty() && args[0] == "--version") {
+    if (args.size() > 1) return Fail("Zu viele Argumente: --version steht allein.");
+    return {kExitOk, VersionText(), ""};
+  }
   if (!args.empty()) {
     for (const Command& command : Commands()) {
       if (args[0] == command.name) return command.run(Args(args.begin() + 1, args.end()));
     }
+    if (LooksLikeCommand(args[0])) return UnknownCommand(args[0]);
   }
   return RunTag(args);
+}
+
+int WriteOutcome(const Outcome& outcome, std::FILE* out, std::FILE* err) {
+  errno = 0;
+  const bool written =
+      std::fwrite(outcome.out.data(), 1, outcome.out.size(), out) == outcome.out.size() &&
+      std::fflush(out) == 0;
+  if (!written) {
+    const int error = errno;
+    std::fputs(outcome.err.c_str(), err);
+    std::fputs(
+        ("kal: Die Ausgabe konnte nicht geschrieben werden: " + WriteErrorReason(error) + ".\n")
+            .c_str(),
+        err);
+    std::fflush(err);
+    return kExitWriteError;
+  }
+  std::fputs(outcome.err.c_str(), err);
+  std::fflush(err);
+  return outcome.exitCode;
 }
 
 }  // namespace kal::cli

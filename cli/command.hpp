@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -16,12 +17,14 @@ struct Outcome {
 };
 
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitWriteError = 1;  // standard output could not be written
 inline constexpr int kExitBadInput = 2;
 
 Outcome Fail(const std::string& germanMessage);
 
 // Options of one command: switches without a value and options that take one. Everything
-// not starting with "--" is positional.
+// not starting with "--" is positional; so is everything after "--". "-h" and "--help" are
+// understood for every command (ParsedArgs then holds only the switch "--help").
 struct OptionSpec {
   std::set<std::string> switches;
   std::set<std::string> valued;
@@ -39,8 +42,13 @@ struct ParsedArgs {
 
 ParsedArgs ParseArgs(const Args& args, const OptionSpec& options);
 
-// The whole tool: args without the program name.
+// The whole tool: args without the program name. A first word that is neither a command
+// nor a date is refused as an unknown command.
 Outcome RunKal(const Args& args);
+
+// Writes the outcome to the two streams and gives the exit code: the outcome's own, or
+// kExitWriteError with a German message on `err` when `out` could not be written.
+int WriteOutcome(const Outcome& outcome, std::FILE* out, std::FILE* err);
 
 // One function per command; args without the command word.
 Outcome RunTag(const Args& args);
@@ -52,5 +60,6 @@ Outcome RunZinsen(const Args& args);
 Outcome RunProzent(const Args& args);
 Outcome RunRunden(const Args& args);
 Outcome RunFormate(const Args& args);
+Outcome RunRegionen(const Args& args);
 
 }  // namespace kal::cli

@@ -13,14 +13,32 @@ bool PiecesReadable(const std::string& text) {
          CheckYearText(text.substr(6, 4), piece) == 1;
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsIsoDate(const std::string& text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (!IsDigit(text[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-DateArg ReadDateArg(const std::string& text, bool julian) {
-  const std::string bad = "Ungültiges Datum „" + text + "“: ";
+std::string CoreDateText(const std::string& text) {
+  if (!IsIsoDate(text)) return text;
+  return text.substr(8, 2) + "." + text.substr(5, 2) + "." + text.substr(0, 4);
+}
+
+DateArg ReadDateArg(const std::string& typed, bool julian) {
+  const std::string bad = "Ungültiges Datum „" + typed + "“: ";
   const std::string format =
       bad +
-      "erwartet wird TT.MM.JJJJ mit Tag 01 bis 31 und Monat 01 bis 12, zum Beispiel "
-      "01.01.2000.";
+      "erwartet wird TT.MM.JJJJ oder JJJJ-MM-TT mit Tag 01 bis 31 und Monat 01 bis 12, zum "
+      "Beispiel 01.01.2000 oder 2000-01-01.";
+  const std::string text = CoreDateText(typed);
   if (text.size() != 10 || text[2] != '.' || text[5] != '.') return {0, format};
   std::string jdText;
   const int status = julian ? JulDateToJD(text, jdText) : DateToJD(text, jdText);
@@ -33,7 +51,7 @@ DateArg ReadDateArg(const std::string& text, bool julian) {
   const int jd = ReadIntOrZero(jdText);
   if (JDInRange(jd) != 1) {
     return {
-        0, "Außerhalb des Kalenderbereiches: „" + text + "“ liegt nicht zwischen " +
+        0, "Außerhalb des Kalenderbereiches: „" + typed + "“ liegt nicht zwischen " +
                (julian ? "03.01.0001 und 10.12.3000 (julianisch)." : "01.01.0001 und 31.12.3000.")};
   }
   return {jd, ""};

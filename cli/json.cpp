@@ -66,4 +66,40 @@ std::string Json::Dump() const {
   return std::visit(Visitor{}, value_);
 }
 
+Json Json::Lines(const std::string& text) {
+  Array lines;
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool pair = i + 1 < text.size() && ((text[i] == '\n' && text[i + 1] == '\r') ||
+                                              (text[i] == '\r' && text[i + 1] == '\n'));
+    if (pair || text[i] == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (pair) ++i;
+    } else {
+      line += text[i];
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+Json Json::Names(const std::string& joined) {
+  Array names;
+  std::size_t start = 0;
+  while (start < joined.size()) {
+    const std::size_t comma = joined.find(", ", start);
+    const std::size_t end = comma == std::string::npos ? joined.size() : comma;
+    if (end > start) names.push_back(joined.substr(start, end - start));
+    start = comma == std::string::npos ? joined.size() : comma + 2;
+  }
+  return names;
+}
+
+void AddAmount(Json::Object& object, const std::string& key, const std::string& text,
+               long double value) {
+  object.emplace_back(key, text);
+  object.emplace_back(key + "_value", text.empty() ? Json() : Json(value));
+}
+
 }  // namespace kal::cli

@@ -8,6 +8,13 @@ std::size_t TextColumns(std::string_view text) {
   return columns;
 }
 
+std::string AsciiUpperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
 std::string LabelLine(const std::string& label, const std::string& value, std::size_t valueColumn) {
   std::string line = label + ":";
   const std::size_t columns = TextColumns(line);

@@ -12,6 +12,9 @@ namespace kal::cli {
 // so an umlaut counts once.
 std::size_t TextColumns(std::string_view text);
 
+// The text with a-z written as A-Z; other bytes (umlauts among them) stay.
+std::string AsciiUpperCase(std::string text);
+
 // "label:" padded with blanks to `valueColumn`, the value, a line end. A longer label is
 // kept whole and the value follows it directly.
 std::string LabelLine(const std::string& label, const std::string& value, std::size_t valueColumn);

@@ -1,5 +1,9 @@
 #include "cli/value_args.hpp"
 
+#include <algorithm>
+
+#include "cli/text_lines.hpp"
+#include "core/numbers/currencies.hpp"
 #include "core/numbers/int_text.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/separators.hpp"
@@ -73,6 +77,22 @@ RoundingArgs ReadRoundingArgs(const ParsedArgs& parsed) {
   args.intermediateDecimals = y.value;
   args.finalDecimals = z.value;
   return args;
+}
+
+CurrencyArg ReadCurrencyArg(const std::string& text, const std::string& what) {
+  const std::string code = AsciiUpperCase(text);
+  const std::vector<std::string>& known = InterestCurrencies();
+  if (std::find(known.begin(), known.end(), code) != known.end()) return {code, ""};
+  std::string list;
+  for (const std::string& entry : known) list += (list.empty() ? "" : ", ") + entry;
+  return {"", "Unbekannte Währung für " + what + " „" + text + "“: erwartet wird einer der Codes " +
+                  list + "."};
+}
+
+Outcome Overflow(const std::string& what) {
+  return Fail("Datenüberlauf: " + what +
+              " übersteigt 2147483646 (oder unterschreitet -2147483646) und kann nicht "
+              "gerundet werden.");
 }
 
 }  // namespace kal::cli

@@ -52,4 +52,17 @@ struct RoundingArgs {
 };
 RoundingArgs ReadRoundingArgs(const ParsedArgs& parsed);
 
+// A currency code of the interest calculator's list, read regardless of case ("dem" is
+// "DEM"); a code outside the list is refused.
+struct CurrencyArg {
+  std::string code;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+CurrencyArg ReadCurrencyArg(const std::string& text, const std::string& what);
+
+// The refusal of a computation whose amount went beyond the rounding's limit (the
+// rounding's own answer, "0" with the value -1): "Datenüberlauf" and the reason, exit 2.
+Outcome Overflow(const std::string& what);
+
 }  // namespace kal::cli

@@ -19,10 +19,27 @@ int SundayAfter(int fullMoon, int newYearWeekDay) {
   return fullMoon + 7 - ((fullMoon + newYearWeekDay - 1) % 7);
 }
 
-}  // namespace
+// The paschal table's century corrections are written out up to 2299; Gauss's rule
+// carries them on (Gregorian solar and lunar equations) for the later years.
+constexpr int kLastTableYear = 2299;
+constexpr int kLastYear = 3000;
 
-int EasterDay(int year) {
-  if (year < 1583 || year > 2299) return -1;
+int GaussEasterDay(int year) {
+  const int a = year % 19, b = year % 4, c = year % 7;
+  const int k = year / 100, p = (13 + 8 * k) / 25, q = k / 4;
+  const int m = (15 - p + k - q) % 30;
+  const int n = (4 + k - q) % 7;
+  const int d = (19 * a + m) % 30;
+  const int e = (2 * b + 4 * c + 6 * d + n) % 7;
+  int marchDay = 22 + d + e;
+  // The full moon may not fall after 18 April: 26 April becomes 19 April, and 25 April
+  // becomes 18 April where that full moon belongs to the later part of the cycle.
+  if (d == 29 && e == 6) marchDay -= 7;
+  if (d == 28 && e == 6 && (11 * m + 11) % 30 < 19) marchDay -= 7;
+  return 59 + (IsLeapYear(year) ? 1 : 0) + marchDay;
+}
+
+int TableEasterDay(int year) {
   const int g = MoonCircleYear(year);
   int f = kGregorianFullMoon1583[g];
   if (year > 1699) ++f;
@@ -36,6 +53,13 @@ int EasterDay(int year) {
   if (year > 1899 && g == 17) f -= 1;
   if (IsLeapYear(year)) ++f;
   return SundayAfter(f, WeekDayOf(GregorianJD(year, 1, 1)));
+}
+
+}  // namespace
+
+int EasterDay(int year) {
+  if (year < 1583 || year > kLastYear) return -1;
+  return year <= kLastTableYear ? TableEasterDay(year) : GaussEasterDay(year);
 }
 
 int JulEasterDay(int year) {

@@ -3,7 +3,7 @@
 namespace kal {
 
 // Day of the year of Easter Sunday in its own calendar. Gregorian: -1 outside 1583 to
-// 2299. Julian: -1 for years below 1.
+// 3000 (the paschal table up to 2299, Gauss's computus after it). Julian: -1 for years below 1.
 int EasterDay(int year);
 int JulEasterDay(int year);
 

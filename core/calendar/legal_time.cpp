@@ -86,7 +86,8 @@ const std::vector<SummerPeriod>& History() {
       {kSovietZone, FirstMonday(4, 1945), NthSunday(3, 11, 1945), kSummerAt0300, kWinterAt0300,
        NthWeekdayOfMonth(5, 1945, 4, 4), LastWeekdayOfMonth(9, 1945, 1),
        "Hochsommerzeit: 02:00 MESZ = 03:00 MEHSZ\n\r"},
-      {kGermany, NthSunday(2, 4, 1946), NthSunday(1, 10, 1946), kSummerAt0200, kWinterAt0300},
+      // 1946 ended on Monday 07.10.1946 (2432101), not on the first Sunday of October.
+      {kGermany, NthSunday(2, 4, 1946), 2432101, kSummerAt0200, kWinterAt0300},
       {kGermany, NthSunday(1, 4, 1947), NthSunday(1, 10, 1947), kSummerAt0300, kWinterAt0300,
        NthSunday(2, 5, 1947), LastWeekdayOfMonth(6, 1947, 7),
        "Hochsommerzeit: 03:00 MESZ = 04:00 MEHSZ\n\r"},

@@ -31,6 +31,13 @@ std::optional<Day> ReadDay(std::string_view text) {
   return Day{jd, date.day, date.month, date.year};
 }
 
+// The day lowered to the length of its month, as CompleteDate does with a date text, but
+// also in the proleptic year 0 that a shifted 01.01.0001 reaches.
+Day DayClampedToMonth(int day, int month, int year) {
+  const int clamped = std::min(day, DaysInMonth(month, year));
+  return {GregorianJD(year, month, clamped), clamped, month, year};
+}
+
 int DayOfCivilYear(const Day& d) {
   return d.jd - GregorianJD(d.year, 1, 1) + 1;
 }
@@ -402,9 +409,10 @@ bool TimeYearBreakdown(std::string_view d1, std::string_view d2, bool f1, bool f
   }
   const Period p = OrderedPeriod(*a, *b, f1, f2);
   const bool fromFirstOfMonth = p.f1 && p.first.day == 1;
-  const Day s = DayOf(p.shiftedFirst);  // 01.01.0001 becomes 31.12.0000
+  // 01.01.0001 counted from its start shifts to 31.12.0000, the proleptic year 0, which
+  // the arithmetic below handles like any other year.
+  const Day s = DayOf(p.shiftedFirst);
   const Day e = DayOf(p.shiftedLast);
-  if (s.year == 0 || e.year == 0) return false;
 
   const int mmddFirst = s.month * 100 + s.day;
   const int mmddLast = e.month * 100 + e.day;
@@ -419,19 +427,15 @@ bool TimeYearBreakdown(std::string_view d1, std::string_view d2, bool f1, bool f
   daysAfterAnniversary = e.jd - GregorianJD(anniversaryYear, s.month, anniversaryDay);
 
   if (fromFirstOfMonth) anniversaryDay = 31;
-  std::string built;
-  CompleteDate(FormatDate(anniversaryDay, e.month, e.year), built);
-  std::optional<Day> monthStart = ReadDay(built);
-  if (!monthStart || monthStart->jd > e.jd) {
+  Day monthStart = DayClampedToMonth(anniversaryDay, e.month, e.year);
+  if (monthStart.jd > e.jd) {
     const int month = e.month == 1 ? 12 : e.month - 1;
     const int year = e.month == 1 ? e.year - 1 : e.year;
-    CompleteDate(FormatDate(anniversaryDay, month, year), built);
-    monthStart = ReadDay(built);
+    monthStart = DayClampedToMonth(anniversaryDay, month, year);
   }
-  if (!monthStart) return false;
-  months = monthStart->month - s.month;
+  months = monthStart.month - s.month;
   if (months < 0) months += 12;
-  days = e.jd - monthStart->jd;
+  days = e.jd - monthStart.jd;
   return true;
 }
 

@@ -245,7 +245,11 @@ void ConvertToEuro(const InterestInput& in, InterestRun& run) {
   ToEuro(in.currency, Z, run.amounts.sum.value, run.rentSumEur.text, run.rentSumEur.value);
   RoundDecimal(run.capitalEur.value + run.rentSumEur.value, Z, "german", run.sumEur.text,
                run.sumEur.value);
-  if (run.overflow || Overflowed(run.capitalEur)) run.rentSumEur = run.sumEur = kOverflowSum;
+  // A euro amount can overflow on its own: 1 EUR is less than 1 IEP.
+  const bool euroOverflow =
+      Overflowed(run.capitalEur) || Overflowed(run.rentSumEur) || Overflowed(run.sumEur);
+  if (run.overflow || euroOverflow) run.rentSumEur = run.sumEur = kOverflowSum;
+  run.overflow = run.overflow || euroOverflow;
 }
 
 void FillAmountFields(InterestRun& run) {

@@ -30,20 +30,37 @@ TEST(KalFeiertage, BavariaIn2024) {
   EXPECT_EQ(lines[43], "Dienstag   31.12.2024  Silvester");
 }
 
+// The movable feasts of the years after the paschal table (Easter 2400: 16 April).
+TEST(KalFeiertage, MovableFeastsAfter2299) {
+  const Outcome outcome = RunKal({"feiertage", "2400"});
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  for (const char* day :
+       {"Freitag    14.04.2400  Karfreitag  gesetzl.",
+        "Sonntag    16.04.2400  Ostersonntag  gesetzl.",
+        "Montag     05.06.2400  Pfingstmontag  gesetzl.", "Sonntag    03.12.2400  1. Advent"}) {
+    EXPECT_NE(outcome.out.find(day), std::string::npos) << day << "\n" << outcome.out;
+  }
+}
+
 TEST(KalFeiertage, GdrYearAsJson) {
   const Outcome outcome = RunKal({"feiertage", "1970", "--land=D-MV", "--json"});
   ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
   EXPECT_EQ(outcome.out.rfind("{\"year\": 1970, \"region\": \"D-MV\", \"region_name\": "
-                              "\"Mecklenburg-Vorpommern\", \"calendar\": \"G\", \"days\": [",
+                              "\"Mecklenburg-Vorpommern\", \"holiday_rules\": true, "
+                              "\"calendar\": \"G\", \"days\": [",
                               0),
             0u);
   for (const char* day :
-       {"{\"date\": \"30.03.1970\", \"weekday\": 1, \"names\": \"Ostermontag\", \"legal\": false}",
+       {"{\"date\": \"30.03.1970\", \"weekday\": 1, \"names\": \"Ostermontag\", "
+        "\"name_list\": [\"Ostermontag\"], \"legal\": false}",
         "{\"date\": \"01.05.1970\", \"weekday\": 5, \"names\": \"Int. Kampf- u. Feiertag der "
-        "Werktätigen\", \"legal\": true}",
-        "{\"date\": \"07.10.1970\", \"weekday\": 3, \"names\": \"Tag der Republik\", \"legal\": "
-        "true}"}) {
-    EXPECT_NE(outcome.out.find(day), std::string::npos) << day;
+        "Werktätigen\", \"name_list\": [\"Int. Kampf- u. Feiertag der Werktätigen\"], "
+        "\"legal\": true}",
+        "{\"date\": \"07.10.1970\", \"weekday\": 3, \"names\": \"Tag der Republik\", "
+        "\"name_list\": [\"Tag der Republik\"], \"legal\": true}",
+        "{\"date\": \"10.05.1970\", \"weekday\": 7, \"names\": \"Muttertag\", "
+        "\"name_list\": [\"Muttertag\"], \"legal\": false}"}) {
+    EXPECT_NE(outcome.out.find(day), std::string::npos) << day << "\n" << outcome.out;
   }
   EXPECT_EQ(outcome.out.substr(outcome.out.size() - 3), "]}\n");
 }
@@ -57,12 +74,19 @@ TEST(KalFeiertage, JulianYearAndRegionsWithoutRules) {
 
   const Outcome swiss = RunKal({"feiertage", "2024", "--land", "CH"});
   EXPECT_EQ(swiss.exitCode, 0);
-  EXPECT_EQ(swiss.out,
-            "Benannte Tage 2024, CH:\nFür diese Region sind keine Feiertage hinterlegt.\n");
+  EXPECT_EQ(
+      swiss.out,
+      "Benannte Tage 2024, Schweiz (CH):\nFür diese Region sind keine Feiertage hinterlegt.\n");
   const Outcome swissJson = RunKal({"feiertage", "2024", "--land", "CH", "--json"});
   EXPECT_EQ(swissJson.out,
-            "{\"year\": 2024, \"region\": \"CH\", \"region_name\": null, \"calendar\": \"G\", "
-            "\"days\": []}\n");
+            "{\"year\": 2024, \"region\": \"CH\", \"region_name\": \"Schweiz\", "
+            "\"holiday_rules\": false, \"calendar\": \"G\", \"days\": []}\n");
+  // The holiday text of the date field says so too, instead of a list for a nameless region.
+  const Outcome swissText = RunKal({"feiertage", "2024", "--land", "CH", "--text"});
+  EXPECT_EQ(swissText.exitCode, 0);
+  EXPECT_EQ(swissText.out, "Für Schweiz (CH) sind keine Feiertage hinterlegt.\n");
+  EXPECT_EQ(RunKal({"feiertage", "2024", "--land", "CH", "--text", "--json"}).out,
+            "{\"holiday_text\": [], \"holiday_rules\": false}\n");
 }
 
 TEST(KalFeiertage, TodaysLawAndCroatiasJuneDays) {
@@ -93,7 +117,8 @@ TEST(KalFeiertage, BadInputIsRefused) {
       {{"feiertage", "99999"}, "Ungültiges Jahr"},
       {{"feiertage", "2024", "--land", "XX"}, "Unbekannte Region „XX“"},
       {{"feiertage", "2024", "--land", ""}, "Unbekannte Region"},
-      {{"feiertage", "2024", "--land", "d-by"}, "Unbekannte Region"},
+      {{"feiertage", "2024", "--land", "d-byy"}, "Unbekannte Region"},
+      {{"feiertage", "2024", "--land", "A-NO"}, "Unbekannte Region"},
       {{"feiertage", "2024", "--land"}, "verlangt einen Wert"},
   };
   for (const Case& c : cases) {

@@ -30,14 +30,20 @@ TEST(KalRunden, RoundsTheWayTheProgramDoes) {
   }
 }
 
-TEST(KalRunden, ValuesBeyondTheLimitGiveZeroWithMinusOne) {
+// The rounding refuses values beyond its limit; kal says "Datenüberlauf" instead of "0".
+TEST(KalRunden, ValuesBeyondTheLimitAreRefused) {
   for (const char* value : {"2147483647", "1e30", "-2147483647"}) {
-    const Outcome outcome = RunKal({"runden", value, "2", "--json"});
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.out, "{\"text\": \"0\", \"value\": -1}\n");
-    EXPECT_NE(outcome.err.find("nicht gerundet"), std::string::npos);
+    for (const bool json : {false, true}) {
+      Args args = {"runden", value, "2"};
+      if (json) args.push_back("--json");
+      const Outcome outcome = RunKal(args);
+      EXPECT_EQ(outcome.exitCode, 2) << value;
+      EXPECT_EQ(outcome.out, "");
+      EXPECT_EQ(outcome.err.rfind("kal: Datenüberlauf: ", 0), 0u) << outcome.err;
+    }
   }
   EXPECT_EQ(RunKal({"runden", "2147483646", "0"}).out, "2147483646\n");
+  EXPECT_EQ(RunKal({"runden", "-2147483646", "0"}).out, "-2147483646\n");
 }
 
 TEST(KalRunden, BadInputIsRefused) {

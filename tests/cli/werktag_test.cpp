@@ -22,12 +22,24 @@ TEST(KalWerktag, NextWorkingDay) {
        "Nächster Werktag ab 06.01.2021 in Bayern (D-BY): Donnerstag, 07.01.2021\n"},
       {{"werktag", "08.03.2024", "--land", "D-BE"},
        "Nächster Werktag ab 08.03.2024 in Berlin (D-BE): Montag, 11.03.2024\n"},
+      // Easter Monday after the paschal table's last year.
+      {{"werktag", "08.04.2300"},
+       "Nächster Werktag ab 08.04.2300 in Niedersachsen (D-NI): Dienstag, 10.04.2300\n"},
       {{"werktag", "31.12.3000", "--land", "A"},
        "Bis zum Ende des Kalenderbereiches (31.12.3000) folgt kein Werktag mehr.\n"},
       {{"werktag", "25.12.2021", "--json"},
-       "{\"date\": \"25.12.2021\", \"region\": \"D-NI\", \"next_working_day\": \"27.12.2021\"}\n"},
+       "{\"date\": \"25.12.2021\", \"region\": \"D-NI\", \"next_working_day\": \"27.12.2021\", "
+       "\"holiday_rules\": true}\n"},
       {{"werktag", "31.12.3000", "--land", "A", "--json"},
-       "{\"date\": \"31.12.3000\", \"region\": \"A\", \"next_working_day\": null}\n"},
+       "{\"date\": \"31.12.3000\", \"region\": \"A\", \"next_working_day\": null, "
+       "\"holiday_rules\": true}\n"},
+      // A region without holiday rules: only the weekend is left out, and the answer says so.
+      {{"werktag", "01.01.2024", "--land", "ch"},
+       "Nächster Werktag ab 01.01.2024 in Schweiz (CH): Montag, 01.01.2024\n"
+       "Für Schweiz (CH) sind keine Feiertage hinterlegt. Gezählt sind nur die Wochentage.\n"},
+      {{"werktag", "01.01.2024", "--land", "CH", "--json"},
+       "{\"date\": \"01.01.2024\", \"region\": \"CH\", \"next_working_day\": \"01.01.2024\", "
+       "\"holiday_rules\": false}\n"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = RunKal(c.args);
@@ -45,7 +57,8 @@ TEST(KalWerktag, BadInputIsRefused) {
       {{"werktag"}, "genau ein Datum"},
       {{"werktag", "31.02.2021"}, "diesen Tag gibt es"},
       {{"werktag", "01.01.3001"}, "Außerhalb des Kalenderbereiches"},
-      {{"werktag", "2021-12-25"}, "erwartet wird TT.MM.JJJJ"},
+      {{"werktag", "2021-12-5"}, "erwartet wird TT.MM.JJJJ oder JJJJ-MM-TT"},
+      {{"werktag", "2021/12/25"}, "erwartet wird TT.MM.JJJJ oder JJJJ-MM-TT"},
       {{"werktag", "25.12.2021", "--land", "ZZ"}, "Unbekannte Region „ZZ“"},
       {{"werktag", "25.12.2021", "--julianisch"}, "Unbekannte Option"},
   };

@@ -43,6 +43,29 @@ TEST(KalZeitraum, FlagsDecideWhichDaysCount) {
   }
 }
 
+// --erster and --letzter belong to the earlier and the later day, so the order in which the
+// dates are typed changes nothing; the comparison text keeps its notice for reversed dates.
+TEST(KalZeitraum, ReversedDatesGiveTheSameAnswer) {
+  for (const std::vector<std::string>& flags : {std::vector<std::string>{},
+                                                {"--erster", "inkl"},
+                                                {"--letzter", "exkl"},
+                                                {"--erster", "inkl", "--letzter", "exkl"}}) {
+    Args inOrder = {"zeitraum", "15.03.2019", "10.06.2021", "--json"};
+    Args reversed = {"zeitraum", "10.06.2021", "15.03.2019", "--json"};
+    inOrder.insert(inOrder.end(), flags.begin(), flags.end());
+    reversed.insert(reversed.end(), flags.begin(), flags.end());
+    const Outcome expected = RunKal(inOrder);
+    EXPECT_EQ(expected.exitCode, 0);
+    EXPECT_EQ(RunKal(reversed).out, expected.out) << flags.size();
+  }
+  EXPECT_NE(RunKal({"zeitraum", "10.06.2021", "15.03.2019"})
+                .out.find("Kalenderjahre:          1 ganzes Jahr, 291 Tage im ersten und 161 "
+                          "Tage im letzten Jahr"),
+            std::string::npos);
+  EXPECT_EQ(RunKal({"zeitraum", "10.06.2021", "15.03.2019", "--text"}).out,
+            "Das Enddatum liegt vor dem Anfangsdatum: bitte zuerst das frühere Datum angeben.\n");
+}
+
 TEST(KalZeitraum, TextNamesEveryBreakdown) {
   const Outcome outcome = RunKal({"zeitraum", "15.03.2019", "10.06.2021"});
   EXPECT_EQ(outcome.exitCode, 0);

@@ -20,38 +20,58 @@ void ExpectPieces(const Outcome& outcome, std::initializer_list<const char*> pie
   }
 }
 
+// The JSON object begins with these members and goes on after them.
+void ExpectJsonBegins(const Outcome& outcome, const std::string& members) {
+  const std::string begin = members + ", ";
+  EXPECT_EQ(outcome.out.substr(0, begin.size()), begin);
+}
+
 TEST(KalZinsen, Actual360WithEuroAmounts) {
   // 90 days of 2021 by actual/360, the capital in marks.
-  ExpectPieces(RunKal(Zinsen({"--von", "01.01.2021", "--bis", "01.04.2021", "--methode", "5",
-                              "--waehrung", "DEM", "--json"})),
-               {"\"interest_years\": 0, \"days\": 90, \"days_normal\": null, \"days_leap\": null, "
-                "\"label\": \"Zinstage\", \"label_leap\": null, ",
-                "\"interest_per_year\": \"55,00000\", \"interest_per_year_value\": 55, ",
-                "\"years_part\": \"0,00000\", \"years_part_value\": 0, ",
-                "\"interest_per_day\": \"0,15278\", \"interest_per_day_value\": 0.15278, ",
-                "\"days_part\": \"13,75020\", \"days_part_value\": 13.7502, ",
-                "\"interest_per_leap_day\": null, \"interest_per_leap_day_value\": null, ",
-                "\"interest_sum\": \"13,75\", \"interest_sum_value\": 13.75, ",
-                "\"total\": \"1013,75\", \"total_value\": 1013.75, \"euro_rate\": \"1,95583\", ",
-                "\"capital_eur\": \"511,29\", \"capital_eur_value\": 511.29, ",
-                "\"interest_sum_eur\": \"7,03\", \"interest_sum_eur_value\": 7.03, ",
-                "\"total_eur\": \"518,32\", \"total_eur_value\": 518.32, \"overflow\": false"});
+  const Outcome outcome = RunKal(Zinsen({"--von", "01.01.2021", "--bis", "01.04.2021", "--methode",
+                                         "5", "--waehrung", "DEM", "--json"}));
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.err, "");
+  // The window's further fields follow the amounts.
+  ExpectJsonBegins(
+      outcome,
+      "{\"interest_years\": 0, \"days\": 90, \"days_normal\": null, \"days_leap\": null, "
+      "\"label\": \"Zinstage\", \"label_leap\": null, "
+      "\"interest_per_year\": \"55,00000\", \"interest_per_year_value\": 55, "
+      "\"years_part\": \"0,00000\", \"years_part_value\": 0, "
+      "\"interest_per_day\": \"0,15278\", \"interest_per_day_value\": 0.15278, "
+      "\"days_part\": \"13,75020\", \"days_part_value\": 13.7502, "
+      "\"interest_per_leap_day\": null, \"interest_per_leap_day_value\": null, "
+      "\"leap_days_part\": null, \"leap_days_part_value\": null, "
+      "\"interest_sum\": \"13,75\", \"interest_sum_value\": 13.75, "
+      "\"total\": \"1013,75\", \"total_value\": 1013.75, "
+      "\"capital_eur\": \"511,29\", \"capital_eur_value\": 511.29, "
+      "\"interest_sum_eur\": \"7,03\", \"interest_sum_eur_value\": 7.03, "
+      "\"total_eur\": \"518,32\", \"total_eur_value\": 518.32");
 }
 
 TEST(KalZinsen, ActualActualSplitsTheDays) {
   // One whole year, 30 days of 2018 and 31 days of the leap year 2020.
-  ExpectPieces(
-      RunKal(Zinsen({"--von", "01.12.2018", "--bis", "31.01.2020", "--methode", "3", "--json"})),
-      {"\"interest_years\": 1, \"days\": 61, \"days_normal\": 30, \"days_leap\": 31, "
-       "\"label\": \"Zinstage im Normaljahr 2018\", "
-       "\"label_leap\": \"Zinstage im Schaltjahr 2020\", ",
-       "\"interest_per_year\": \"55,00000\"", "\"years_part\": \"55,00000\"",
-       "\"interest_per_day\": \"0,15069\"", "\"days_part\": \"4,52070\"",
-       "\"interest_per_leap_day\": \"0,15027\"", "\"leap_days_part\": \"4,65837\"",
-       "\"interest_sum\": \"64,18\"", "\"total\": \"1064,18\"",
-       "\"euro_rate\": null, \"capital_eur\": null, \"capital_eur_value\": null, "
-       "\"interest_sum_eur\": null, \"interest_sum_eur_value\": null, \"total_eur\": null, "
-       "\"total_eur_value\": null"});
+  const Outcome outcome =
+      RunKal(Zinsen({"--von", "01.12.2018", "--bis", "31.01.2020", "--methode", "3", "--json"}));
+  EXPECT_EQ(outcome.exitCode, 0);
+  // The window's further fields follow the amounts.
+  ExpectJsonBegins(
+      outcome,
+      "{\"interest_years\": 1, \"days\": 61, \"days_normal\": 30, \"days_leap\": 31, "
+      "\"label\": \"Zinstage im Normaljahr 2018\", "
+      "\"label_leap\": \"Zinstage im Schaltjahr 2020\", "
+      "\"interest_per_year\": \"55,00000\", \"interest_per_year_value\": 55, "
+      "\"years_part\": \"55,00000\", \"years_part_value\": 55, "
+      "\"interest_per_day\": \"0,15069\", \"interest_per_day_value\": 0.15069, "
+      "\"days_part\": \"4,52070\", \"days_part_value\": 4.5207, "
+      "\"interest_per_leap_day\": \"0,15027\", \"interest_per_leap_day_value\": 0.15027, "
+      "\"leap_days_part\": \"4,65837\", \"leap_days_part_value\": 4.65837, "
+      "\"interest_sum\": \"64,18\", \"interest_sum_value\": 64.18, "
+      "\"total\": \"1064,18\", \"total_value\": 1064.18, "
+      "\"capital_eur\": null, \"capital_eur_value\": null, "
+      "\"interest_sum_eur\": null, \"interest_sum_eur_value\": null, "
+      "\"total_eur\": null, \"total_eur_value\": null");
 }
 
 TEST(KalZinsen, OptionsChangeTheResult) {
@@ -79,6 +99,12 @@ TEST(KalZinsen, OptionsChangeTheResult) {
       // Equal dates, first day not counted: no days, the total is the capital.
       {{"--von", "15.06.2021", "--bis", "15.06.2021", "--methode", "7"},
        "\"interest_sum\": \"0,00\", \"interest_sum_value\": 0, \"total\": \"1000,00\""},
+      // Currency codes are read regardless of case.
+      {{"--von", "01.01.2021", "--bis", "01.04.2021", "--methode", "5", "--waehrung", "dem"},
+       "\"capital_eur\": \"511,29\""},
+      // ISO dates are read like every date of kal.
+      {{"--von", "2021-01-01", "--bis", "2021-04-01", "--methode", "5"},
+       "\"interest_sum\": \"13,75\""},
       {{"--von", "15.03.2019", "--bis", "10.06.2021", "--methode", "11"},
        "\"interest_years\": 2, \"days\": 86,"},
   };
@@ -91,25 +117,24 @@ TEST(KalZinsen, OptionsChangeTheResult) {
   }
 }
 
-TEST(KalZinsen, OverflowGivesZeroSums) {
-  // Five years of 100 % on two billions exceed the rounding's limit of 2147483646.
-  const Outcome outcome =
-      RunKal({"zinsen", "--kapital", "2000000000", "--zins", "100", "--von", "01.01.2015", "--bis",
-              "01.01.2021", "--methode", "7", "--waehrung", "DEM", "--json"});
-  EXPECT_EQ(outcome.exitCode, 0);
-  for (const char* expected :
-       {"\"interest_years\": 5, \"days\": 365,", "\"years_part\": \"0\",",
-        "\"interest_per_day\": \"5479452,05480\"", "\"days_part\": \"2000000000,00200\"",
-        "\"interest_sum\": \"0\", \"interest_sum_value\": 0, \"total\": \"0\", \"total_value\": 0",
-        "\"capital_eur\": \"1022583762,39\"",
-        "\"interest_sum_eur\": \"0\", \"interest_sum_eur_value\": 0, \"total_eur\": \"0\", "
-        "\"total_eur_value\": 0, \"overflow\": true",
-        "\"report\": [\"\", \"\", \"\", \"          Datenüberlauf!\""}) {
-    EXPECT_NE(outcome.out.find(expected), std::string::npos) << expected << "\n" << outcome.out;
+// An amount beyond the rounding's limit leaves no result: "Datenüberlauf", exit code 2.
+TEST(KalZinsen, OverflowIsRefused) {
+  // Five years of 100 % on two billions exceed the rounding's limit of 2147483646; so does
+  // a capital of two billion Irish pounds in euro (1 EUR = 0,787564 IEP).
+  for (const Args& args :
+       {Args{"zinsen", "--kapital", "2000000000", "--zins", "100", "--von", "01.01.2015", "--bis",
+             "01.01.2021", "--methode", "7", "--waehrung", "DEM", "--json"},
+        Args{"zinsen", "--kapital", "2000000000", "--zins", "100", "--von", "01.01.2015", "--bis",
+             "01.01.2021", "--methode", "7"},
+        Args{"zinsen", "--kapital", "2000000000", "--zins", "1", "--von", "01.01.2021", "--bis",
+             "02.01.2021", "--methode", "7", "--waehrung", "IEP"},
+        Args{"zinsen", "--kapital", "2000000000", "--zins", "100", "--von", "01.01.2015", "--bis",
+             "01.01.2021", "--methode", "7", "--bericht"}}) {
+    const Outcome outcome = RunKal(args);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err.rfind("kal: Datenüberlauf: ", 0), 0u) << outcome.err;
   }
-  const Outcome text = RunKal({"zinsen", "--kapital", "2000000000", "--zins", "100", "--von",
-                               "01.01.2015", "--bis", "01.01.2021", "--methode", "7"});
-  EXPECT_NE(text.out.find("Überlauf"), std::string::npos);
 }
 
 TEST(KalZinsen, TextShowsTheSteps) {
@@ -152,6 +177,8 @@ TEST(KalZinsen, BadInputIsRefused) {
       {{"--methode", "5", "--von", "30.02.2021"}, "diesen Tag gibt es"},
       {{}, "Die Option --methode fehlt"},
       {{"--methode", "5", "übrig"}, "Unerwartetes Argument"},
+      {{"--methode", "5", "--waehrung", "XYZ"}, "Unbekannte Währung für --waehrung „XYZ“"},
+      {{"--methode", "5", "--waehrung", "D M"}, "Unbekannte Währung"},
   };
   for (const Case& c : cases) {
     Args args = Zinsen(dates);

@@ -15,8 +15,9 @@ TEST(EasterDay, KnownYearsAndLimits) {
     int julian;
   };
   const Case cases[] = {
-      {2000, 114, 108}, {2019, 111, 0},  {2008, 83, 0}, {1818, 81, 0}, {1943, 115, 0},
-      {2285, 81, 0},    {1582, -1, 105}, {2300, -1, 0}, {0, -1, -1},   {-4, -1, -1},
+      {2000, 114, 108}, {2019, 111, 0}, {2008, 83, 0},   {1818, 81, 0},
+      {1943, 115, 0},   {2285, 81, 0},  {1582, -1, 105}, {2300, 98, 0},
+      {3000, 103, 0},   {3001, -1, 0},  {0, -1, -1},     {-4, -1, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EasterDay(c.year), c.gregorian) << c.year;
@@ -49,8 +50,9 @@ int JulianComputus(int y) {
   return day + (month == 4 ? 31 : 0) + 59 + (IsJulLeapYear(y) ? 1 : 0);
 }
 
+// Every Gregorian year of the range, the paschal table's years and the computed ones after.
 TEST(EasterDay, AgreesWithTheGregorianComputus) {
-  for (int y = 1583; y <= 2299; ++y) ASSERT_EQ(EasterDay(y), GregorianComputus(y)) << y;
+  for (int y = 1583; y <= 3000; ++y) ASSERT_EQ(EasterDay(y), GregorianComputus(y)) << y;
 }
 
 TEST(JulEasterDay, AgreesWithTheJulianComputus) {
@@ -62,7 +64,7 @@ TEST(EasterSundayJD, IsASundayInItsCalendar) {
   EXPECT_EQ(EasterSundayJD(2000, kJulian), std::stoi(JulDateToJDText("17.04.2000")));
   EXPECT_EQ(EasterSundayJD(1582, kGregorian), 0);
   for (int y = 1; y <= 3000; ++y) ASSERT_EQ(WeekDayOf(EasterSundayJD(y, kJulian)), 7) << y;
-  for (int y = 1583; y <= 2299; ++y) ASSERT_EQ(WeekDayOf(EasterSundayJD(y, kGregorian)), 7);
+  for (int y = 1583; y <= 3000; ++y) ASSERT_EQ(WeekDayOf(EasterSundayJD(y, kGregorian)), 7);
 }
 
 }  // namespace

@@ -285,7 +285,10 @@ TEST(TimeYearBreakdown, Examples) {
       {"01.03.2021", "31.05.2021", true, true, true, 0, 3, 0, 92},
       {"15.06.2021", "15.06.2021", true, true, false, 0, 0, 1, 1},
       {"15.06.2021", "15.06.2021", false, true, false, 0, 0, 0, 0},
-      {"01.01.0001", "15.06.2021", true, true, false, 0, 0, 0, 0},
+      // Counting 01.01.0001 shifts the first day to 31.12.0000, before the range.
+      {"01.01.0001", "15.06.2021", true, true, true, 2020, 5, 15, 166},
+      {"01.01.0001", "15.01.0001", true, true, true, 0, 0, 15, 15},
+      {"01.01.0001", "31.12.0001", true, true, true, 1, 0, 0, 0},
       {"aa.bb.cccc", "15.06.2021", true, true, false, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/calendar/day_info.hpp"
+#include "core/calendar/day_numbers.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/numbers/separators.hpp"
 #include "core/services/clock.hpp"
@@ -254,6 +255,13 @@ TEST(DayDescription, PeriodToToday) {
       {JDOf(2028, 12, 17),
        "\n\rVom 15.12.2026 (heute, incl.)\n\rbis 17.12.2028 (excl.):\n\r"
        "733 Tage bzw.\n\r2 Zeitjahre 2 Tage"},
+      // The first day of the range, and the one after it, whose count is one day less.
+      {kFirstJD,
+       "\n\rVom 01.01.0001 (incl.)\n\rbis 15.12.2026 (heute, excl.):\n\r"
+       "739964 Tage bzw.\n\r2025 Zeitjahre 348 Tage"},
+      {kFirstJD + 1,
+       "\n\rVom 02.01.0001 (incl.)\n\rbis 15.12.2026 (heute, excl.):\n\r"
+       "739963 Tage bzw.\n\r2025 Zeitjahre 347 Tage"},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(EndsWith(Describe(c.jd).K_DateText, c.block)) << Describe(c.jd).K_DateText;

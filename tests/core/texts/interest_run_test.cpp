@@ -258,6 +258,15 @@ TEST(InterestRun, OverflowShowsItsTextAndZeroSums) {
   EXPECT_EQ(run.fields.Edt_RentSum_EUR, F("0"));
   EXPECT_EQ(run.fields.Edt_Sum_EUR, F("0"));
 
+  // The euro amount alone can overflow: 1 EUR is only 0,787564 IEP.
+  InterestInput irish = Input("01.01.2021", "02.01.2021", kAct365);
+  irish.capital = "2000000000";
+  irish.currency = "IEP";
+  const InterestRun euroOnly = RunInterest(irish);
+  EXPECT_TRUE(euroOnly.overflow);
+  EXPECT_EQ(euroOnly.report, OverflowReport());
+  EXPECT_EQ(euroOnly.fields.Edt_Sum_EUR, F("0"));
+
   // A capital beyond the limit cannot be rounded at all; it is kept as typed.
   in.capital = "999999999999";
   const InterestRun tooLarge = RunInterest(in);
