@@ -133,6 +133,7 @@ std::string JsonText(const TimeFacts& f) {
                   {"zone", f.zone},
                   {"utc_offset", UtcOffset(f.legalTime)},
                   {"switch_text", Json::OrNull(f.switchText)},
+                  {"switch_lines", Json::Lines(f.switchText)},
                   {"capital", f.capital},
                   {"latitude", static_cast<double>(f.latitude)},
                   {"longitude", static_cast<double>(f.longitude)},

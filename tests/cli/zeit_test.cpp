@@ -21,6 +21,7 @@ TEST(KalZeit, JsonOfMidsummerInHannover) {
   const std::string& out = outcome.out;
   EXPECT_EQ(out.rfind("{\"date\": \"21.06.2021\", \"region\": \"D-NI\", \"legal_time\": 2, "
                       "\"zone\": \"MESZ\", \"utc_offset\": \"+02:00\", \"switch_text\": null, "
+                      "\"switch_lines\": [], "
                       "\"capital\": \"Hannover\", \"latitude\": 52.3794444444444, "
                       "\"longitude\": 9.74166666666667, \"equation_of_time\": -1.76063778",
                       0),
@@ -41,7 +42,8 @@ TEST(KalZeit, SwitchTextsAndZonesInJson) {
   const Case cases[] = {
       {{"zeit", "24.09.1945", "--land", "D-BE", "--json"},
        {"\"legal_time\": 2", "\"zone\": \"MESZ\"",
-        "\"switch_text\": \"Sommerzeit: 03:00 MEHSZ = 02:00 MESZ\\n\\r\"",
+        "\"switch_text\": \"Sommerzeit: 03:00 MEHSZ = 02:00 MESZ\\n\\r\", "
+        "\"switch_lines\": [\"Sommerzeit: 03:00 MEHSZ = 02:00 MESZ\"]",
         "\"capital\": \"Berlin\"", "\"latitude\": 52.5163888888889", "\"longitude\": 13.3775"}},
       {{"zeit", "01.06.1945", "--land=D-BE", "--json"},
        {"\"legal_time\": 3", "\"zone\": \"MEHSZ\"", "\"utc_offset\": \"+03:00\""}},
