@@ -20,7 +20,7 @@ namespace {
 
 const char* const kCommands[] = {"tag",    "feiertage", "werktag", "zeit",     "zeitraum",
                                  "zinsen", "runden",    "formate", "regionen", "monat",
-                                 "frist",  "isin",      "uhr"};
+                                 "frist",  "isin",      "uhr",     "prozent"};
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
