@@ -15,13 +15,13 @@
 // percent, ...) are the core's functions; a form calls them directly. Only those that need
 // the component's state are members here.
 
+#include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <string>
 
-class QDialog;
 
 namespace kal {
 
