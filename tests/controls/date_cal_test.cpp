@@ -217,6 +217,16 @@ TEST_F(DateCal, DateDifferenceBetweenTheTwoFieldsWithTheToggles) {
       QString::fromStdString(PeriodText("01.02.2024", "29.02.2024", false, true)).split("\r\n"));
 }
 
+TEST_F(DateCal, ADateChangeRefreshesTheShownProgramAndTheDateKey) {
+  Beam()->SetShowProgr("calcDate");
+  ASSERT_TRUE(cal_->SetDateText("31.01.2024"));
+  EXPECT_EQ(Beam()->findChild<QLabel*>("Lbl_Term14")->text(), "29.02.2024, Do");
+  EXPECT_EQ(Beam()->DateKey(), "31.01.2024D-NI");
+  cal_->SetLand("D-BY");
+  EXPECT_EQ(Beam()->DateKey(), "31.01.2024D-BY");
+  EXPECT_EQ(Beam()->Region(), "D-BY");
+}
+
 TEST_F(DateCal, MessagesGoIntoTheMessagePanelWhenRouted) {
   cal_->DateEdt()->SetRouteMessages(true);
   cal_->DateEdt()->RangeMessage();
