@@ -48,7 +48,8 @@ bool HostWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HostWindow::ShowFacts() {
-  facts_->setText(kalender_->dtWochentag() + ", " + kalender_->Week());
+  const QString holiday = kalender_->Holiday();
+  facts_->setText(kalender_->dtWochentag() + (holiday.isEmpty() ? "" : ", " + holiday));
 }
 
 }  // namespace kal

@@ -42,8 +42,7 @@ TEST_F(Host, ShowsTheDockedDateFieldOnly) {
   EXPECT_TRUE(DayEdit()->isVisible());
   EXPECT_EQ(window_.Kalender()->size(), QSize(0, 0));
   EXPECT_FALSE(window_.Kalender()->CalOpen());
-  EXPECT_EQ(window_.Facts()->text(),
-            window_.Kalender()->dtWochentag() + ", " + window_.Kalender()->Week());
+  EXPECT_EQ(window_.Facts()->text(), "Dienstag, Heiligabend");
 }
 
 TEST_F(Host, DoubleClickOrEnterOpensTheWholeCalendar) {
