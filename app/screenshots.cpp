@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/host_window.hpp"
+#include "app/program_screenshots.hpp"
 #include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
 #include "controls/kalender.hpp"
@@ -215,5 +216,7 @@ int main(int argc, char* argv[]) {
     number.SetFloatValue(1234567.891L);
     ok &= Save(number, directory, "numeric_edit");
   }
+  ok &= kal::RenderToolPrograms(
+      [&directory](QWidget& widget, const QString& name) { return Save(widget, directory, name); });
   return ok ? 0 : 1;
 }

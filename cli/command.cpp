@@ -44,6 +44,8 @@ const std::vector<Command>& Commands() {
        "kal frist DATUM [--land CODE] [--text] [--json]              gesetzliche Fristen"},
       {"isin", RunIsin,
        "kal isin WKN [--json]                                        ISIN einer WKN"},
+      {"uhr", RunUhr,
+       "kal uhr [DATUM] [UHRZEIT] [--land CODE] [--utc] [...]        die Uhr: sieben Zeitskalen"},
   };
   return commands;
 }

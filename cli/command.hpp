@@ -73,5 +73,6 @@ Outcome RunRegionen(const Args& args);
 Outcome RunMonat(const Args& args);
 Outcome RunFrist(const Args& args);
 Outcome RunIsin(const Args& args);
+Outcome RunUhr(const Args& args);
 
 }  // namespace kal::cli

@@ -16,6 +16,7 @@
 #include "controls/month_sheet.hpp"
 #include "controls/tool_panel/beam_button.hpp"
 #include "controls/tool_panel/date_difference.hpp"
+#include "controls/tool_panel/program_slots.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/regions.hpp"
@@ -392,9 +393,10 @@ void TDateCal::BeamNotified(QObject* sender) {
     return;
   }
   if (tag == "chClock") {
-    // The clock's program sets the time it shows as the panel's result text.
-    const QString time = beam_->ResultText().left(8);
-    dateEdt_->SetTimeText(time);
+    // The clock's legal time of day becomes the date field's time of day.
+    if (auto* clock = qobject_cast<TClockProgram*>(beam_->Program(0))) {
+      dateEdt_->SetTimeText(clock->LegalTimeOfDay());
+    }
     return;
   }
   lblLand_->show();

@@ -18,6 +18,7 @@
 #include "controls/tool_panel/deadlines.hpp"
 #include "controls/tool_panel/hours.hpp"
 #include "controls/tool_panel/isin.hpp"
+#include "controls/tool_panel/program_slots.hpp"
 #include "core/notation/notation_texts.hpp"
 #include "core/services/launcher.hpp"
 #include "core/services/search_menu.hpp"
@@ -77,6 +78,7 @@ TBeam::TBeam(QWidget* parent) : QFrame(parent) {
   InstallProgram(new TDateDiffProgram(this));
   InstallProgram(new TWinInfoProgram(this));
   InstallProgram(new TIsinProgram(this));
+  InstallClockAndFormatPrograms(this);
 
   cbSek_ = new QCheckBox("Sekunden ausblenden", this);
   cbSek_->setObjectName("CBSek");

@@ -12,7 +12,9 @@
 #include "controls/sep_edit.hpp"
 #include "controls/step_panel.hpp"
 #include "controls/tool_panel/beam_button.hpp"
+#include "controls/tool_panel/clock.hpp"
 #include "controls/tool_panel/date_difference.hpp"
+#include "controls/tool_panel/program_slots.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/regions.hpp"
@@ -225,6 +227,30 @@ TEST_F(DateCal, ADateChangeRefreshesTheShownProgramAndTheDateKey) {
   cal_->SetLand("D-BY");
   EXPECT_EQ(Beam()->DateKey(), "31.01.2024D-BY");
   EXPECT_EQ(Beam()->Region(), "D-BY");
+}
+
+// The clock's legal time of day becomes the date field's; the date-format blocks are copied.
+TEST_F(DateCal, TakesTheClocksTimeAndCopiesTheFormatBlocks) {
+  ASSERT_TRUE(cal_->SetDateText("05.03.2026"));
+  auto* clock = qobject_cast<TClockProgram*>(Beam()->Program(0));
+  ASSERT_NE(clock, nullptr);
+  clock->Clock()->SetLegalTimeOfDay("07:08:09");
+  Beam()->SetShowProgr("Time");
+  EXPECT_EQ(cal_->K_Time(), "07:08:09");
+  // An edited clock field moves the time of day with the legal time.
+  clock->Clock()->TimeField(4)->SetTimeText("10:08");
+  EXPECT_EQ(cal_->K_Time(), "11:08:00");
+
+  for (const char* program : {"NumDateForm", "ANumDateForm", "ITDateForm"}) {
+    Beam()->SetShowProgr(program);
+    CopyToClipboard("");
+    Click(Beam()->Button("Copy"));
+    EXPECT_EQ(ClipboardText(), Beam()->ResultText().toStdString()) << program;
+    EXPECT_FALSE(ClipboardText().empty()) << program;
+    EXPECT_EQ(cal_->Mem()->toPlainText(), QString(Beam()->ResultText()).remove('\r')) << program;
+  }
+  EXPECT_EQ(ClipboardText().rfind("XSDateTime\r\n2026-03-05T", 0), 0u);
+  EXPECT_TRUE(sink_->Messages().empty());
 }
 
 TEST_F(DateCal, MessagesGoIntoTheMessagePanelWhenRouted) {

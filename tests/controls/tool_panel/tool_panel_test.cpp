@@ -107,8 +107,11 @@ TEST_F(Frame, ProgrCyclesThroughEveryProgramAndBack) {
                                      "PWinInfo", "PTimeDiff", "P7",        "P8",
                                      "P9",       "P10",       "P11",       "P"};
   EXPECT_EQ(switches, tags);
-  EXPECT_EQ(notices_[1].sender, "Copy");
-  EXPECT_EQ(notices_[1].tag, "CC");
+  // The clock's recompute gives the owner its legal time of day before the result.
+  EXPECT_EQ(notices_[1].sender, "");
+  EXPECT_EQ(notices_[1].tag, "chClock");
+  EXPECT_EQ(notices_[2].sender, "Copy");
+  EXPECT_EQ(notices_[2].tag, "CC");
 }
 
 TEST_F(Frame, ShowProgrWritesSelectByName) {
@@ -229,12 +232,12 @@ TEST_F(Frame, GuardedNotificationsSurviveAFailingOwner) {
   Click("Forw");
   Click("Kal");
   EXPECT_EQ(beam_->ShownNumber(), 0);
-  // Only the result notifications at the ends of the switch and of Copy came through; they
-  // are reported, not swallowed.
+  // Only the result notifications at the ends of the switch, of the clock's recompute after
+  // the step and of Copy came through; they are reported, not swallowed.
   Click("Copy");
-  ASSERT_EQ(sink_->Messages().size(), 2u);
+  ASSERT_EQ(sink_->Messages().size(), 3u);
   EXPECT_EQ(sink_->Messages()[0].title, "Fehler");
-  EXPECT_EQ(sink_->Messages()[1].text, "owner failed");
+  EXPECT_EQ(sink_->Messages()[2].text, "owner failed");
   // Called by the owner, the result notification lets the failure through to it, and the
   // action tag is restored.
   beam_->SetActionTag("P");

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/command.hpp"
+#include "core/services/clock.hpp"
+
+namespace kal::cli {
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(KalUhr, TextMarksTheLegalRow) {
+  const Outcome o = RunKal({"uhr", "15.07.2026", "12:00", "--sekunden"});
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_TRUE(Contains(o.out, "Gesetzliche Zeit:                 MESZ\n")) << o.out;
+  EXPECT_TRUE(Contains(o.out,
+                       "Mittel. Sommerzeit = Ost. Zeit:   12:00:00  UTC+02:00:00  <- "
+                       "gesetzliche Zeit\n"))
+      << o.out;
+  EXPECT_TRUE(Contains(o.out, "UTC = Westeuropäische Zeit:       10:00:00  UTC+00:00:00\n"));
+}
+
+// The block the clock copies, with the terminal's line ends; the time defaults to now.
+TEST(KalUhr, TextBlockAtTheFixedClock) {
+  const ScopedClock clock({2026, 12, 15, 12, 0, 30, 0});
+  const Outcome o = RunKal({"uhr", "--text"});
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(o.out.substr(0, o.out.find("+52")),
+            "Uhrzeit am Di, 15.12.2026 = 02.12.2026 jul.\nin Hannover (Niedersachsen)\n");
+  EXPECT_TRUE(Contains(o.out, "\n12:00 Mittel. Zeit = West. Sommerzeit (gesetzl. Zeit)\n"));
+  EXPECT_TRUE(Contains(o.out, "\n11:39 Mittlere Ortzeit in Hannover\n"));
+  EXPECT_FALSE(Contains(o.out, "\r"));
+}
+
+TEST(KalUhr, JsonWithUtcInput) {
+  const Outcome o = RunKal({"uhr", "15.12.2026", "23:30:00", "--utc", "--json", "--sekunden"});
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_TRUE(Contains(o.out,
+                       "\"zone\": \"MEZ\", \"switch_text\": null, \"legal_field\": 3, "
+                       "\"legal_time\": \"00:30:00\", \"utc_date\": \"14.12.2026\", "
+                       "\"utc_time\": \"23:30:00\""))
+      << o.out;
+  EXPECT_TRUE(Contains(o.out,
+                       "{\"field\": 3, \"offset\": \"+01:00:00\", \"caption\": \"Mittel. "
+                       "Zeit = West. Sommerzeit\", \"time\": \"00:30:00\", \"legal\": true}"));
+  EXPECT_TRUE(Contains(o.out,
+                       "\"mean_local_time\": {\"caption\": \"Mittlere Ortzeit in "
+                       "Hannover\", \"time\": \"00:08:58\", \"offset\": \"+00:38:58\", "
+                       "\"offset_to_legal\": \"-00:21:02\"}"));
+}
+
+TEST(KalUhr, BadInput) {
+  const std::vector<std::vector<std::string>> cases = {{"uhr", "31.02.2026"},
+                                                       {"uhr", "15.12.2026", "25:00"},
+                                                       {"uhr", "15.12.2026", "12:0"},
+                                                       {"uhr", "12:00", "13:00"},
+                                                       {"uhr", "--land", "XX"},
+                                                       {"uhr", "--zone", "+01:00"},
+                                                       {"uhr", "01.01.2026", "02.01.2026"}};
+  for (const auto& args : cases) {
+    const Outcome o = RunKal(args);
+    EXPECT_EQ(o.exitCode, 2) << args.back();
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err.rfind("kal: ", 0), 0u) << o.err;
+  }
+}
+
+}  // namespace
+}  // namespace kal::cli
