@@ -18,8 +18,9 @@
 namespace kal::cli {
 namespace {
 
-const char* const kCommands[] = {"tag",    "feiertage", "werktag",  "zeit",  "zeitraum", "zinsen",
-                                 "runden", "formate",   "regionen", "monat", "frist",    "isin"};
+const char* const kCommands[] = {"tag",    "feiertage", "werktag", "zeit",     "zeitraum",
+                                 "zinsen", "runden",    "formate", "regionen", "monat",
+                                 "frist",  "isin",      "uhr"};
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
