@@ -146,6 +146,12 @@ TDateEdt::TDateEdt(QWidget* parent) : QFrame(parent) {
     field->SetEditHeight(editHeight_);
     field->move(left, 0);
     for (int i = 0; i < 3; ++i) field->Edit(static_cast<Piece>(i))->installEventFilter(this);
+    // A host holding the docked field may delete it first; its edits' last events (focus
+    // leaving a dying edit) must not evaluate fields that are half gone.
+    connect(field, &TDate::Destroying, this, [this, field] {
+      partsLost_ = true;
+      for (int i = 0; i < 3; ++i) field->Edit(static_cast<Piece>(i))->removeEventFilter(this);
+    });
     return field;
   };
   jd_ = makeField("JD", "J", 41);
@@ -181,6 +187,7 @@ TDateEdt::~TDateEdt() {
   // The edits die after this body; their last events must not reach a half-gone control.
   for (TDate* field : {date_, day_, week_, jd_, time_}) {
     if (!field) continue;
+    field->disconnect(this);  // its Destroying would reach a half-gone control
     for (int i = 0; i < 3; ++i) field->Edit(static_cast<Piece>(i))->removeEventFilter(this);
   }
   if (list_) list_->disconnect(this);
@@ -442,6 +449,10 @@ void TDateEdt::Announce(const char* title, const char* text) {
   } else {
     ShowMessage(title, text, this);
   }
+}
+
+void TDateEdt::RangeMessage() {
+  Announce(kOutOfRange, kRangeJulian);
 }
 
 // Holds a year edit to the calendar's range; true when it had to be corrected.
@@ -772,6 +783,8 @@ TDate* TDateEdt::FieldOf(Kind kind) const {
 
 bool TDateEdt::FindEdit(QObject* object, Kind& kind, Piece& piece) const {
   for (const Kind k : {Kind::Date, Kind::Day, Kind::Week, Kind::JD, Kind::Time}) {
+    // A host that held the docked fields may have deleted some of them already.
+    if (!FieldOf(k)) continue;
     for (int i = 0; i < 3; ++i) {
       if (FieldOf(k)->Edit(static_cast<Piece>(i)) == object) {
         kind = k;
@@ -833,6 +846,7 @@ void TDateEdt::TimeHints() {
 }
 
 bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
+  if (partsLost_) return QFrame::eventFilter(watched, event);
   Kind kind = Kind::Date;
   Piece piece = Piece::First;
   if (!FindEdit(watched, kind, piece)) return QFrame::eventFilter(watched, event);

@@ -125,6 +125,8 @@ class TDateEdt : public QFrame {
   bool SetTimeText(const QString& time);
 
   void ConfirmDate();
+  // The message for a day outside the Julian calendar's range (the owner's steps end there).
+  void RangeMessage();
   // Lists the holidays of the date field's year in the region, with the marker line first.
   void FillHolidayBox();
   // Fills the holiday grid, K_slHolidayText and the list's holiday lines; returns the year
@@ -207,6 +209,7 @@ class TDateEdt : public QFrame {
   bool writing_ = false;            // the control writes its own edits: no typing notification
   bool opening_ = false;            // the list takes the focus while it opens
   bool endingDoubleClick_ = false;  // a double click was seen; its release follows
+  bool partsLost_ = false;          // a host deleted a docked field: no more evaluation
   QString messText_;
   QString messTitle_;
   int rememberedLeft_ = 0;
