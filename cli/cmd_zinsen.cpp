@@ -7,10 +7,11 @@
 #include "cli/value_args.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/interest_days.hpp"
+#include "core/calendar/regions.hpp"
 #include "core/numbers/currencies.hpp"
-#include "core/numbers/interest.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
+#include "core/texts/interest_run.hpp"
 
 namespace kal::cli {
 namespace {
@@ -18,7 +19,9 @@ namespace {
 constexpr const char* kZinsenHelp =
     "Aufruf: kal zinsen --kapital K --zins P --von DATUM --bis DATUM --methode N\n"
     "                   [--erster exkl|inkl] [--letzter exkl|inkl] [--rundung kaufm|mathe]\n"
-    "                   [--zwischen Y] [--ende Z] [--waehrung CODE] [--json]\n"
+    "                   [--zwischen Y] [--ende Z] [--waehrung CODE] [--faellig DATUM]\n"
+    "                   [--zahlungsland CODE|NAME] [--valuta 0|1|2] [--bericht]\n"
+    "                   [--zeitraumtext] [--json]\n"
     "\n"
     "Berechnet einfache Zinsen auf ein Kapital für ganze Zinsjahre und die übrigen\n"
     "Zinstage. Jeder Zwischenschritt wird gerundet, bevor der nächste ihn verwendet.\n"
@@ -46,129 +49,51 @@ constexpr const char* kZinsenHelp =
     "                  Voreinstellung 2\n"
     "  --waehrung CODE Währung des Kapitals (Voreinstellung EUR); für DEM, ATS und die\n"
     "                  anderen früheren Euro-Währungen kommen die Beträge in EUR hinzu\n"
-    "  --json          ein JSON-Objekt statt Text\n";
-
-enum class Family { kActAct, kAct365, kAct360, k30360 };
-
-Family FamilyOf(int method) {
-  switch (method) {
-    case 3:
-    case 4:
-      return Family::kActAct;
-    case 7:
-    case 8:
-      return Family::kAct365;
-    case 5:
-    case 6:
-      return Family::kAct360;
-    default:
-      return Family::k30360;
-  }
-}
+    "  --faellig DATUM Fälligkeitstag; Voreinstellung der Endtag (ein früherer Tag gilt\n"
+    "                  als bestätigt)\n"
+    "  --zahlungsland  Land, in dem der Betrag fällig ist, als Kürzel (D-BY) oder Name\n"
+    "                  (Bayern); Voreinstellung Niedersachsen\n"
+    "  --valuta        Art des Valutatages: 0 Werktag ohne Samstag (Voreinstellung),\n"
+    "                  1 Werktag, 2 jeder Tag\n"
+    "  --bericht       der Bericht der Berechnung, wie ihn das Zinsfenster zeigt\n"
+    "  --zeitraumtext  die einzeilige und die ausführliche Zeitdifferenz der Daten\n"
+    "  --json          ein JSON-Objekt mit allen Ergebnissen statt Text\n";
 
 struct Request {
-  long double capital = 0;
-  long double rate = 0;
-  std::string from;
-  std::string to;
-  int method = 0;
-  bool f1 = false;
-  bool f2 = true;
-  int rounding = kRoundGerman;
-  int Y = 5;
-  int Z = 2;
-  std::string currency = kPreselectedCurrency;
+  InterestInput input;
+  int method = 0;  // the method number of --methode
 };
-
-struct Result {
-  Amount capital;
-  Amount rate;
-  int years = 0;
-  int days = 0;
-  int daysNormal = 0;
-  int daysLeap = 0;
-  std::string label;
-  std::string labelLeap;
-  InterestAmounts amounts;
-  bool euro = false;
-  Amount capitalEur;
-  Amount sumEur;
-  Amount totalEur;
-  bool overflow = false;
-};
-
-bool Overflowed(const Amount& amount) {
-  return amount.text == "0" && amount.value == -1;
-}
-
-Result Compute(const Request& q) {
-  Result r;
-  InterestDays(q.method, q.from, q.to, q.f1, q.f2, r.days, r.years, r.daysNormal, r.daysLeap,
-               r.label, r.labelLeap);
-  // The amounts the formulas see are the ones shown: capital at Z, rate at 3 decimals.
-  RoundByMethod(q.rounding, q.Z, q.capital, r.capital.text, r.capital.value);
-  RoundByMethod(q.rounding, 3, q.rate, r.rate.text, r.rate.value);
-  const long double K = r.capital.value;
-  const long double p = r.rate.value;
-  switch (FamilyOf(q.method)) {
-    case Family::kActAct:
-      InterestActAct(q.rounding, q.Y, q.Z, K, p, r.years, r.daysNormal, r.daysLeap, r.amounts);
-      break;
-    case Family::kAct365:
-      InterestAct365(q.rounding, q.Y, q.Z, K, p, r.years, r.days, r.amounts);
-      break;
-    case Family::kAct360:
-      InterestAct360(q.rounding, q.Y, q.Z, K, p, r.years, r.days, r.amounts);
-      break;
-    case Family::k30360:
-      Interest30360(q.rounding, q.Y, q.Z, K, p, r.years, r.days, r.amounts);
-      break;
-  }
-  r.euro = IsEuroCurrency(q.currency);
-  if (r.euro) {
-    ToEuro(q.currency, q.Z, K, r.capitalEur.text, r.capitalEur.value);
-    ToEuro(q.currency, q.Z, r.amounts.sum.value, r.sumEur.text, r.sumEur.value);
-    RoundDecimal(r.capitalEur.value + r.sumEur.value, q.Z, "german", r.totalEur.text,
-                 r.totalEur.value);
-  }
-  // An amount beyond the rounding's limit spoils every later step, so there is no result.
-  const InterestAmounts& a = r.amounts;
-  r.overflow =
-      Overflowed(a.perYear) || Overflowed(a.yearsPart) || Overflowed(a.perDay) ||
-      Overflowed(a.daysPart) || Overflowed(a.perLeapDay) || Overflowed(a.leapDaysPart) ||
-      Overflowed(a.sum) || Overflowed(a.total) ||
-      (r.euro && (Overflowed(r.capitalEur) || Overflowed(r.sumEur) || Overflowed(r.totalEur)));
-  return r;
-}
 
 std::string Line(const std::string& label, const std::string& value) {
   return LabelLine(label, value, 40);
 }
 
-std::string Text(const Request& q, const Result& r) {
-  const bool actAct = FamilyOf(q.method) == Family::kActAct;
-  const std::string code = " " + q.currency;
+std::string IsoDate(const std::string& date) {
+  if (date.size() != 10) return "";
+  return date.substr(6, 4) + "-" + date.substr(3, 2) + "-" + date.substr(0, 2);
+}
+
+std::string Text(const Request& q, const InterestRun& r) {
+  const InterestInput& in = q.input;
+  const std::string code = " " + in.currency;
+  const InterestFields& f = r.fields;
   std::string out;
-  out += Line("Zinsmethode", InterestMethodCaption(q.method));
-  out += Line("Zeitraum", q.from + " bis " + q.to);
-  out += Line("Anfangstag", q.f1 ? "wird verzinst" : "wird NICHT verzinst");
-  out += Line("Endtag", q.f2 ? "wird verzinst" : "wird NICHT verzinst");
-  out += Line("Kapital", r.capital.text + code);
-  out += Line("Zinssatz pro Jahr", TrimZeros(r.rate.text) + " %");
-  out += Line("Rundung", std::string(q.rounding == kRoundGerman ? "kaufm." : "mathe.") +
-                             ", Zwischenergebnisse auf " + std::to_string(q.Y) +
-                             ", Endergebnisse auf " + std::to_string(q.Z) + " Dezimalstellen");
-  out += Line("Zinsjahre", std::to_string(r.years));
-  if (actAct) {
-    out += Line(r.label, std::to_string(r.daysNormal));
-    out += Line(r.labelLeap, std::to_string(r.daysLeap));
-  } else {
-    out += Line(r.label, std::to_string(r.days));
-  }
+  out += Line("Zinsmethode", r.methodCaption);
+  out += Line("Zeitraum", r.start + " bis " + r.end);
+  out += Line("Anfangstag", in.startCounts ? "wird verzinst" : "wird NICHT verzinst");
+  out += Line("Endtag", in.endCounts ? "wird verzinst" : "wird NICHT verzinst");
+  out += Line("Kapital", TrimmedField(f.Edt_Capital) + code);
+  out += Line("Zinssatz pro Jahr", TrimZeros(f.Edt_rent) + " %");
+  out += Line("Rundung", RoundingCaptions()[in.roundingEntry] + ", Zwischenergebnisse auf " +
+                             std::to_string(r.intermediateDecimals) + ", Endergebnisse auf " +
+                             std::to_string(r.finalDecimals) + " Dezimalstellen");
+  out += Line("Zinsjahre", f.Edt_YearT);
+  out += Line(r.dayLabel, f.Edt_NormalYearT);
+  if (r.leapRowShown) out += Line(r.leapDayLabel, f.Edt_LeapYearT);
   const InterestAmounts& a = r.amounts;
   out += Line("Zins pro Jahr", a.perYear.text + code);
   out += Line("Zinsjahre x Zins pro Jahr", a.yearsPart.text + code);
-  if (actAct) {
+  if (r.leapRowShown) {
     out += Line("Zins pro Tag im Normaljahr", a.perDay.text + code);
     out += Line("Zinstage im Normaljahr x Zins pro Tag", a.daysPart.text + code);
     out += Line("Zins pro Tag im Schaltjahr", a.perLeapDay.text + code);
@@ -180,33 +105,44 @@ std::string Text(const Request& q, const Result& r) {
   out += Line("Summe der Zinsbeträge", a.sum.text + code);
   out += Line("Kapital + Zinsen", a.total.text + code);
   if (r.euro) {
-    out += Line("Umrechnung", "1 EUR = " + EuroRate(q.currency) + code);
+    out += Line("Umrechnung", "1 EUR = " + r.euroRate + code);
     out += Line("Kapital in EUR", r.capitalEur.text + " EUR");
-    out += Line("Summe der Zinsbeträge in EUR", r.sumEur.text + " EUR");
-    out += Line("Kapital + Zinsen in EUR", r.totalEur.text + " EUR");
+    out += Line("Summe der Zinsbeträge in EUR", r.rentSumEur.text + " EUR");
+    out += Line("Kapital + Zinsen in EUR", r.sumEur.text + " EUR");
   }
+  out += Line("Fällig am", r.dueDate);
+  out += Line("Valuta",
+              r.valuta + " (" + ValutaKindCaptions()[in.valutaKind] + " in " + in.payRegion + ")");
+  for (const std::string& line : r.valutaExplanation) out += line + "\n";
   return out;
 }
 
-std::string JsonText(const Request& q, const Result& r) {
-  const bool actAct = FamilyOf(q.method) == Family::kActAct;
+Json LinesJson(const std::vector<std::string>& lines) {
+  Json::Array array;
+  for (const std::string& line : lines) array.emplace_back(line);
+  return array;
+}
+
+std::string JsonText(const Request& q, const InterestRun& r) {
+  const InterestInput& in = q.input;
+  const bool actAct = r.leapRowShown;
   const InterestAmounts& a = r.amounts;
   const auto onlyActAct = [actAct](const Json& value) { return actAct ? value : Json(); };
-  Json::Object object{
+  Json::Object o = {
       {"interest_years", r.years},
       {"days", r.days},
       {"days_normal", onlyActAct(r.daysNormal)},
       {"days_leap", onlyActAct(r.daysLeap)},
-      {"label", r.label},
-      {"label_leap", Json::OrNull(r.labelLeap)},
+      {"label", r.dayLabel},
+      {"label_leap", Json::OrNull(r.leapDayLabel)},
   };
-  // Each amount as its German text and as a number; null where the method has none.
-  const auto amount = [&object](const std::string& key, const Amount& value, bool present) {
+  // Each amount as its German text and as a number; null where the window leaves it empty.
+  const auto amount = [&o](const std::string& key, const Amount& value, bool present) {
     if (present) {
-      AddAmount(object, key, value.text, value.value);
+      AddAmount(o, key, value.text, value.value);
     } else {
-      object.emplace_back(key, Json());
-      object.emplace_back(key + "_value", Json());
+      o.emplace_back(key, Json());
+      o.emplace_back(key + "_value", Json());
     }
   };
   amount("interest_per_year", a.perYear, true);
@@ -218,13 +154,66 @@ std::string JsonText(const Request& q, const Result& r) {
   amount("interest_sum", a.sum, true);
   amount("total", a.total, true);
   amount("capital_eur", r.capitalEur, r.euro);
-  amount("interest_sum_eur", r.sumEur, r.euro);
-  amount("total_eur", r.totalEur, r.euro);
-  return Json(object).Dump() + "\n";
+  amount("interest_sum_eur", r.rentSumEur, r.euro);
+  amount("total_eur", r.sumEur, r.euro);
+  o.insert(o.end(), {
+                        {"method", q.method},
+                        {"method_caption", r.methodCaption},
+                        {"start", r.start},
+                        {"start_iso", IsoDate(r.start)},
+                        {"start_counts", in.startCounts},
+                        {"end", r.end},
+                        {"end_iso", IsoDate(r.end)},
+                        {"end_counts", in.endCounts},
+                        {"dates_swapped", r.datesSwapped},
+                        {"currency", in.currency},
+                        {"euro_rate", r.euro ? Json(r.euroRate) : Json()},
+                        {"rounding", RoundingCaptions()[in.roundingEntry]},
+                        {"intermediate_decimals", r.intermediateDecimals},
+                        {"final_decimals", r.finalDecimals},
+                    });
+  amount("capital", r.capital, true);
+  amount("rate", r.rate, true);
+  o.insert(o.end(), {
+                        {"start_marker", Json::OrNull(r.Label25)},
+                        {"end_marker", Json::OrNull(r.Label26)},
+                        {"due_date", r.dueDate},
+                        {"due_date_iso", IsoDate(r.dueDate)},
+                        {"payment_region", in.payRegion},
+                        {"payment_region_code", r.payRegionCode},
+                        {"value_day_kind", in.valutaKind},
+                        {"value_day_kind_caption", ValutaKindCaptions()[in.valutaKind]},
+                        {"value_date", Json::OrNull(r.valuta)},
+                        {"value_date_iso", Json::OrNull(IsoDate(r.valuta))},
+                        {"value_date_explanation", LinesJson(r.valutaExplanation)},
+                        {"period_line", r.periodLine},
+                        {"period_text", LinesJson(r.periodText)},
+                        {"report", LinesJson(r.report)},
+                    });
+  return Json(o).Dump() + "\n";
+}
+
+// The name in the payment region list of a name or a region code; "" for neither.
+std::string PayRegionName(const std::string& text) {
+  const std::vector<std::string>& names = PayRegionNames();
+  for (const std::string& candidate : {text, RegionNameOfCode(text)}) {
+    for (const std::string& name : names) {
+      if (!candidate.empty() && name == candidate) return name;
+    }
+  }
+  return "";
+}
+
+int ListEntryOfMethod(int method) {
+  for (int entry = 0; InterestMethodOfListEntry(entry) >= 0; ++entry) {
+    if (InterestMethodOfListEntry(entry) == method) return entry;
+  }
+  return -1;
 }
 
 // Reads every option into the request; the German message of the first refusal, else "".
 std::string ReadRequest(const ParsedArgs& parsed, Request& q) {
+  InterestInput& in = q.input;
   for (const char* required : {"--kapital", "--zins", "--von", "--bis", "--methode"}) {
     if (parsed.values.count(required) == 0) {
       return std::string("Die Option ") + required + " fehlt.";
@@ -237,59 +226,81 @@ std::string ReadRequest(const ParsedArgs& parsed, Request& q) {
   if (capital.value > kRoundingLimit || rate.value > kRoundingLimit) {
     return "Kapital und Zinssatz dürfen höchstens 2147483646 betragen.";
   }
-  q.capital = capital.value;
-  q.rate = rate.value;
+  in.capital = FieldNumberText(parsed.Value("--kapital", ""));
+  in.rate = FieldNumberText(parsed.Value("--zins", ""));
   const IntArg method = ReadIntArg(parsed.Value("--methode", ""), "--methode", 0, 11);
   if (!method.ok()) return method.error;
   if (method.value == 2) return "Die Zinsmethode 2 gibt es nicht; erlaubt sind 0, 1 und 3 bis 11.";
   q.method = method.value;
+  in.methodEntry = ListEntryOfMethod(method.value);
   const CountFlag first = ReadCountFlag(parsed, "--erster", false);
   if (!first.ok()) return first.error;
   const CountFlag last = ReadCountFlag(parsed, "--letzter", true);
   if (!last.ok()) return last.error;
-  q.f1 = first.counts;
-  q.f2 = last.counts;
-  const std::string rounding = parsed.Value("--rundung", "kaufm");
-  if (rounding != "kaufm" && rounding != "mathe") {
-    return "Ungültige Rundung „" + rounding + "“: erwartet wird kaufm oder mathe.";
-  }
-  q.rounding = rounding == "kaufm" ? kRoundGerman : kRoundMath;
-  const IntArg y = ReadIntArg(parsed.Value("--zwischen", "5"), "--zwischen", 0, 8);
-  if (!y.ok()) return y.error;
-  const IntArg z = ReadIntArg(parsed.Value("--ende", "2"), "--ende", 0, 8);
-  if (!z.ok()) return z.error;
-  q.Y = y.value;
-  q.Z = std::min(z.value, y.value);  // final results never have more decimals
+  in.startCounts = first.counts;
+  in.endCounts = last.counts;
+  const RoundingArgs rounding = ReadRoundingArgs(parsed);
+  if (!rounding.ok()) return rounding.error;
+  in.roundingEntry = rounding.entry;
+  in.intermediateDecimals = rounding.intermediateDecimals;
+  in.finalDecimals = rounding.finalDecimals;
   const CurrencyArg currency =
       ReadCurrencyArg(parsed.Value("--waehrung", kPreselectedCurrency), "--waehrung");
   if (!currency.ok()) return currency.error;
-  q.currency = currency.code;
+  in.currency = currency.code;
   const DateArg from = ReadDateArg(parsed.Value("--von", ""), false);
   if (!from.ok()) return from.error;
   const DateArg to = ReadDateArg(parsed.Value("--bis", ""), false);
   if (!to.ok()) return to.error;
-  // Reversed dates are exchanged; the flags stay with the first and the last day.
-  q.from = FormatDate(GregorianDateOfJD(std::min(from.jd, to.jd)));
-  q.to = FormatDate(GregorianDateOfJD(std::max(from.jd, to.jd)));
+  in.start = FormatDate(GregorianDateOfJD(from.jd));
+  in.end = FormatDate(GregorianDateOfJD(to.jd));
+  // Without a due date the sum falls due at the end of the period. A due date given before
+  // it counts as confirmed: the window would ask, the option is the answer.
+  in.edited = EditedDate::kNone;
+  in.dueDate = FormatDate(GregorianDateOfJD(std::max(from.jd, to.jd)));
+  if (parsed.values.count("--faellig")) {
+    const DateArg due = ReadDateArg(parsed.Value("--faellig", ""), false);
+    if (!due.ok()) return due.error;
+    in.dueDate = FormatDate(GregorianDateOfJD(due.jd));
+    in.earlyDueConfirmed = true;
+  }
+  const std::string region = parsed.Value("--zahlungsland", kPresetPayRegion);
+  in.payRegion = PayRegionName(region);
+  if (in.payRegion.empty()) {
+    return "Unbekanntes Zahlungsland „" + region +
+           "“: erwartet wird ein deutsches oder österreichisches Land als Kürzel (D-BY, A-W) "
+           "oder Name (Bayern, Wien).";
+  }
+  const IntArg kind = ReadIntArg(parsed.Value("--valuta", "0"), "--valuta", 0, 2);
+  if (!kind.ok()) return kind.error;
+  in.valutaKind = kind.value;
   return "";
 }
 
 }  // namespace
 
 Outcome RunZinsen(const Args& args) {
-  const ParsedArgs parsed =
-      ParseArgs(args, {{"--json", "--help"},
-                       {"--kapital", "--zins", "--von", "--bis", "--methode", "--erster",
-                        "--letzter", "--rundung", "--zwischen", "--ende", "--waehrung"}});
+  const ParsedArgs parsed = ParseArgs(
+      args,
+      {{"--json", "--help", "--bericht", "--zeitraumtext"},
+       {"--kapital", "--zins", "--von", "--bis", "--methode", "--erster", "--letzter", "--rundung",
+        "--zwischen", "--ende", "--waehrung", "--faellig", "--zahlungsland", "--valuta"}});
   if (!parsed.error.empty()) return Fail(parsed.error);
   if (parsed.Has("--help")) return {kExitOk, kZinsenHelp, ""};
   if (!parsed.positional.empty()) return Fail("Unerwartetes Argument: " + parsed.positional[0]);
   Request request;
   const std::string error = ReadRequest(parsed, request);
   if (!error.empty()) return Fail(error);
-  const Result result = Compute(request);
-  if (result.overflow) return Overflow("Ein Betrag der Zinsrechnung");
-  return {kExitOk, parsed.Has("--json") ? JsonText(request, result) : Text(request, result), ""};
+  const InterestRun run = RunInterest(request.input);
+  if (run.overflow) return Overflow("Ein Betrag der Zinsrechnung");
+  if (parsed.Has("--json")) return {kExitOk, JsonText(request, run), ""};
+  if (!parsed.Has("--bericht") && !parsed.Has("--zeitraumtext")) {
+    return {kExitOk, Text(request, run), ""};
+  }
+  std::string out;
+  if (parsed.Has("--bericht")) out += JoinLines(run.report);
+  if (parsed.Has("--zeitraumtext")) out += run.periodLine + "\n" + JoinLines(run.periodText);
+  return {kExitOk, out, ""};
 }
 
 }  // namespace kal::cli

@@ -31,6 +31,8 @@ const std::vector<Command>& Commands() {
        "kal zeitraum DATUM1 DATUM2 [...]                             Länge eines Zeitraums"},
       {"zinsen", RunZinsen,
        "kal zinsen --kapital K --zins P [...]                        Zinsen auf ein Kapital"},
+      {"prozent", RunProzent,
+       "kal prozent BETRAG PROZENT [...]                             Prozentrechnung"},
       {"runden", RunRunden,
        "kal runden WERT STELLEN [--modus M]                          eine Zahl runden"},
       {"formate", RunFormate,

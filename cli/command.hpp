@@ -67,6 +67,7 @@ Outcome RunWerktag(const Args& args);
 Outcome RunZeit(const Args& args);
 Outcome RunZeitraum(const Args& args);
 Outcome RunZinsen(const Args& args);
+Outcome RunProzent(const Args& args);
 Outcome RunRunden(const Args& args);
 Outcome RunFormate(const Args& args);
 Outcome RunRegionen(const Args& args);

@@ -32,6 +32,19 @@ NumberArg ReadNumberArg(const std::string& text, const std::string& what, bool p
   return {value, ""};
 }
 
+std::string FieldNumberText(const std::string& typed) {
+  std::string text = typed;
+  for (char& c : text) {
+    if (c == ',' || c == '.') c = DecimalSeparator();
+  }
+  return text;
+}
+
+std::string TrimmedField(const std::string& field) {
+  const auto first = field.find_first_not_of(' ');
+  return first == std::string::npos ? "" : field.substr(first);
+}
+
 IntArg ReadIntArg(const std::string& text, const std::string& what, int low, int high) {
   const std::optional<int> value = ReadInt(text);
   if (!value || *value < low || *value > high || text.empty() || text[0] == ' ') {
@@ -48,6 +61,22 @@ CountFlag ReadCountFlag(const ParsedArgs& parsed, const std::string& option, boo
   if (value == "exkl") return {false, ""};
   return {false,
           "Ungültiger Wert für " + option + " „" + value + "“: erwartet wird inkl oder exkl."};
+}
+
+RoundingArgs ReadRoundingArgs(const ParsedArgs& parsed) {
+  RoundingArgs args;
+  const std::string rounding = parsed.Value("--rundung", "kaufm");
+  if (rounding != "kaufm" && rounding != "mathe") {
+    args.error = "Ungültige Rundung „" + rounding + "“: erwartet wird kaufm oder mathe.";
+    return args;
+  }
+  args.entry = rounding == "kaufm" ? 0 : 1;
+  const IntArg y = ReadIntArg(parsed.Value("--zwischen", "5"), "--zwischen", 0, 8);
+  const IntArg z = ReadIntArg(parsed.Value("--ende", "2"), "--ende", 0, 8);
+  args.error = !y.ok() ? y.error : z.error;
+  args.intermediateDecimals = y.value;
+  args.finalDecimals = z.value;
+  return args;
 }
 
 CurrencyArg ReadCurrencyArg(const std::string& text, const std::string& what) {

@@ -18,6 +18,13 @@ struct NumberArg {
 // exponent ("-1,5", "2E-7") are accepted too.
 NumberArg ReadNumberArg(const std::string& text, const std::string& what, bool plainOnly);
 
+// A number ReadNumberArg accepted, as a calculator's field holds it: with the core's decimal
+// separator.
+std::string FieldNumberText(const std::string& typed);
+
+// A field's text without the blanks that right-align it.
+std::string TrimmedField(const std::string& field);
+
 // A whole number from low to high.
 struct IntArg {
   int value = 0;
@@ -33,6 +40,17 @@ struct CountFlag {
   bool ok() const { return error.empty(); }
 };
 CountFlag ReadCountFlag(const ParsedArgs& parsed, const std::string& option, bool fallback);
+
+// The calculators' rounding options: "--rundung kaufm|mathe" as the position in the rounding
+// list, "--zwischen Y" and "--ende Z" from 0 to 8 (defaults 5 and 2).
+struct RoundingArgs {
+  int entry = 0;
+  int intermediateDecimals = 5;
+  int finalDecimals = 2;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+RoundingArgs ReadRoundingArgs(const ParsedArgs& parsed);
 
 // A currency code of the interest calculator's list, read regardless of case ("dem" is
 // "DEM"); a code outside the list is refused.

@@ -1,0 +1,629 @@
+#include "core/texts/interest_run.hpp"
+
+#include <algorithm>
+
+#include "core/calendar/day_numbers.hpp"
+#include "core/calendar/interest_days.hpp"
+#include "core/calendar/periods.hpp"
+#include "core/calendar/regions.hpp"
+#include "core/calendar/working_days.hpp"
+#include "core/numbers/currencies.hpp"
+#include "core/numbers/int_text.hpp"
+#include "core/numbers/number_text.hpp"
+#include "core/numbers/rounding.hpp"
+#include "core/numbers/separators.hpp"
+#include "core/texts/day_description.hpp"
+
+namespace kal {
+namespace {
+
+constexpr int kFieldWidth = 18;
+constexpr int kMaxListDecimals = 8;
+constexpr const char* kHintBreak = "\n\r";
+constexpr std::size_t kMaxPayRegions = 10000;
+
+enum class Family { kActAct, kAct365, kAct360, k30360 };
+
+Family FamilyOf(int methodCode) {
+  switch (methodCode) {
+    case 3:
+    case 4:
+      return Family::kActAct;
+    case 7:
+    case 8:
+      return Family::kAct365;
+    case 5:
+    case 6:
+      return Family::kAct360;
+    default:
+      return Family::k30360;
+  }
+}
+
+// The 30/360 methods that know no 31st.
+bool WithoutThe31st(int methodCode) {
+  return methodCode >= 0 && methodCode <= 2;
+}
+
+bool OnThe31st(const std::string& date) {
+  return date.compare(0, 2, "31") == 0;
+}
+
+// "31.01.2021 = 30.01.2021"
+std::string As30th(const std::string& date) {
+  return date + " = 30." + date.substr(3, 7);
+}
+
+std::string Field(const std::string& text) {
+  return PadLeft(text, kFieldWidth);
+}
+
+std::string TrimBlanks(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool Overflowed(const Amount& amount) {
+  return amount.text == "0" && amount.value == -1;
+}
+
+Amount Rounded(int method, int decimals, long double value) {
+  Amount amount;
+  RoundByMethod(method, decimals, value, amount.text, amount.value);
+  return amount;
+}
+
+// The failure mark of the rounding, which the sums show after an overflow.
+const Amount kOverflowSum{"0", -1};
+
+std::string Quantity(int n, const char* one, const char* many) {
+  return std::to_string(n) + (n == 1 ? one : many);
+}
+
+int DayNumberOf(const std::string& date) {
+  std::string jdText;
+  return DateToJD(date, jdText) == 1 ? ReadIntOrZero(jdText) : 0;
+}
+
+std::string DayHint(const std::string& date, const std::string& region) {
+  const int jd = DayNumberOf(date);
+  DayDescription description;
+  if (jd == 0 || DescribeDayOfJD(jd, region, true, description) != 1) return "";
+  return description.K_DateText;
+}
+
+std::string ListEntry(const std::vector<std::string>& list, int entry) {
+  if (entry < 0 || entry >= static_cast<int>(list.size())) return "";
+  return list[static_cast<std::size_t>(entry)];
+}
+
+std::string Rule(std::size_t indent, std::size_t length, char c) {
+  return std::string(indent, ' ') + std::string(length, c);
+}
+
+class ReportWriter {
+ public:
+  ReportWriter(const InterestInput& in, const InterestRun& run)
+      : in_(in), run_(run), cur_(" " + in.currency) {
+    b_ = CountedCaptions()[in.startCounts ? 0 : 1];
+    e_ = CountedCaptions()[in.endCounts ? 0 : 1];
+    p_ = TrimZeros(TrimBlanks(in.rate));
+  }
+
+  std::vector<std::string> Lines() {
+    const InterestFields& f = run_.fields;
+    add("");
+    Head(f.Edt_Capital, f.Edt_RentSum, f.Edt_Sum, cur_, Case31());
+    add("");
+    add(run_.fields.Edt_rent + " % Zinsen auf " + TrimBlanks(f.Edt_Capital) + cur_);
+    add(run_.methodCaption);
+    PeriodWithout(Case31());
+    Row(f.Edt_YearT, "Zinsjahre", f.Edt_Year, f.Edt_YearSum);
+    Row(f.Edt_NormalYearT, run_.dayLabel, f.Edt_NormalYear, f.Edt_NormalYearSum);
+    if (!run_.leapDayLabel.empty()) {
+      Row(f.Edt_LeapYearT, run_.leapDayLabel, f.Edt_LeapYear, f.Edt_LeapYearSum);
+    }
+    const InterestAmounts& a = run_.amounts;
+    const Amount total = Rounded(run_.roundingMethod, run_.intermediateDecimals,
+                                 a.yearsPart.value + a.daysPart.value + a.leapDaysPart.value);
+    add(Rule(13 + 30, 18, '-'));
+    add(std::string(13, ' ') + "Zinsen insgesamt:         " + Field(total.text) + cur_);
+    add(Rule(13 + 30, 18, '='));
+    add("");
+    for (const std::string& line : run_.valutaExplanation) add(line);
+    if (run_.euro) {
+      add("");
+      add("Kapital und Zinsbetrag jeweils einzeln umgerechnet von " + in_.currency + " in EUR");
+      add("zum Kurs von 1 EUR = " + run_.euroRate + cur_ + " und dann addiert:");
+      add("");
+      Head(f.Edt_Capital_EUR, f.Edt_RentSum_EUR, f.Edt_Sum_EUR, " EUR", false);
+    }
+    return std::move(lines_);
+  }
+
+ private:
+  bool Case31() const {
+    return WithoutThe31st(run_.methodCode) && (OnThe31st(run_.start) || OnThe31st(run_.end));
+  }
+  std::string StartOf31Case() const {
+    return OnThe31st(run_.start) ? As30th(run_.start) : run_.start;
+  }
+  std::string EndOf31Case() const { return OnThe31st(run_.end) ? As30th(run_.end) : run_.end; }
+  std::string OneLinePeriod() const {
+    return "vom " + run_.start + " (" + b_ + ") bis " + run_.end + " (" + e_ + ")";
+  }
+
+  // Report lines 2 to 8: capital, rate, method, period with the interest sum, due sum.
+  void Head(const std::string& K, const std::string& R, const std::string& S,
+            const std::string& cur, bool case31) {
+    add(std::string(38, ' ') + "Kapital " + K + cur);
+    add(p_ + " % Zinsen");
+    add(run_.methodCaption);
+    if (!case31) {
+      add(OneLinePeriod() + " " + R + cur);
+    } else {
+      add("vom " + StartOf31Case() + " (" + b_ + ")");
+      const std::string gap(OnThe31st(run_.end) ? 11 : 24, ' ');
+      add("bis " + EndOf31Case() + " (" + e_ + ")" + gap + R + cur);
+    }
+    add(Rule(46, 22, '-'));
+    add("Fällig am " + run_.fields.Edt_Valuta + ":                 Summe   " + S + cur);
+    add(Rule(46, 22, '='));
+  }
+
+  void PeriodWithout(bool case31) {
+    if (!case31) {
+      add(OneLinePeriod());
+      return;
+    }
+    add("vom " + StartOf31Case() + " (" + b_ + ")");
+    add("bis " + EndOf31Case() + " (" + e_ + ")");
+  }
+
+  void Row(const std::string& count, const std::string& label, const std::string& rate,
+           const std::string& part) {
+    add(count + " " + label + " mit");
+    add("   jeweils   " + rate + cur_ + "  = " + part + cur_);
+  }
+
+  void add(const std::string& line) { lines_.push_back(line); }
+
+  const InterestInput& in_;
+  const InterestRun& run_;
+  const std::string cur_;
+  std::string b_, e_, p_;
+  std::vector<std::string> lines_;
+};
+
+void FillDayCounts(const InterestInput& in, InterestRun& run) {
+  InterestDays(run.methodCode, run.start, run.end, in.startCounts, in.endCounts, run.days,
+               run.years, run.daysNormal, run.daysLeap, run.dayLabel, run.leapDayLabel);
+  run.leapRowShown = FamilyOf(run.methodCode) == Family::kActAct;
+  InterestFields& f = run.fields;
+  f.Edt_YearT = std::to_string(run.years);
+  f.Edt_NormalYearT = std::to_string(run.leapRowShown ? run.daysNormal : run.days);
+  if (run.leapRowShown) f.Edt_LeapYearT = std::to_string(run.daysLeap);
+}
+
+void ComputeAmounts(InterestRun& run) {
+  const int m = run.roundingMethod;
+  const int Y = run.intermediateDecimals;
+  const int Z = run.finalDecimals;
+  const long double K = run.capital.value;
+  const long double p = run.rate.value;
+  switch (FamilyOf(run.methodCode)) {
+    case Family::kActAct:
+      InterestActAct(m, Y, Z, K, p, run.years, run.daysNormal, run.daysLeap, run.amounts);
+      break;
+    case Family::kAct365:
+      InterestAct365(m, Y, Z, K, p, run.years, run.days, run.amounts);
+      break;
+    case Family::kAct360:
+      InterestAct360(m, Y, Z, K, p, run.years, run.days, run.amounts);
+      break;
+    case Family::k30360:
+      Interest30360(m, Y, Z, K, p, run.years, run.days, run.amounts);
+      break;
+  }
+  // A step beyond the rounding's limit gives its failure mark, and every later step built
+  // on it would be wrong: the sums then stand as "0".
+  const InterestAmounts& a = run.amounts;
+  run.overflow = Overflowed(a.perYear) || Overflowed(a.yearsPart) || Overflowed(a.perDay) ||
+                 Overflowed(a.daysPart) || Overflowed(a.perLeapDay) || Overflowed(a.leapDaysPart) ||
+                 Overflowed(a.sum) || Overflowed(a.total);
+  if (run.overflow) run.amounts.sum = run.amounts.total = kOverflowSum;
+}
+
+// Converted before the report is written, so that its euro block has the amounts.
+void ConvertToEuro(const InterestInput& in, InterestRun& run) {
+  run.euroRate = EuroRate(in.currency);
+  run.euro = IsEuroCurrency(in.currency);
+  if (!run.euro) return;
+  const int Z = run.finalDecimals;
+  ToEuro(in.currency, Z, run.capital.value, run.capitalEur.text, run.capitalEur.value);
+  ToEuro(in.currency, Z, run.amounts.sum.value, run.rentSumEur.text, run.rentSumEur.value);
+  RoundDecimal(run.capitalEur.value + run.rentSumEur.value, Z, "german", run.sumEur.text,
+               run.sumEur.value);
+  // A euro amount can overflow on its own: 1 EUR is less than 1 IEP.
+  const bool euroOverflow =
+      Overflowed(run.capitalEur) || Overflowed(run.rentSumEur) || Overflowed(run.sumEur);
+  if (run.overflow || euroOverflow) run.rentSumEur = run.sumEur = kOverflowSum;
+  run.overflow = run.overflow || euroOverflow;
+}
+
+void FillAmountFields(InterestRun& run) {
+  const InterestAmounts& a = run.amounts;
+  InterestFields& f = run.fields;
+  f.Edt_Year = Field(a.perYear.text);
+  f.Edt_YearSum = Field(a.yearsPart.text);
+  f.Edt_NormalYear = Field(a.perDay.text);
+  f.Edt_NormalYearSum = Field(a.daysPart.text);
+  if (run.leapRowShown) {
+    f.Edt_LeapYear = Field(a.perLeapDay.text);
+    f.Edt_LeapYearSum = Field(a.leapDaysPart.text);
+  } else {
+    f.Edt_LeapYearSum = Field("0");
+  }
+  f.Edt_RentSum = Field(a.sum.text);
+  f.Edt_Sum = Field(a.total.text);
+  if (run.euro) {
+    f.Edt_Capital_EUR = Field(run.capitalEur.text);
+    f.Edt_RentSum_EUR = Field(run.rentSumEur.text);
+    f.Edt_Sum_EUR = Field(run.sumEur.text);
+  }
+}
+
+std::string FinalDecimalsText(int Z) {
+  return "(auf " + std::to_string(Z) + " Dezimalstellen gerundet)";
+}
+
+// The hints the run sets on the result fields and the inputs.
+void FillHints(const InterestInput& in, InterestRun& run) {
+  InterestHints& h = run.hints;
+  const std::string intermediate = std::string(kHintBreak) + "(auf " +
+                                   std::to_string(run.intermediateDecimals) +
+                                   " Dezimalstellen gerundet)";
+  const std::string final = FinalDecimalsText(run.finalDecimals);
+  const std::string perDay =
+      "Zins pro Tag" + run.dayLabel.substr(std::min<std::size_t>(8, run.dayLabel.size()));
+  const std::string perLeapDay =
+      "Zins pro Tag " + run.leapDayLabel.substr(std::min<std::size_t>(8, run.leapDayLabel.size()));
+  h.Edt_Year = "Zins pro Jahr" + intermediate;
+  h.Edt_YearSum = "Zinsjahre x Zins pro Jahr" + intermediate;
+  h.Edt_NormalYear = perDay + intermediate;
+  h.Edt_LeapYear = perLeapDay + intermediate;
+  h.Edt_NormalYearSum = run.dayLabel + " x " + perDay + intermediate;
+  h.Edt_LeapYearSum = run.leapDayLabel + " x " + perLeapDay + intermediate;
+  h.Edt_NormalYearT = run.dayLabel;
+  h.Edt_LeapYearT = run.leapDayLabel;
+  h.CB_Begin = in.startCounts ? "Anfangstag wird verzinst" : "Anfangstag wird NICHT verzinst";
+  h.CB_End = in.endCounts ? "Endtag wird verzinst" : "Endtag wird NICHT verzinst";
+  h.Edt_rent = "Zinssatz pro Jahr (auf 3 Dezimalstellen gerundet)";
+  h.Edt_Capital = "zu verzinsendes Kapital " + final;
+  h.Edt_RentSum = "Summe der Zinsbeträge " + final + kHintBreak +
+                  "= Zinsjahre x Zins pro Jahr + Zinstage x Zins pro Tag";
+  const std::string euroTail = std::string(kHintBreak) + "( 1 EUR = " + run.euroRate + " " +
+                               in.currency + " )" + kHintBreak + "und " +
+                               final.substr(1, final.size() - 2);
+  h.Edt_Capital_EUR = "zu verzinsendes Kapital umgerechnet in EUR" + euroTail;
+  h.Edt_RentSum_EUR = "Summe der Zinsbeträge umgerechnet in EUR" + euroTail;
+}
+
+// The "= 30." marker beside a date on the 31st.
+void Mark31st(const std::string& date, std::string& label, std::string& hint) {
+  label = "= 30.";
+  hint = date + " = 30." + date.substr(3, 7) + kHintBreak + "weil in dieser Zinsmethode" +
+         kHintBreak + "der 31. nicht existiert.";
+}
+
+void FillDateHints(InterestRun& run) {
+  InterestHints& h = run.hints;
+  h.Edt_Beginn = DayHint(run.start, run.payRegionCode);
+  h.Edt_Ende = DayHint(run.end, run.payRegionCode);
+  h.Edt_PayDate = DayHint(run.dueDate, run.payRegionCode);
+  h.Edt_Valuta = DayHint(run.valuta, run.payRegionCode);
+}
+
+// The due date the run goes on with: the end date while that is edited, and in place of
+// an earlier due date unless the user said Yes.
+std::string SettledDueDate(const InterestInput& in) {
+  if (in.edited == EditedDate::kEnd) return in.end;
+  if (DueDateQuestionNeeded(in) && !in.earlyDueConfirmed) return in.end;
+  return in.dueDate;
+}
+
+// Why the run cannot compute: a hint for the field to correct.
+std::string CorrectionHint(const char* what) {
+  const char sep = DecimalSeparator();
+  return std::string(what) + kHintBreak + "Bitte eine Zahl eingeben, zum Beispiel 1000" + sep +
+         "50.";
+}
+
+void Stop(InterestRun& run, InterestStop why, const InterestInput& in) {
+  run.stop = why;
+  InterestFields kept;
+  kept.Edt_Capital = in.capital;
+  kept.Edt_rent = in.rate;
+  kept.Edt_Valuta = run.fields.Edt_Valuta;
+  run.fields = kept;
+  run.dayLabel.clear();
+  run.leapDayLabel.clear();
+  if (why == InterestStop::kCapital)
+    run.hints.Edt_Capital = CorrectionHint("zu verzinsendes Kapital");
+  if (why == InterestStop::kRate) run.hints.Edt_rent = CorrectionHint("Zinssatz pro Jahr");
+}
+
+// A capital or rate beyond the rounding's limit: nothing can be computed on it.
+void StopOnOverflow(InterestRun& run) {
+  run.overflow = true;
+  run.amounts = InterestAmounts{};
+  run.amounts.sum = run.amounts.total = kOverflowSum;
+  run.fields.Edt_RentSum = Field("0");
+  run.fields.Edt_Sum = Field("0");
+  if (run.euro) {
+    run.fields.Edt_RentSum_EUR = run.fields.Edt_Sum_EUR = Field("0");
+    run.rentSumEur = run.sumEur = kOverflowSum;
+  }
+  run.report = OverflowReport();
+}
+
+}  // namespace
+
+const std::vector<std::string>& InterestMethodCaptions() {
+  static const std::vector<std::string> captions = [] {
+    std::vector<std::string> list;
+    for (int entry = 0; InterestMethodOfListEntry(entry) >= 0; ++entry) {
+      list.push_back(InterestMethodCaption(InterestMethodOfListEntry(entry)));
+    }
+    return list;
+  }();
+  return captions;
+}
+
+const std::vector<std::string>& RoundingCaptions() {
+  static const std::vector<std::string> captions = {"kaufm.", "mathe."};
+  return captions;
+}
+
+const std::vector<std::string>& CountedCaptions() {
+  static const std::vector<std::string> captions = {"incl.", "excl."};
+  return captions;
+}
+
+const std::vector<std::string>& ValutaKindCaptions() {
+  static const std::vector<std::string> captions = {"Werktag ohne Samstag", "Werktag", "jeder Tag"};
+  return captions;
+}
+
+const std::vector<std::string>& PayRegionNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    const std::vector<RegionRow>& rows = RegionTable();
+    // The whole-country row of Germany comes first and is not offered.
+    for (std::size_t i = 1; i < rows.size() && list.size() < kMaxPayRegions; ++i) {
+      if (rows[i].name.empty()) break;
+      list.push_back(rows[i].name);
+    }
+    return list;
+  }();
+  return names;
+}
+
+std::vector<std::string> DecimalsList(int highest) {
+  std::vector<std::string> list;
+  for (int d = 0; d <= highest; ++d) list.push_back(std::to_string(d));
+  return list;
+}
+
+void CoupleDecimals(bool coupled, int& Y, int& Z, std::vector<std::string>& finalList) {
+  Y = std::clamp(Y, 0, kMaxListDecimals);
+  Z = std::clamp(Z, 0, kMaxListDecimals);
+  if (coupled) {
+    Z = std::min(Z, Y);
+    finalList = DecimalsList(Y);
+  } else {
+    Y = std::max(Y, Z);
+    finalList = DecimalsList(kMaxListDecimals);
+  }
+}
+
+int RoundingMethodOfEntry(int entry) {
+  switch (entry) {
+    case 0:
+      return kRoundGerman;
+    case 1:
+      return kRoundMath;
+    case 2:
+      return kRoundIEEE;
+    default:
+      return kRoundCut;
+  }
+}
+
+bool DueDateQuestionNeeded(const InterestInput& input) {
+  if (input.edited == EditedDate::kEnd) return false;
+  const int end = DayNumberOf(input.end);
+  const int due = DayNumberOf(input.dueDate);
+  return end != 0 && due != 0 && end > due;
+}
+
+std::string ValueDate(const std::string& dueDate, const std::string& regionCode, int kind) {
+  const int jd = DayNumberOf(dueDate);
+  if (jd == 0) return "";
+  switch (kind) {
+    case 0:
+      return JDToDateText(NextWorkingDay(jd, regionCode));
+    case 1:
+      return JDToDateText(NextWorkingDaySat(jd, regionCode));
+    case 2:
+      return dueDate;
+    default:
+      return "";
+  }
+}
+
+std::vector<std::string> ValueDateExplanation(const std::string& dueDate,
+                                              const std::string& valueDate, int kind,
+                                              const std::string& regionName) {
+  if (valueDate.empty() || valueDate == dueDate) return {};
+  return {"Die Summe wäre am " + dueDate + " fällig; dieser Tag ist",
+          "aber kein " + ListEntry(ValutaKindCaptions(), kind) + " in " + regionName + ",",
+          "deshalb ist das Fälligkeitsdatum der " + valueDate + "."};
+}
+
+namespace {
+
+struct PeriodCounts {
+  int timeYears = 0, timeMonths = 0, timeDays = 0, daysAfterAnniversary = 0;
+  PeriodBreakdown calendar, roman;
+};
+
+PeriodCounts CountPeriod(const std::string& start, const std::string& end, bool f1, bool f2) {
+  PeriodCounts c;
+  TimeYearBreakdown(start, end, f1, f2, c.timeYears, c.timeMonths, c.timeDays,
+                    c.daysAfterAnniversary);
+  CalendarYearBreakdown(start, end, f1, f2, c.calendar);
+  RomanYearBreakdown(start, end, f1, f2, c.roman);
+  return c;
+}
+
+std::string Days(int n) {
+  return Quantity(n, " Tag", " Tage");
+}
+
+std::string TimeYearsText(const PeriodCounts& c) {
+  return Quantity(c.timeYears, " Zeitjahr, ", " Zeitjahre, ") + Days(c.daysAfterAnniversary);
+}
+std::string CalendarYearsText(const PeriodCounts& c) {
+  return Quantity(c.calendar.Years, " Kalenderjahr, ", " Kalenderjahre, ") +
+         Days(c.calendar.DaysOutside);
+}
+std::string RomanYearsText(const PeriodCounts& c) {
+  return Quantity(c.roman.Years, " Röm. Kalenderjahr, ", " Röm. Kalenderjahre, ") +
+         Days(c.roman.DaysOutside);
+}
+
+}  // namespace
+
+std::string PeriodLine(const std::string& start, const std::string& end, bool startCounts,
+                       bool endCounts) {
+  const PeriodCounts c = CountPeriod(start, end, startCounts, endCounts);
+  return TimeYearsText(c) + "  oder  " + CalendarYearsText(c) + "  oder  " + RomanYearsText(c);
+}
+
+std::vector<std::string> PeriodLines(const std::string& start, const std::string& end,
+                                     bool startCounts, bool endCounts) {
+  const PeriodCounts c = CountPeriod(start, end, startCounts, endCounts);
+  int weeks = 0, weekDays = 0;
+  WeeksAndDays(start, end, startCounts, endCounts, weeks, weekDays);
+  const std::string b = CountedCaptions()[startCounts ? 0 : 1];
+  const std::string e = CountedCaptions()[endCounts ? 0 : 1];
+  return {
+      "",
+      "Vom " + start + " (" + b + ") bis zum " + end + " (" + e + ") sind vergangen:",
+      "",
+      Days(DayDifference(start, end, startCounts, endCounts)),
+      "",
+      Quantity(weeks, " Zeitwoche", " Zeitwochen") + ", " + Quantity(weekDays, " Tag ", " Tage "),
+      "",
+      TimeYearsText(c),
+      "",
+      "",
+      CalendarYearsText(c),
+      "",
+      "",
+      RomanYearsText(c)};
+}
+
+const std::vector<std::string>& OverflowReport() {
+  static const std::vector<std::string> lines = {
+      "",
+      "",
+      "",
+      "          Datenüberlauf!",
+      "",
+      "              Die von Ihnen eingegebene Summe ist für den angegebenen",
+      "              Zeitraum zu hoch bzw. der Zeitraum ist zu lang."};
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+InterestRun RunInterest(const InterestInput& in) {
+  InterestRun run;
+  run.dueDate = SettledDueDate(in);
+  run.payRegionCode = RegionCodeOfName(in.payRegion);
+  run.valuta = ValueDate(run.dueDate, run.payRegionCode, in.valutaKind);
+  run.fields.Edt_Valuta = run.valuta;
+  run.valutaExplanation =
+      ValueDateExplanation(run.dueDate, run.valuta, in.valutaKind, in.payRegion);
+  const int startJD = DayNumberOf(in.start);
+  const int endJD = DayNumberOf(in.end);
+  run.datesSwapped = endJD < startJD;
+  run.start = run.datesSwapped ? in.end : in.start;
+  run.end = run.datesSwapped ? in.start : in.end;
+  FillDateHints(run);
+
+  InterestInput typed = in;
+  if (TrimBlanks(typed.capital).empty()) typed.capital = "0";
+  if (TrimBlanks(typed.rate).empty()) typed.rate = "0";
+  run.methodCode = InterestMethodOfListEntry(in.methodEntry);
+  run.methodCaption = InterestMethodCaption(run.methodCode);
+  run.roundingMethod = RoundingMethodOfEntry(in.roundingEntry);
+  run.intermediateDecimals = in.intermediateDecimals;
+  run.finalDecimals = in.finalDecimals;
+  CoupleDecimals(in.coupledDecimals, run.intermediateDecimals, run.finalDecimals,
+                 run.finalDecimalsList);
+  run.currencyLabel = in.currency;
+  run.euroRate = EuroRate(in.currency);
+  run.euro = IsEuroCurrency(in.currency);
+  if (startJD == 0 || endJD == 0 || run.methodCode < 0) {
+    Stop(run, InterestStop::kDates, typed);
+    return run;
+  }
+  FillDayCounts(in, run);
+
+  // An unreadable capital or rate ends the run before anything is computed on it.
+  long double K = 0, p = 0;
+  if (!ReadDecimal(typed.capital, K)) {
+    Stop(run, InterestStop::kCapital, typed);
+    return run;
+  }
+  if (!ReadDecimal(typed.rate, p)) {
+    Stop(run, InterestStop::kRate, typed);
+    return run;
+  }
+  run.capital = Rounded(run.roundingMethod, run.finalDecimals, K);
+  run.rate = Rounded(run.roundingMethod, 3, p);
+  FillHints(typed, run);
+  if (run.euro) run.euroCurrencyLabel = in.currency + "   =";
+  if (Overflowed(run.capital) || Overflowed(run.rate)) {
+    run.fields.Edt_Capital = Field(TrimBlanks(typed.capital));
+    run.fields.Edt_rent = TrimBlanks(typed.rate);
+    StopOnOverflow(run);
+    run.periodLine = PeriodLine(run.start, run.end, in.startCounts, in.endCounts);
+    run.periodText = PeriodLines(run.start, run.end, in.startCounts, in.endCounts);
+    return run;
+  }
+  run.fields.Edt_Capital = Field(run.capital.text);
+  run.fields.Edt_rent = run.rate.text;
+
+  ComputeAmounts(run);
+  if (WithoutThe31st(run.methodCode)) {
+    if (OnThe31st(run.start)) Mark31st(run.start, run.Label25, run.hints.Label25);
+    if (OnThe31st(run.end)) Mark31st(run.end, run.Label26, run.hints.Label26);
+  }
+  ConvertToEuro(typed, run);
+  FillAmountFields(run);
+  run.report = run.overflow ? OverflowReport() : ReportWriter(typed, run).Lines();
+  run.periodLine = PeriodLine(run.start, run.end, in.startCounts, in.endCounts);
+  run.periodText = PeriodLines(run.start, run.end, in.startCounts, in.endCounts);
+  return run;
+}
+
+}  // namespace kal

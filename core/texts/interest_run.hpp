@@ -1,0 +1,153 @@
+#pragma once
+
+// The calculation run of the interest calculator: from the inputs as the window's controls
+// hold them (texts and list positions) to every text the window shows after the run: the
+// result fields, labels, "= 30." markers, hints, the value date, the report and the two
+// period texts. The window and `kal zinsen` both call RunInterest, so they cannot drift
+// apart. What the run cannot do itself the window does around it: it asks with
+// DueDateQuestionNeeded first and passes the answer in, moves its calendar, shows and hides
+// its panels and returns to the percent view when its percent report is shown.
+
+#include <string>
+#include <vector>
+
+#include "core/numbers/interest.hpp"
+
+namespace kal {
+
+// The lists of the interest view, in list order.
+const std::vector<std::string>& InterestMethodCaptions();  // the eleven captions of CB_Rent
+const std::vector<std::string>& RoundingCaptions();        // "kaufm.", "mathe."
+const std::vector<std::string>& CountedCaptions();         // "incl.", "excl."
+const std::vector<std::string>& ValutaKindCaptions();      // "Werktag ohne Samstag", ...
+const std::vector<std::string>& PayRegionNames();          // region names without "Deutschland"
+std::vector<std::string> DecimalsList(int highest);        // "0" to highest
+
+// The decimals coupling of both calculators, clamping Y and Z to 0 to 8 first: with "gesamt"
+// (coupled) the final results never have more decimals than the intermediate ones and the
+// final list ends at Y; with "einzeln" Y follows Z upwards and both lists reach 8.
+void CoupleDecimals(bool coupled, int& Y, int& Z, std::vector<std::string>& finalList);
+
+// The rounding method code of a rounding list position (0 german, 1 math, 2 IEEE); the
+// cut for any other position.
+int RoundingMethodOfEntry(int entry);
+
+inline constexpr const char* kPresetPayRegion = "Niedersachsen";
+inline constexpr const char* kEarlyDueQuestion =
+    "Soll der Betrag wirklich schon vor dem Zinsende valutieren?";
+inline constexpr const char* kEarlyDueCaption = "Achtung";
+
+// Which date the calendar is editing, as the window's editing tag.
+enum class EditedDate { kNone = 0, kStart = 1, kEnd = 2, kDue = 3 };
+
+struct InterestInput {
+  std::string capital = "1000";              // Edt_Capital
+  std::string rate = "10";                   // Edt_rent
+  std::string currency = "EUR";              // CB_Value
+  std::string start;                         // Edt_Beginn, DD.MM.YYYY
+  std::string end;                           // Edt_Ende
+  bool startCounts = false;                  // CB_Begin "incl."
+  bool endCounts = true;                     // CB_End "incl."
+  int methodEntry = 0;                       // CB_Rent position
+  int roundingEntry = 0;                     // CB_Round position
+  int intermediateDecimals = 5;              // CB_RoundDeciInt, Y
+  int finalDecimals = 2;                     // CB_RoundDeciExt, Z
+  bool coupledDecimals = true;               // CB_RoundModus "gesamt"
+  std::string dueDate;                       // Edt_PayDate
+  std::string payRegion = kPresetPayRegion;  // CB_PayLand name
+  int valutaKind = 0;                        // CB_ValutaModus position
+  EditedDate edited = EditedDate::kStart;
+  // The answer to kEarlyDueQuestion: only a Yes keeps a due date before the end date.
+  bool earlyDueConfirmed = false;
+};
+
+// Why a run stopped before computing; the result fields then stay empty and the hint of the
+// field to correct says what is wrong.
+enum class InterestStop { kNone, kCapital, kRate, kDates };
+
+// The result fields exactly as shown (amounts right-aligned to 18 characters).
+struct InterestFields {
+  std::string Edt_Capital, Edt_rent;
+  std::string Edt_YearT, Edt_NormalYearT, Edt_LeapYearT;
+  std::string Edt_Year, Edt_YearSum, Edt_NormalYear, Edt_NormalYearSum, Edt_LeapYear,
+      Edt_LeapYearSum;
+  std::string Edt_RentSum, Edt_Sum;
+  std::string Edt_Capital_EUR, Edt_RentSum_EUR, Edt_Sum_EUR;
+  std::string Edt_Valuta;
+};
+
+// The hints the run sets; the date hints are the day descriptions in the payment region.
+struct InterestHints {
+  std::string Edt_Capital, Edt_rent, CB_Begin, CB_End;
+  std::string Edt_Year, Edt_YearSum, Edt_NormalYear, Edt_NormalYearSum, Edt_LeapYear,
+      Edt_LeapYearSum, Edt_NormalYearT, Edt_LeapYearT;
+  std::string Edt_RentSum, Edt_Capital_EUR, Edt_RentSum_EUR;
+  std::string Label25, Label26;  // beside the "= 30." markers
+  std::string Edt_Beginn, Edt_Ende, Edt_PayDate, Edt_Valuta;
+};
+
+struct InterestRun {
+  InterestStop stop = InterestStop::kNone;
+  // The inputs as the run leaves them: dates in order, due date after the question.
+  std::string start, end, dueDate;
+  bool datesSwapped = false;
+  int methodCode = -1;  // of InterestDays
+  std::string methodCaption;
+  int roundingMethod = 0;
+  int intermediateDecimals = 5;  // Y after the coupling
+  int finalDecimals = 2;         // Z after the coupling
+  std::vector<std::string> finalDecimalsList;
+  std::string payRegionCode;
+
+  int years = 0, days = 0, daysNormal = 0, daysLeap = 0;
+  std::string dayLabel, leapDayLabel;  // beside Edt_NormalYearT and Edt_LeapYearT
+  bool leapRowShown = false;           // actual/actual only
+
+  Amount capital, rate;  // as rounded and read back
+  InterestAmounts amounts;
+  bool euro = false;
+  std::string euroRate;
+  Amount capitalEur, rentSumEur, sumEur;
+  bool overflow = false;
+
+  InterestFields fields;
+  InterestHints hints;
+  std::string currencyLabel;      // Label17 to Label21: the currency code
+  std::string euroCurrencyLabel;  // before the euro column: "DEM   ="; "" without one
+  std::string Label25, Label26;   // "= 30." beside the start and the end date, or ""
+
+  std::string valuta;                          // the value date
+  std::vector<std::string> valutaExplanation;  // three lines when it differs from the due date
+
+  std::vector<std::string> report;      // Memo1, line by line
+  std::string periodLine;               // Edt_CalDiffText
+  std::vector<std::string> periodText;  // Memo2, line by line
+};
+
+// True when the window has to ask kEarlyDueQuestion before the run: the end date lies after
+// the due date and is not the date being edited.
+bool DueDateQuestionNeeded(const InterestInput& input);
+
+InterestRun RunInterest(const InterestInput& input);
+
+// The value date of a due date: the first day on or after it that is a working day of the
+// kind (0 Monday to Friday, 1 Monday to Saturday, 2 every day) in the region; "" when none.
+std::string ValueDate(const std::string& dueDate, const std::string& regionCode, int kind);
+
+// The three lines that explain a value date after the due date; none when they are equal.
+std::vector<std::string> ValueDateExplanation(const std::string& dueDate,
+                                              const std::string& valueDate, int kind,
+                                              const std::string& regionName);
+
+// The period texts of two ordered dates and their counting flags.
+std::string PeriodLine(const std::string& start, const std::string& end, bool startCounts,
+                       bool endCounts);
+std::vector<std::string> PeriodLines(const std::string& start, const std::string& end,
+                                     bool startCounts, bool endCounts);
+
+const std::vector<std::string>& OverflowReport();
+
+// Lines joined, each ended by "\n" (the clipboard and the terminal).
+std::string JoinLines(const std::vector<std::string>& lines);
+
+}  // namespace kal

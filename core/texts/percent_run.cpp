@@ -1,0 +1,121 @@
+#include "core/texts/percent_run.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbers/interest.hpp"
+#include "core/numbers/number_text.hpp"
+#include "core/numbers/rounding.hpp"
+#include "core/texts/interest_run.hpp"
+
+namespace kal {
+namespace {
+
+constexpr int kFieldWidth = 18;
+constexpr int kMaxListDecimals = 8;
+
+bool BeyondLimit(long double value) {
+  return std::fabs(value) > kRoundingLimit;
+}
+
+long double ValueOf(const std::string& text) {
+  long double value = 0;
+  ReadDecimal(text, value);
+  return value;
+}
+
+// The rounded amount and percentage and the two products of them must all stay within the
+// rounding's limit, else a field would show the rounding's failure mark as a number.
+bool Overflows(int method, int amountDecimals, int d, long double amount, long double percentage) {
+  if (BeyondLimit(amount) || BeyondLimit(percentage) || BeyondLimit(100 - percentage)) {
+    return true;
+  }
+  std::string text;
+  long double a = 0, q = 0;
+  RoundByMethod(method, amountDecimals, amount, text, a);
+  RoundByMethod(method, d, percentage, text, q);
+  const long double g = a * q * 0.01L;
+  return BeyondLimit(g) || BeyondLimit(a - g);
+}
+
+std::string PercentLine(const std::string& percent, const std::string& amount) {
+  return PadLeft(percent, 15) + " % = " + PadLeft(amount, 15);
+}
+
+}  // namespace
+
+PercentRun RunPercent(const PercentInput& in) {
+  PercentRun run;
+  run.intermediateDecimals = in.intermediateDecimals;
+  run.finalDecimals = in.finalDecimals;
+  CoupleDecimals(in.coupledDecimals, run.intermediateDecimals, run.finalDecimals,
+                 run.finalDecimalsList);
+  const int method = RoundingMethodOfEntry(in.roundingEntry);
+  const int d = std::clamp(in.percentDecimals, 0, kMaxListDecimals);
+  long double amount = 0, percentage = 0;
+  const std::string percentageText =
+      in.percentage.find_first_not_of(' ') == std::string::npos ? "0" : in.percentage;
+  if (!ReadDecimal(in.amount, amount)) {
+    run.stop = PercentStop::kAmount;
+    return run;
+  }
+  if (!ReadDecimal(percentageText, percentage)) {
+    run.stop = PercentStop::kPercentage;
+    return run;
+  }
+  run.amountDecimals = in.finalResult ? run.finalDecimals : run.intermediateDecimals;
+  if (Overflows(method, run.amountDecimals, d, amount, percentage)) {
+    run.stop = PercentStop::kOverflow;
+    return run;
+  }
+  std::string hundred, amountText, percentText, percentAmount, restPercent, restAmount;
+  PercentTable(method, run.amountDecimals, d, percentage, amount, hundred, amountText, percentText,
+               percentAmount, restPercent, restAmount);
+  run.Edt_Perc1 = PadLeft(hundred, kFieldWidth);
+  run.Edt_Cap1 = PadLeft(amountText, kFieldWidth);
+  run.Edt_Perc2 = PadLeft(percentText, kFieldWidth);
+  run.Edt_Cap2 = PadLeft(percentAmount, kFieldWidth);
+  run.Edt_Perc3 = PadLeft(restPercent, kFieldWidth);
+  run.Edt_Cap3 = PadLeft(restAmount, kFieldWidth);
+  run.amount = ValueOf(amountText);
+  run.percentage = ValueOf(percentText);
+  run.percentageAmount = ValueOf(percentAmount);
+  run.restPercentage = ValueOf(restPercent);
+  run.restAmount = ValueOf(restAmount);
+  return run;
+}
+
+std::vector<std::string> PercentReport(const PercentInput& in, PercentRun& last) {
+  PercentInput step = in;
+  step.finalResult = false;
+  const PercentRun intermediate = RunPercent(step);
+  const std::string rule(52, '-');
+  std::vector<std::string> lines = {
+      "",
+      "Rundung: " + (in.roundingEntry == 1 ? RoundingCaptions()[1] : RoundingCaptions()[0]),
+      std::string(kPercentDecimalsHint) + " = " +
+          std::to_string(std::clamp(in.percentDecimals, 0, kMaxListDecimals)),
+      std::string(kIntermediateDecimalsHint) + " = " +
+          std::to_string(intermediate.intermediateDecimals),
+      std::string(kFinalDecimalsHint) + " = " + std::to_string(intermediate.finalDecimals),
+      rule};
+  const auto table = [&lines](const char* title, const PercentRun& run) {
+    lines.push_back(title);
+    lines.push_back(PercentLine(run.Edt_Perc1, run.Edt_Cap1));
+    lines.push_back(PercentLine(run.Edt_Perc2, run.Edt_Cap2));
+    lines.push_back(PercentLine(run.Edt_Perc3, run.Edt_Cap3));
+  };
+  last = intermediate;
+  if (intermediate.stop != PercentStop::kNone) return {};
+  table("Zwischenergebnis:", intermediate);
+  lines.push_back(rule);
+  // The second run reads the fields the first one wrote, as the view does.
+  step.amount = intermediate.Edt_Cap1;
+  step.percentage = intermediate.Edt_Perc2;
+  step.finalResult = true;
+  last = RunPercent(step);
+  table("Endergebnis:", last);
+  return lines;
+}
+
+}  // namespace kal
