@@ -444,6 +444,10 @@ void TDateEdt::Announce(const char* title, const char* text) {
   }
 }
 
+void TDateEdt::RangeMessage() {
+  Announce(kOutOfRange, kRangeJulian);
+}
+
 // Holds a year edit to the calendar's range; true when it had to be corrected.
 bool TDateEdt::LimitYear(QLineEdit* yearEdit, int julianLimit) {
   const int year = ValueOf(yearEdit);
@@ -772,6 +776,8 @@ TDate* TDateEdt::FieldOf(Kind kind) const {
 
 bool TDateEdt::FindEdit(QObject* object, Kind& kind, Piece& piece) const {
   for (const Kind k : {Kind::Date, Kind::Day, Kind::Week, Kind::JD, Kind::Time}) {
+    // A host that held the docked fields may have deleted some of them already.
+    if (!FieldOf(k)) continue;
     for (int i = 0; i < 3; ++i) {
       if (FieldOf(k)->Edit(static_cast<Piece>(i)) == object) {
         kind = k;

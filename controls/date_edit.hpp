@@ -125,6 +125,8 @@ class TDateEdt : public QFrame {
   bool SetTimeText(const QString& time);
 
   void ConfirmDate();
+  // The message for a day outside the Julian calendar's range (the owner's steps end there).
+  void RangeMessage();
   // Lists the holidays of the date field's year in the region, with the marker line first.
   void FillHolidayBox();
   // Fills the holiday grid, K_slHolidayText and the list's holiday lines; returns the year

@@ -2,7 +2,10 @@
 
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
+#include "core/calendar/regions.hpp"
+#include "core/calendar/sun_times.hpp"
 #include "core/numbers/int_text.hpp"
+#include "core/numbers/rounding.hpp"
 #include "core/services/settings.hpp"
 #include "core/services/text_services.hpp"
 
@@ -101,6 +104,29 @@ std::string QueryPlaceName(std::string_view capital) {
     }
   }
   return lower;
+}
+
+namespace {
+
+// Six decimals with a point whatever the decimal separator.
+std::string MapDegrees(std::string_view coordinate) {
+  std::string text;
+  long double rounded = 0;
+  RoundMath(6, CoordinateDegrees(coordinate), text, rounded);
+  for (char& c : text) {
+    if (c == ',') c = '.';
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string RegionMapAddress(std::string_view region) {
+  std::string latitude, longitude, capital;
+  RegionPlace(region, latitude, longitude, capital);
+  if (latitude.empty() || longitude.empty()) return {};
+  const std::string place = MapDegrees(latitude) + "," + MapDegrees(longitude);
+  return SettingValue(Setting::MapServiceBase) + "/maps?ll=" + place + "&spn=0.1,1&q=" + place;
 }
 
 }  // namespace kal

@@ -36,4 +36,8 @@ std::string SchoolYearLinkStarting(int year);
 // The capital as the engine queries name it: lower case, blanks and letters kept.
 std::string QueryPlaceName(std::string_view capital);
 
+// The web map at the region's capital: "/maps?ll=LAT,LON&spn=0.1,1&q=LAT,LON" on the map
+// service, each degree with 6 decimals and a decimal point; "" for an unknown region.
+std::string RegionMapAddress(std::string_view region);
+
 }  // namespace kal

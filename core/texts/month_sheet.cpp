@@ -84,6 +84,25 @@ std::string CornerHintText() {
          "\r\nlinke Maustaste = in das Datumsfeld\r\nrechte Maustaste = auf das Kalenderblatt";
 }
 
+std::string SheetDayInformation(const MonthSheet& sheet, int selectedJD,
+                                std::string_view informationHint) {
+  const std::string rule(20, '-');
+  int index = 0;
+  while (index < kSheetCells &&
+         !(sheet.cells[index].selected && sheet.cells[index].jd == selectedJD))
+    ++index;
+  if (index == kSheetCells) return {};
+  std::string text = sheet.cells[index].hint + "\r\n" + rule + "\r\n" + sheet.weekHints[index / 7] +
+                     "\r\n" + rule + "\r\n" + std::string(informationHint);
+  for (std::size_t at = text.find("\n\r"); at != std::string::npos;
+       at = text.find("\n\r", at + 2)) {
+    text.replace(at, 2, "\r\n");
+  }
+  text += "\r\n";
+  return text + rule + "\r\n" + sheet.monthHint.substr(0, sheet.monthHint.find('-')) + rule +
+         "\r\n";
+}
+
 std::string WeekDayAbbreviation(int weekDay) {
   return WeekDayNameOf(weekDay).substr(0, 2);
 }

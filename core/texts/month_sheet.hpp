@@ -57,6 +57,12 @@ bool MonthSheetOf(int selectedJD, bool gregorian, std::string_view region,
 // The corner panel's hint: today's date and the clock time, and what its buttons do.
 std::string CornerHintText();
 
+// The day information copied in the calendar state: the selected day's cell hint, its week's
+// hint and the information field's hint, separated by rules of 20 "-", then the month title's
+// hint up to its first "-" between two rules. Lines end in "\r\n".
+std::string SheetDayInformation(const MonthSheet& sheet, int selectedJD,
+                                std::string_view informationHint);
+
 // The two letters of a weekday label (1 Monday to 7 Sunday).
 std::string WeekDayAbbreviation(int weekDay);
 

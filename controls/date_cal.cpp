@@ -1,0 +1,498 @@
+#include "controls/date_cal.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolTip>
+
+#include "controls/date_edit.hpp"
+#include "controls/date_field.hpp"
+#include "controls/double_button.hpp"
+#include "controls/month_sheet.hpp"
+#include "controls/tool_panel/beam_button.hpp"
+#include "controls/tool_panel/date_difference.hpp"
+#include "controls/tool_panel/tool_panel.hpp"
+#include "core/calendar/day_numbers.hpp"
+#include "core/calendar/regions.hpp"
+#include "core/services/launcher.hpp"
+#include "core/services/settings.hpp"
+#include "core/services/sheet_addresses.hpp"
+#include "core/texts/month_sheet.hpp"
+#include "core/texts/period_text.hpp"
+#include "core/texts/tool_programs.hpp"
+#include "platform/desktop.hpp"
+
+namespace kal {
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+bool StepTagOrEmpty(const QString& tag) {
+  return tag.isEmpty() || tag.startsWith("back") || tag.startsWith("forw");
+}
+
+void OpenMaximised(const std::string& address) {
+  if (!address.empty()) OpenDocument(address, "", "", ShowMode::Maximized);
+}
+
+}  // namespace
+
+TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
+  setFrameShape(QFrame::NoFrame);
+  resize(kWidth, kHeight);
+
+  pmDel_ = new QMenu(this);
+  pmDel_->setObjectName("PM_Del");
+
+  mem_ = new QPlainTextEdit(this);
+  mem_->setObjectName("Mem");
+  mem_->setGeometry(0, 0, 0, 0);
+  mem_->hide();
+
+  edt_ = new QLineEdit(this);
+  edt_->setObjectName("Edt");
+  edt_->setGeometry(168, 0, 81, editHeight_);
+  edt_->setReadOnly(true);
+  edt_->hide();
+  edt_->installEventFilter(this);
+
+  lbl_ = new QLabel(this);
+  lbl_->setObjectName("Lbl");
+  lbl_->setFont(QFont("Times New Roman", 8));
+  lbl_->setGeometry(12, 271, 31, 14);
+  lbl_->installEventFilter(this);
+
+  moCal_ = new TMoCal(this);
+  moCal_->setObjectName("MoCal");
+  moCal_->move(0, 50);
+  moCal_->hide();
+  connect(moCal_, &TMoCal::OnClick, this, &TDateCal::DayPicked);
+
+  beam_ = new TBeam(this);
+  beam_->setObjectName("Beam");
+  beam_->move(0, 26);
+  connect(beam_, &TBeam::OnClick, this, &TDateCal::BeamNotified);
+
+  mess_ = new QFrame(this);
+  mess_->setObjectName("Mess");
+  mess_->setGeometry(0, 0, kWidth, 266);
+  mess_->setAutoFillBackground(true);
+  mess_->setStyleSheet("QFrame#Mess { background: yellow; }");
+  messBtn_ = new QPushButton("OK", mess_);
+  messBtn_->setObjectName("MessBtn");
+  messBtn_->setGeometry(100, 232, 50, 21);
+  connect(messBtn_, &QPushButton::clicked, mess_, &QWidget::hide);
+  messCaption_ = new QLabel(mess_);
+  messCaption_->setObjectName("MessCaption");
+  messCaption_->move(10, 10);
+  QFont captionFont = messCaption_->font();
+  captionFont.setPointSize(10);
+  captionFont.setBold(true);
+  messCaption_->setFont(captionFont);
+  messCaption_->setStyleSheet("color: red;");
+  messText_ = new QPlainTextEdit(mess_);
+  messText_->setObjectName("MessText");
+  messText_->setGeometry(0, 36, kWidth, 190);
+  messText_->setReadOnly(true);
+  messText_->setFrameShape(QFrame::NoFrame);
+  messText_->setStyleSheet("QPlainTextEdit { background: transparent; color: red; }");
+  mess_->hide();
+
+  dateEdt_ = new TDateEdt(this);
+  dateEdt_->setObjectName("DateEdt");
+  dateEdt_->move(0, 0);
+  connect(dateEdt_, &TDateEdt::OnChange, this, &TDateCal::DateChanged);
+  connect(dateEdt_, &TDateEdt::OnClick, this, &TDateCal::OpenSheet);
+  connect(dateEdt_, &TDateEdt::OnDblClick, this, &TDateCal::HideSheet);
+  connect(dateEdt_, &TDateEdt::OnMess, this, &TDateCal::ShowMessagePanel);
+
+  dateEdtE_ = new TDateEdt(this);
+  dateEdtE_->setObjectName("DateEdtE");
+  dateEdtE_->move(149, 0);
+  dateEdtE_->SetShowHint(true);
+  dateEdtE_->hide();
+  connect(dateEdtE_, &TDateEdt::OnChange, this, &TDateCal::DateChanged);
+
+  lblLand_ = new QLineEdit(this);
+  lblLand_->setObjectName("LblLand");
+  lblLand_->setReadOnly(true);
+  lblLand_->setFrame(false);
+  lblLand_->setStyleSheet("QLineEdit { background: palette(button); }");
+  QFont landFont("Times New Roman", 10);
+  landFont.setBold(true);
+  lblLand_->setFont(landFont);
+  lblLand_->setToolTip(TooltipText("linke Maustaste = Artikel\n\rrechte Maustaste = Landkarte"));
+  lblLand_->setContextMenuPolicy(Qt::CustomContextMenu);  // PM_Del: no default menu
+  lblLand_->installEventFilter(this);
+
+  tilLbl_ = new QLabel("bis", this);
+  tilLbl_->setObjectName("TilLbl");
+  tilLbl_->setGeometry(115, 3, 12, 12);
+  tilLbl_->hide();
+
+  SetBottomLabel(Q(SettingValue(Setting::BottomLabelCaption)),
+                 Q(SettingValue(Setting::BottomLabelHint)),
+                 Q(SettingValue(Setting::BottomLabelPage)));
+  PlaceLblLand();
+  DateChanged();
+}
+
+TDateCal::~TDateCal() {
+  // The date edits' notifications must not reach a half-destroyed panel.
+  dateEdt_->disconnect(this);
+  dateEdtE_->disconnect(this);
+  beam_->disconnect(this);
+}
+
+// --- properties --------------------------------------------------------------------------
+
+void TDateCal::SetEditHeight(int height) {
+  editHeight_ = height;
+  dateEdt_->SetEditHeight(height);
+  dateEdtE_->SetEditHeight(height);
+  edt_->resize(81, height);
+  PlaceLblLand();
+}
+
+// The region name needs the room the taller field leaves beside the date.
+void TDateCal::PlaceLblLand() {
+  if (editHeight_ <= 21) {
+    lblLand_->setGeometry(100, 4, 150, lblLand_->sizeHint().height());
+  } else {
+    lblLand_->setGeometry(130, 4, 120, lblLand_->sizeHint().height());
+  }
+}
+
+QString TDateCal::Modus() const {
+  return dateEdt_->Modus();
+}
+void TDateCal::SetModus(const QString& modus) {
+  dateEdt_->SetModus(modus);
+}
+QString TDateCal::Calendar() const {
+  return dateEdt_->Calendar();
+}
+void TDateCal::SetCalendar(const QString& calendar) {
+  dateEdt_->SetCalendar(calendar);
+}
+QString TDateCal::Land() const {
+  return dateEdt_->Land();
+}
+void TDateCal::SetLand(const QString& land) {
+  dateEdt_->SetLand(land);
+}
+bool TDateCal::VisibleFlag() const {
+  return dateEdt_->VisibleFlag();
+}
+void TDateCal::SetVisibleFlag(bool visible) {
+  dateEdt_->SetVisibleFlag(visible);
+}
+bool TDateCal::ShowBtn() const {
+  return dateEdt_->ShowBtn();
+}
+void TDateCal::SetShowBtn(bool show) {
+  dateEdt_->SetShowBtn(show);
+}
+bool TDateCal::ShowHint() const {
+  return dateEdt_->ShowHint();
+}
+void TDateCal::SetShowHint(bool show) {
+  dateEdt_->SetShowHint(show);
+}
+bool TDateCal::Show12h() const {
+  return dateEdt_->Show12h();
+}
+void TDateCal::SetShow12h(bool show) {
+  dateEdt_->SetShow12h(show);
+}
+
+void TDateCal::SetTour(const QString& tour) {
+  tour_ = tour;
+  moCal_->SetTourCode(tour);
+}
+
+QString TDateCal::K_Date() const {
+  return dateEdt_->K_Date();
+}
+QString TDateCal::K_Day() const {
+  return dateEdt_->K_Day();
+}
+QString TDateCal::K_Week() const {
+  return dateEdt_->K_Week();
+}
+QString TDateCal::K_JD() const {
+  return dateEdt_->K_JD();
+}
+QString TDateCal::K_Time() const {
+  return dateEdt_->K_Time();
+}
+
+void TDateCal::SetDateKey(const QString& key) {
+  dateKey_ = key;
+  beam_->SetDateKey(key);
+}
+
+void TDateCal::SetBottomLabel(const QString& caption, const QString& hint, const QString& address) {
+  lbl_->setText(caption);
+  lbl_->adjustSize();
+  lbl_->setToolTip(hint);
+  bottomPage_ = address;
+}
+
+// --- operations --------------------------------------------------------------------------
+
+void TDateCal::HideSheet() {
+  moCal_->hide();
+}
+
+void TDateCal::ResetView() {
+  HideSheet();
+  dateEdt_->HideList();
+  dateEdt_->SetShowBtn(dateEdt_->ShowBtn());
+  dateEdt_->SetVisibleFlag(dateEdt_->VisibleFlag());
+}
+
+void TDateCal::DockAt(QWidget* host, int top, int left) {
+  dateEdt_->DockAt(host, top, left);
+}
+
+bool TDateCal::SetDateText(const QString& date) {
+  const std::string text = date.toStdString();
+  const bool valid = Calendar() == "J" ? !JulDateToJDText(text).empty() : IsValidDate(text);
+  if (!valid) return false;
+  dateEdt_->SetDateText(date);
+  return true;
+}
+
+bool TDateCal::SetJDText(const QString& jd) {
+  return dateEdt_->SetJDText(jd);
+}
+bool TDateCal::SetTimeText(const QString& time) {
+  return dateEdt_->SetTimeText(time);
+}
+void TDateCal::ConfirmDate() {
+  dateEdt_->ConfirmDate();
+}
+
+void TDateCal::ShowMessagePanel() {
+  messCaption_->setText(dateEdt_->MessTitle());
+  messCaption_->adjustSize();
+  messText_->setPlainText(dateEdt_->MessText());
+  mess_->raise();
+  mess_->show();
+}
+
+void TDateCal::OpenSheet() {
+  if (dateEdt_->Typing()) {
+    beam_->ClearDeadlineRows();
+    dateEdt_->SetTyping(false);
+    return;
+  }
+  if (!showCal_) return;
+  dateEdt_->StepButton()->show();
+  moCal_->show();
+  if (beam_->ActionTag().mid(1, 3) != "Dbl") lblLand_->show();
+  emit OnDblClick();
+  if (!dateEdt_->VisibleFlag()) dateEdt_->ShowDateField();
+  refreshingSheet_ = true;
+  int jd = dateEdt_->SelectedJD();
+  if (jd < kLowestJD) jd = dateEdt_->K_JD().toInt();
+  moCal_->ShowMonth(jd, dateEdt_->LastGregorian(), Land());
+  refreshingSheet_ = false;
+  lblLand_->setText(Q(RegionNameOfCode(Land().toStdString())));
+  lblLand_->setCursorPosition(0);
+  beam_->SetRegion(Land());
+  beam_->SetGregorian(dateEdt_->LastGregorian());
+}
+
+// --- the owner side ----------------------------------------------------------------------
+
+void TDateCal::DateChanged() {
+  dateKey_ = Q(JDToDateText(K_JD().toStdString())) + Land();
+  emit OnChange();
+  const bool gregorian = Calendar() != "J";
+  beam_->SetDateKey(dateKey_);
+  beam_->SetRegion(Land());
+  beam_->SetGregorian(gregorian);
+  if (gregorian) {
+    beam_->Button("Progr")->show();
+    if (beam_->ActionTag().mid(1, 3) == "Dbl") {
+      ComputePeriodText();
+    } else {
+      beam_->RefreshProgram();
+    }
+  } else {
+    beam_->Button("Progr")->hide();
+    if (dateEdt_->LastGregorian()) {
+      // The calendar has just become Julian: no program runs on Julian days.
+      dateEdt_->SetLastGregorian(false);
+      beam_->HideAllPrograms();
+      beam_->ShowCalendarState();
+    }
+  }
+  if (!moCal_->isHidden()) {
+    moCal_->ShowMonth(dateEdt_->K_JD().toInt(), gregorian, Land());
+    lblLand_->setText(Q(RegionNameOfCode(Land().toStdString())));
+  }
+  if (gregorian) dateEdt_->SetLastGregorian(true);
+}
+
+void TDateCal::DayPicked() {
+  if (refreshingSheet_) return;
+  dateEdt_->SetJDText(QString::number(moCal_->PickedJD()).rightJustified(7, '0'));
+}
+
+void TDateCal::ReportTitle() {
+  title_ = beam_->ProgramTitle();
+  emit OnClick();
+}
+
+void TDateCal::TakeResult(const QString& text, QObject* sender, bool intoProgText) {
+  mem_->setPlainText(text);
+  if (intoProgText) progText_ = text.split("\r\n");
+  const bool fromCopy = sender && sender->objectName() == "Copy";
+  if ((fromCopy || !intoProgText) && TBeam::CopyRequested()) {
+    CopyToClipboard(text.toStdString());
+    TBeam::SetCopyRequested(false);
+  }
+}
+
+QString TDateCal::DayInformation() const {
+  if (!dateEdt_->HolidayList()->isHidden()) return dateEdt_->K_slHolidayText().join("\r\n");
+  MonthSheet sheet;
+  if (!MonthSheetOf(moCal_->SelectedJD(), dateEdt_->LastGregorian(), Land().toStdString(),
+                    tour_.toStdString(), sheet)) {
+    return {};
+  }
+  return Q(SheetDayInformation(sheet, moCal_->SelectedJD(), CornerHintText()));
+}
+
+void TDateCal::BeamNotified(QObject* sender) {
+  const QString tag = beam_->ActionTag();
+  if (tag == "CDbl") {
+    TakeResult(beam_->ResultText(), nullptr, false);
+    return;
+  }
+  if (tag == "chClock") {
+    // The clock's program sets the time it shows as the panel's result text.
+    const QString time = beam_->ResultText().left(8);
+    dateEdt_->SetTimeText(time);
+    return;
+  }
+  lblLand_->show();
+  dateEdtE_->hide();
+  tilLbl_->hide();
+  if (tag.startsWith("CT") || tag.startsWith("CC") || tag.startsWith("CISIN") ||
+      tag == "CWinInfo") {
+    TakeResult(beam_->ResultText(), sender, true);
+  } else if (tag == "CK") {
+    TakeResult(DayInformation(), sender, true);
+  } else if (tag.startsWith("PDbl")) {
+    ReportTitle();
+    lblLand_->hide();
+    dateEdtE_->show();
+    tilLbl_->show();
+    dateEdtE_->StepButton()->show();
+    ComputePeriodText();
+    dateEdtE_->ShowDateField();
+  } else if (tag.startsWith("CDbl")) {
+    ReportTitle();
+    lblLand_->hide();
+    dateEdtE_->show();
+    tilLbl_->show();
+    dateEdtE_->ShowDateField();
+    TakeResult(beam_->ResultText(), sender, true);
+    dateEdtE_->StepButton()->show();
+  } else if (tag.startsWith("P7") || tag.startsWith("P8") || tag.startsWith("P9")) {
+    ReportTitle();
+    TakeResult(beam_->ResultText(), sender, true);
+  } else if (tag.startsWith('P')) {
+    ReportTitle();
+  } else if (tag == "Change") {
+    DateChanged();
+  } else if (StepTagOrEmpty(tag)) {
+    Step(tag);
+  }
+}
+
+void TDateCal::Step(const QString& tag) {
+  const bool programShown = beam_->ShownProgram() != nullptr;
+  int start = dateEdt_->K_JD().toInt();
+  if (!programShown && !moCal_->isHidden() && moCal_->SelectedJD() >= kLowestJD) {
+    start = moCal_->SelectedJD();
+  }
+  dateEdt_->SetSelectedJD(start);
+  if (tag.isEmpty()) return;
+  const int count = beam_->StepCount();
+  int target = SteppedJD(start, tag.toStdString(), count);
+  if (target == start && count > 0) {
+    // The core keeps the day when the step leaves the range.
+    target = tag.startsWith("forw") ? kHighestJD + 1 : kLowestJD - 1;
+  }
+  beam_->SetActionTag("");
+  if (target > kHighestJD || target < kLowestJD) {
+    dateEdt_->RangeMessage();
+    return;
+  }
+  dateEdt_->SetSelectedJD(target);
+  // Unlike a picked day, a step moves the date field too, so field and sheet agree.
+  dateEdt_->SetJDText(QString::number(target).rightJustified(7, '0'));
+  refreshingSheet_ = true;
+  moCal_->ShowMonth(target, dateEdt_->LastGregorian(), Land());
+  refreshingSheet_ = false;
+  moCal_->show();
+}
+
+void TDateCal::ComputePeriodText() {
+  if (dateEdtE_->Calendar() == "J") dateEdtE_->SetCalendar("G");
+  bool first = false;
+  bool last = false;
+  for (int cycle = 0; cycle < kProgramCount; ++cycle) {
+    if (auto* program = qobject_cast<TDateDiffProgram*>(beam_->Program(cycle))) {
+      first = program->FirstCounts();
+      last = program->LastCounts();
+    }
+  }
+  const std::string start = JDToDateText(dateEdt_->K_JD().toStdString());
+  const std::string end = JDToDateText(dateEdtE_->K_JD().toStdString());
+  const QString text = Q(kal::PeriodText(start, end, first, last));
+  if (QPlainTextEdit* memo = beam_->MemoBeam()) memo->setPlainText(text);
+  progText_ = text.split("\r\n");
+}
+
+// --- region links and the bottom label ---------------------------------------------------
+
+void TDateCal::OpenRegionArticle() {
+  OpenMaximised(ArticleAddress(lblLand_->text().toStdString()));
+}
+
+void TDateCal::OpenRegionMap() {
+  OpenMaximised(RegionMapAddress(Land().toStdString()));
+}
+
+bool TDateCal::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto button = static_cast<QMouseEvent*>(event)->button();
+    if (watched == lblLand_) {
+      button == Qt::LeftButton ? OpenRegionArticle() : OpenRegionMap();
+      return true;
+    }
+    if (watched == lbl_) {
+      OpenMaximised(bottomPage_.toStdString());
+      return true;
+    }
+    if (watched == edt_) QToolTip::showText(edt_->mapToGlobal(QPoint(0, 0)), edt_->toolTip());
+  }
+  if (event->type() == QEvent::FocusIn && (watched == lblLand_ || watched == edt_)) {
+    dateEdt_->FocusFirst();
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace kal
