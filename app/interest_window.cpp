@@ -11,8 +11,10 @@
 #include <QSignalBlocker>
 
 #include "controls/date_field.hpp"
+#include "controls/kalender.hpp"
 #include "controls/version_label.hpp"
 #include "core/calendar/day_numbers.hpp"
+#include "core/calendar/regions.hpp"
 #include "core/numbers/currencies.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/separators.hpp"
@@ -168,16 +170,16 @@ void TWyZins::BuildInterestView() {
   CB_RoundModus->hide();
 
   AddLabel(p, "Label3", "seit", 8, 104);
-  Edt_Beginn = AddEdit(p, "Edt_Beginn", left, 104, 100);
+  Edt_Beginn = AddEdit(p, "Edt_Beginn", left, 104, TKalender::kWidth);
   CB_Begin = AddList(p, "CB_Begin", left + 106, 103, 70);
   Label25 = AddLabel(p, "Label25", "", left + 182, 104);
   AddLabel(p, "Label4", "bis", 8, 136);
-  Edt_Ende = AddEdit(p, "Edt_Ende", left, 136, 100);
+  Edt_Ende = AddEdit(p, "Edt_Ende", left, 136, TKalender::kWidth);
   CB_End = AddList(p, "CB_End", left + 106, 135, 70);
   Label26 = AddLabel(p, "Label26", "", left + 182, 136);
 
   AddLabel(p, "Label6", "fällig am", 8, 168);
-  Edt_PayDate = AddEdit(p, "Edt_PayDate", left, 168, 100);
+  Edt_PayDate = AddEdit(p, "Edt_PayDate", left, 168, TKalender::kWidth);
   AddLabel(p, "Label7", "in", left + 108, 168);
   CB_PayLand = AddList(p, "CB_PayLand", left + 124, 167, 156);
   CB_PayLand->setMaxVisibleItems(16);
@@ -185,7 +187,10 @@ void TWyZins::BuildInterestView() {
   CB_ValutaModus = AddList(p, "CB_ValutaModus", right, 167, 180);
   AddLabel(p, "Label12", "anderenfalls", right + 186, 168);
   AddLabel(p, "Label8", "Valuta", 8, 200);
-  Edt_Valuta = AddEdit(p, "Edt_Valuta", left, 200, 100);
+  Edt_Valuta = AddEdit(p, "Edt_Valuta", left, 200, TKalender::kWidth);
+  Kalender1 = new TKalender(p);
+  Kalender1->setObjectName("Kalender1");
+  Kalender1->move(left, 104);
 
   AddLabel(p, "Label13", "Zinsjahre", 8, 240);
   Label14 = AddLabel(p, "Label14", "Zinstage", 8, 272);
@@ -341,14 +346,8 @@ void TWyZins::Prepare() {
   SetHints();
   ShowEuroColumn(false);
 
-  // Until the calendar component picks dates, the three date fields take typed dates.
-  const std::string today = TodayDate();
-  for (QLineEdit* field : {Edt_Beginn, Edt_Ende, Edt_PayDate}) {
-    field->setText(Q(today));
-    field->setReadOnly(false);
-    field->setMaxLength(10);
-  }
-  edited_ = EditedDate::kStart;
+  const QString today = Q(JDToDateText(Kalender1->JD().toStdString()));
+  for (QLineEdit* field : {Edt_Beginn, Edt_Ende, Edt_PayDate}) field->setText(today);
   for (QLineEdit* edit : {Edt_rent, Edt_Capital, Edt_Cap1, Edt_Perc2}) edit->setReadOnly(false);
   Edt_rent->setText("10");
   Edt_Capital->setText("1000");
@@ -360,6 +359,7 @@ void TWyZins::Prepare() {
   Btn_Clip->setText("Text in die Zwischenablage kopieren");
   Panel3->hide();
   Edt_Capital->setFocus();
+  PickDate(EditedDate::kStart);
 
   for (QLabel* label : currencyLabels_) label->setText(CB_Value->currentText());
   for (const char* name : {"Label27", "Label28", "Label29"}) {
@@ -464,9 +464,7 @@ void TWyZins::Wire() {
   connect(Edt_Beginn, &ClickEdit::Clicked, this, [this] { PickDate(EditedDate::kStart); });
   connect(Edt_Ende, &ClickEdit::Clicked, this, [this] { PickDate(EditedDate::kEnd); });
   connect(Edt_PayDate, &ClickEdit::Clicked, this, [this] { PickDate(EditedDate::kDue); });
-  for (QLineEdit* field : {Edt_Beginn, Edt_Ende, Edt_PayDate}) {
-    connect(field, &QLineEdit::editingFinished, this, &TWyZins::DateTyped);
-  }
+  connect(Kalender1, &TKalender::OnChange, this, &TWyZins::DatePicked);
   connect(Btn_Text, &QPushButton::clicked, this, &TWyZins::ShowReport);
   connect(Btn_Clip, &QPushButton::clicked, this, &TWyZins::CopyShownText);
   connect(Edt_CalDiffText, &ClickEdit::Clicked, this, [this] {
@@ -531,11 +529,13 @@ void TWyZins::RentClick() {
   if (state_ == "%T") {
     ShowPercentView();
   } else {
+    ApplyPayRegion();
     InterestInput input = InputOfControls();
     if (DueDateQuestionNeeded(input)) {
       input.earlyDueConfirmed = AskYesNo(kEarlyDueCaption, kEarlyDueQuestion, this);
     }
     ShowRun(RunInterest(input));
+    FollowEditedDate();
   }
   running_ = false;
 }
@@ -673,16 +673,64 @@ void TWyZins::FilterTyping(QLineEdit* edit) {
   edit->end(false);
 }
 
-void TWyZins::PickDate(EditedDate which) {
-  edited_ = which;
+QLineEdit* TWyZins::DateField(EditedDate which) const {
+  switch (which) {
+    case EditedDate::kEnd:
+      return Edt_Ende;
+    case EditedDate::kDue:
+      return Edt_PayDate;
+    default:
+      return Edt_Beginn;
+  }
 }
 
-void TWyZins::DateTyped() {
-  auto* field = qobject_cast<QLineEdit*>(sender());
-  if (field == Edt_Beginn) edited_ = EditedDate::kStart;
-  if (field == Edt_Ende) edited_ = EditedDate::kEnd;
-  if (field == Edt_PayDate) edited_ = EditedDate::kDue;
+// The calendar's date field takes the place of the clicked one and starts from its date.
+void TWyZins::PickDate(EditedDate which) {
+  edited_ = which;
+  QLineEdit* field = DateField(which);
+  Kalender1->move(field->pos());
+  Kalender1->DockDateField(Panel1);
+  FollowEditedDate();
+  for (QLineEdit* date : {Edt_Beginn, Edt_Ende, Edt_PayDate}) date->setVisible(date != field);
+}
+
+// The calendar shows the edited field's date without reporting it as a pick.
+void TWyZins::FollowEditedDate() {
+  const std::string jd = DateToJDText(DateField(edited_)->text().toStdString());
+  if (jd.empty()) return;
+  const QSignalBlocker quiet(Kalender1);
+  Kalender1->SetJDText(Q(jd));
+}
+
+void TWyZins::DatePicked() {
+  if (running_) return;
+  const QString calendar = Kalender1->Calendar();
+  if (calendar == "G" || calendar == "J") {
+    const std::string date = JDToDateText(Kalender1->JD().toStdString());
+    if (!date.empty()) SetQuietly(DateField(edited_), date);
+  }
+  const int region = CB_PayLand->findText(Q(RegionNameOfCode(Kalender1->Land().toStdString())));
+  if (region >= 0) {
+    const QSignalBlocker quiet(CB_PayLand);
+    CB_PayLand->setCurrentIndex(region);
+  }
   RentClick();
+}
+
+// The calendar works in the payment region, so its day descriptions name that region's days.
+void TWyZins::ApplyPayRegion() {
+  const std::string code = RegionCodeOfName(CB_PayLand->currentText().toStdString());
+  if (code.empty() || Kalender1->Land() == Q(code)) return;
+  const QSignalBlocker quiet(Kalender1);
+  Kalender1->SetLand(Q(code));
+}
+
+void TWyZins::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && prepared_ &&
+      !Kalender1->CalOpen()) {
+    Kalender1->DockDateField(Panel1);
+  }
 }
 
 void TWyZins::ShowReport() {

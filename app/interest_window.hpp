@@ -22,6 +22,7 @@ class QPushButton;
 
 namespace kal {
 
+class TKalender;
 class TWyVersion;
 
 // An edit that tells a finished click and a double click apart from focus changes.
@@ -51,6 +52,7 @@ class TWyZins : public QWidget {
   QString ViewState() const { return state_; }
   // The date the next calendar pick goes into.
   EditedDate Edited() const { return edited_; }
+  TKalender* Calendar() const { return Kalender1; }
 
   // The calculation run of the interest view (the "berechnen" button).
   void RentClick();
@@ -61,6 +63,7 @@ class TWyZins : public QWidget {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildInterestView();
@@ -79,8 +82,11 @@ class TWyZins : public QWidget {
   void ShowLeapRow(bool shown);
 
   void FilterTyping(QLineEdit* edit);
+  QLineEdit* DateField(EditedDate which) const;
   void PickDate(EditedDate which);
-  void DateTyped();
+  void DatePicked();
+  void ApplyPayRegion();
+  void FollowEditedDate();
 
   void ShowReport();
   void ShowPeriodText();
@@ -126,6 +132,7 @@ class TWyZins : public QWidget {
   QPushButton *Button1, *Btn_Text, *Btn_Clip, *Btn_info, *Btn_Percent;
   QLabel* Lbl_copy;
   TWyVersion* Lbl_Version;
+  TKalender* Kalender1;
 
   ClickEdit *Edt_Perc1, *Edt_Cap1, *Edt_Perc2, *Edt_Cap2, *Edt_Perc3, *Edt_Cap3;
   QComboBox *CB_RoundP, *CB_RoundDeciPerP, *CB_RoundDeciIntP, *CB_RoundDeciExtP, *CB_RoundModusP;

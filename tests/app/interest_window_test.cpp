@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "controls/kalender.hpp"
 #include "core/services/clock.hpp"
 #include "core/services/launcher.hpp"
 #include "core/services/settings.hpp"
@@ -43,6 +44,11 @@ class InterestWindow : public ::testing::Test {
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+  }
+  // A click on the date field docks the calendar over it; the day is picked there.
+  void Pick(const char* field, const QString& date) {
+    Click(field);
+    EXPECT_TRUE(window_->Calendar()->SetDateText(date)) << date.toStdString();
   }
   void Choose(const char* list, const QString& item) {
     QComboBox* box = Get<QComboBox>(list);
@@ -119,8 +125,8 @@ TEST_F(InterestWindow, TypingKeepsDigitsAndOneDecimalSeparator) {
 TEST_F(InterestWindow, RunsFromTypedCapitalToTheReportWithTheEuroColumn) {
   Choose("CB_Value", "DEM");
   Choose("CB_Rent", "30/360 im Kalenderjahr");
-  Type("Edt_Beginn", "31.12.2023");
-  Type("Edt_Ende", "31.12.2024");
+  Pick("Edt_Beginn", "31.12.2023");
+  Pick("Edt_Ende", "31.12.2024");
   Type("Edt_Capital", "1000");
   Type("Edt_rent", "5,5");
   Click("Button1");
@@ -153,10 +159,10 @@ TEST_F(InterestWindow, RunsFromTypedCapitalToTheReportWithTheEuroColumn) {
 }
 
 TEST_F(InterestWindow, AnEarlyDueDateIsAskedForAndANoTakesTheEndDate) {
-  Type("Edt_Ende", "31.12.2025");
+  Pick("Edt_Ende", "31.12.2025");
   sink_->Clear();
   sink_->SetAnswer(false);
-  Type("Edt_PayDate", "02.06.2025");
+  Pick("Edt_PayDate", "02.06.2025");
   ASSERT_EQ(sink_->Messages().size(), 1u);
   EXPECT_TRUE(sink_->Messages()[0].question);
   EXPECT_EQ(sink_->Messages()[0].title, "Achtung");
@@ -166,14 +172,38 @@ TEST_F(InterestWindow, AnEarlyDueDateIsAskedForAndANoTakesTheEndDate) {
 
   sink_->Clear();
   sink_->SetAnswer(true);
-  Type("Edt_PayDate", "02.06.2025");
+  Pick("Edt_PayDate", "02.06.2025");
   EXPECT_EQ(sink_->Messages().size(), 1u);
   EXPECT_EQ(Shown("Edt_PayDate"), "02.06.2025");
 }
 
+TEST_F(InterestWindow, TheCalendarDocksOverTheClickedDateAndWritesGregorianDates) {
+  TKalender* calendar = window_->Calendar();
+  EXPECT_FALSE(Visible("Edt_Beginn"));  // the calendar's date field stands in its place
+  Click("Edt_Ende");
+  EXPECT_EQ(window_->Edited(), EditedDate::kEnd);
+  EXPECT_FALSE(Visible("Edt_Ende"));
+  EXPECT_TRUE(Visible("Edt_Beginn"));
+  EXPECT_TRUE(Visible("Edt_PayDate"));
+  EXPECT_EQ(calendar->pos().y(), Get("Edt_Ende")->pos().y());
+
+  calendar->SetCalendar("J");
+  ASSERT_TRUE(calendar->SetDateText("19.12.2025"));  // Julian for 01.01.2026
+  EXPECT_EQ(Shown("Edt_Ende"), "01.01.2026");
+  EXPECT_EQ(Shown("Edt_PayDate"), "01.01.2026");  // the due date follows the end date
+  EXPECT_EQ(Shown("Edt_Valuta"), "02.01.2026");   // New Year's Day is no working day
+  EXPECT_EQ(Shown("Edt_YearT"), "1");             // 24.12.2024 to 01.01.2026
+
+  calendar->SetCalendar("G");
+  calendar->SetLand("D-BY");
+  ASSERT_TRUE(calendar->SetDateText("06.01.2026"));
+  EXPECT_EQ(Get<QComboBox>("CB_PayLand")->currentText(), "Bayern");
+  EXPECT_EQ(Shown("Edt_Valuta"), "07.01.2026");  // Epiphany is a holiday in Bavaria
+}
+
 TEST_F(InterestWindow, ThePeriodTextShowsOnAClickAndIsCopied) {
-  Type("Edt_Beginn", "01.01.2024");
-  Type("Edt_Ende", "02.01.2025");
+  Pick("Edt_Beginn", "01.01.2024");
+  Pick("Edt_Ende", "02.01.2025");
   EXPECT_EQ(Shown("Edt_CalDiffText").left(20), "1 Zeitjahr, 1 Tag  o");
   Click("Edt_CalDiffText");
   EXPECT_TRUE(Visible("Memo2"));
