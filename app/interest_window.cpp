@@ -586,6 +586,7 @@ void TWyZins::ShowRun(const InterestRun& run) {
   SetQuietly(Edt_CalDiffText, run.periodLine);
   Edt_CalDiffText->setCursorPosition(0);
   Btn_Text->setVisible(run.stop == InterestStop::kNone);
+  emit Calculated();
 }
 
 void TWyZins::ShowResultFields(const InterestRun& run) {

@@ -59,6 +59,10 @@ class TWyZins : public QWidget {
   // The percent run; `finalResult` when "Endergebnis" started it.
   void PercentClick(bool finalResult);
 
+ signals:
+  // A calculation run has been shown.
+  void Calculated();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
