@@ -1,13 +1,13 @@
-// The desktop program. Until the main window exists it opens one window with the date edit
-// and the description of the accepted day; a date argument (DD.MM.YYYY) selects the day.
+// The desktop program. Until the main window exists it opens a small form with the docked
+// calendar component; a date argument (DD.MM.YYYY) selects the day.
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "app/day_window.hpp"
-#include "controls/date_edit.hpp"
+#include "app/host_window.hpp"
+#include "controls/kalender.hpp"
 #include "platform/desktop.hpp"
 
 namespace {
@@ -34,9 +34,9 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   kal::InstallDesktopServices();
-  kal::DayWindow window;
+  kal::HostWindow window;
   const QStringList arguments = QApplication::arguments().mid(1);
-  if (!arguments.isEmpty() && !window.DateEdit()->SetDateText(arguments.first())) {
+  if (!arguments.isEmpty() && !window.Kalender()->SetDateText(arguments.first())) {
     std::fprintf(stderr, "kalender: \"%s\" ist kein gültiges Datum (TT.MM.JJJJ); es gilt heute.\n",
                  arguments.first().toLocal8Bit().constData());
   }

@@ -17,8 +17,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/day_window.hpp"
+#include "app/host_window.hpp"
+#include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
+#include "controls/kalender.hpp"
 #include "controls/month_sheet.hpp"
 #include "controls/sep_edit.hpp"
 #include "controls/tool_panel/isin.hpp"
@@ -139,11 +141,20 @@ int main(int argc, char* argv[]) {
     }
   }
   {
-    kal::DayWindow window;
-    window.DateEdit()->SetDateText("25.12.2024");
+    // The program's window: the docked date field; then the opened pop-up in the calendar
+    // state and with the deadline program.
+    kal::HostWindow window;
+    window.Kalender()->SetDateText("25.12.2024");
     window.show();
     QApplication::processEvents();
     ok &= Save(window, directory, "kalender_window");
+    window.Kalender()->ConfirmDate();
+    QApplication::processEvents();
+    ok &= Save(*window.Kalender()->Popup(), directory, "kalender_popup_calendar");
+    window.Kalender()->SetShowProgr("calcDate");
+    QApplication::processEvents();
+    ok &= Save(*window.Kalender()->Popup(), directory, "kalender_popup_deadlines");
+    window.Kalender()->ClosePopup();
   }
   {
     kal::TMoCal sheet;
@@ -168,10 +179,10 @@ int main(int argc, char* argv[]) {
     kal::TWyVersion label;
     label.adjustSize();
     ok &= Save(label, directory, "version_label");
-    // The tool panel in a window of the program, so that it has the program's owner.
+    // The tool panel in the composite panel, its owner.
     kal::SetScreenSizeSource([] { return kal::ScreenSize{1920, 1080}; });
-    kal::DayWindow window;
-    window.DateEdit()->SetDateText("31.01.2024");
+    kal::TDateCal window;
+    window.SetDateText("31.01.2024");
     window.show();
     kal::TBeam* beam = window.Beam();
     ok &= Save(*beam, directory, "tool_panel_calendar");
@@ -191,7 +202,7 @@ int main(int argc, char* argv[]) {
       QApplication::processEvents();
       ok &= Save(*beam, directory, shown.name);
     }
-    ok &= Save(window, directory, "kalender_window_tool_panel");
+    ok &= Save(window, directory, "date_cal_tool_panel");
     beam->SetShowProgr("Calendar");
     beam->SearchMenu()->popup(beam->mapToGlobal(QPoint(232, 21)));
     QApplication::processEvents();

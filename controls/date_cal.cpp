@@ -77,6 +77,7 @@ TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
   beam_ = new TBeam(this);
   beam_->setObjectName("Beam");
   beam_->move(0, 26);
+  beam_->setAutoFillBackground(true);  // an opened program covers the sheet
   connect(beam_, &TBeam::OnClick, this, &TDateCal::BeamNotified);
 
   mess_ = new QFrame(this);
@@ -123,6 +124,7 @@ TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
   lblLand_->setObjectName("LblLand");
   lblLand_->setReadOnly(true);
   lblLand_->setFrame(false);
+  lblLand_->setFocusPolicy(Qt::ClickFocus);
   lblLand_->setStyleSheet("QLineEdit { background: palette(button); }");
   QFont landFont("Times New Roman", 10);
   landFont.setBold(true);
@@ -305,8 +307,7 @@ void TDateCal::OpenSheet() {
   if (jd < kLowestJD) jd = dateEdt_->K_JD().toInt();
   moCal_->ShowMonth(jd, dateEdt_->LastGregorian(), Land());
   refreshingSheet_ = false;
-  lblLand_->setText(Q(RegionNameOfCode(Land().toStdString())));
-  lblLand_->setCursorPosition(0);
+  ShowRegionName();
   beam_->SetRegion(Land());
   beam_->SetGregorian(dateEdt_->LastGregorian());
 }
@@ -338,9 +339,15 @@ void TDateCal::DateChanged() {
   }
   if (!moCal_->isHidden()) {
     moCal_->ShowMonth(dateEdt_->K_JD().toInt(), gregorian, Land());
-    lblLand_->setText(Q(RegionNameOfCode(Land().toStdString())));
+    ShowRegionName();
   }
   if (gregorian) dateEdt_->SetLastGregorian(true);
+}
+
+void TDateCal::ShowRegionName() {
+  lblLand_->setText(Q(RegionNameOfCode(Land().toStdString())));
+  lblLand_->setCursorPosition(0);
+  lblLand_->deselect();
 }
 
 void TDateCal::DayPicked() {

@@ -132,6 +132,7 @@ class TDateCal : public QFrame {
   void Step(const QString& tag);
   void DayPicked();
   void PlaceLblLand();
+  void ShowRegionName();
   void ComputePeriodText();
   void TakeResult(const QString& text, QObject* sender, bool intoProgText);
   QString DayInformation() const;

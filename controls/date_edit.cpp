@@ -146,6 +146,12 @@ TDateEdt::TDateEdt(QWidget* parent) : QFrame(parent) {
     field->SetEditHeight(editHeight_);
     field->move(left, 0);
     for (int i = 0; i < 3; ++i) field->Edit(static_cast<Piece>(i))->installEventFilter(this);
+    // A host holding the docked field may delete it first; its edits' last events (focus
+    // leaving a dying edit) must not evaluate fields that are half gone.
+    connect(field, &TDate::Destroying, this, [this, field] {
+      partsLost_ = true;
+      for (int i = 0; i < 3; ++i) field->Edit(static_cast<Piece>(i))->removeEventFilter(this);
+    });
     return field;
   };
   jd_ = makeField("JD", "J", 41);
@@ -839,6 +845,7 @@ void TDateEdt::TimeHints() {
 }
 
 bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
+  if (partsLost_) return QFrame::eventFilter(watched, event);
   Kind kind = Kind::Date;
   Piece piece = Piece::First;
   if (!FindEdit(watched, kind, piece)) return QFrame::eventFilter(watched, event);

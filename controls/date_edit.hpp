@@ -209,6 +209,7 @@ class TDateEdt : public QFrame {
   bool writing_ = false;            // the control writes its own edits: no typing notification
   bool opening_ = false;            // the list takes the focus while it opens
   bool endingDoubleClick_ = false;  // a double click was seen; its release follows
+  bool partsLost_ = false;          // a host deleted a docked field: no more evaluation
   QString messText_;
   QString messTitle_;
   int rememberedLeft_ = 0;

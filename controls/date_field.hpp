@@ -40,6 +40,7 @@ class TDate : public QFrame {
   enum Piece { First = 0, Middle = 1, Year = 2 };
 
   explicit TDate(QWidget* parent = nullptr);
+  ~TDate() override { emit Destroying(); }
 
   QString Modus() const { return modus_; }
   void SetModus(const QString& modus);  // "D", "A", "W", "J", "T", "TM"; anything else "D"
@@ -86,6 +87,8 @@ class TDate : public QFrame {
  signals:
   // Raised after every change of a piece.
   void OnChange();
+  // Raised while the field is still whole, before its edits are deleted.
+  void Destroying();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

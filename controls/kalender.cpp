@@ -51,8 +51,8 @@ TKalender::TKalender(QWidget* parent) : QWidget(parent) {
   dateCal_->setObjectName("DateCal");
   dateCal_->move(5, 5);
   dateCal_->SetEditHeight(kHeight);
-  dateCal_->SetShowBtn(false);
   dateCal_->SetShow12h(true);
+  SetVisibleFlag(true);
   connect(dateCal_, &TDateCal::OnDblClick, this, &TKalender::OpenPopup);
   connect(dateCal_, &TDateCal::OnChange, this, &TKalender::DateChanged);
   connect(dateCal_, &TDateCal::OnClick, this, &TKalender::UpdateTitle);

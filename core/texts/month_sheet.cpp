@@ -99,8 +99,10 @@ std::string SheetDayInformation(const MonthSheet& sheet, int selectedJD,
     text.replace(at, 2, "\r\n");
   }
   text += "\r\n";
-  return text + rule + "\r\n" + sheet.monthHint.substr(0, sheet.monthHint.find('-')) + rule +
-         "\r\n";
+  // The title's hint ends without a line break; the rule keeps a line of its own.
+  std::string title = sheet.monthHint.substr(0, sheet.monthHint.find('-'));
+  if (!title.empty() && title.back() != '\n') title += "\r\n";
+  return text + rule + "\r\n" + title + rule + "\r\n";
 }
 
 std::string WeekDayAbbreviation(int weekDay) {
