@@ -30,7 +30,7 @@ namespace kal {
 namespace {
 
 constexpr int kEditHeight = 21;
-constexpr int kAmountWidth = 170;
+constexpr int kAmountWidth = 150;
 constexpr int kTypedLength = 12;  // the longest capital or amount a person may type
 constexpr const char* kVersion = "4.192.2.3";
 constexpr const char* kInterestCaption = "Zinsen berechnen (Wertpapiere)";
@@ -148,7 +148,7 @@ void TWyZins::BuildInterestView() {
   Panel1->setFrameShadow(QFrame::Raised);
   Panel1->setGeometry(2, 2, 785, 465);
   QFrame* p = Panel1;
-  const int left = 80, right = 360, euro = 590;
+  const int left = 80, right = 360, euro = 600;
 
   AddLabel(p, "Label1", "Kapital", 8, 10);
   Edt_Capital = AddEdit(p, "Edt_Capital", left, 10, kAmountWidth);
@@ -183,51 +183,55 @@ void TWyZins::BuildInterestView() {
   AddLabel(p, "Label7", "in", left + 108, 168);
   CB_PayLand = AddList(p, "CB_PayLand", left + 124, 167, 156);
   CB_PayLand->setMaxVisibleItems(16);
-  AddLabel(p, "Label11", "falls", right - 30, 168);
-  CB_ValutaModus = AddList(p, "CB_ValutaModus", right, 167, 180);
-  AddLabel(p, "Label12", "anderenfalls", right + 186, 168);
+  AddLabel(p, "Label11", "falls", right + 4, 168);
+  CB_ValutaModus = AddList(p, "CB_ValutaModus", right + 34, 167, 180);
+  AddLabel(p, "Label12", "anderenfalls", right + 220, 168);
   AddLabel(p, "Label8", "Valuta", 8, 200);
   Edt_Valuta = AddEdit(p, "Edt_Valuta", left, 200, TKalender::kWidth);
   Kalender1 = new TKalender(p);
   Kalender1->setObjectName("Kalender1");
   Kalender1->move(left, 104);
 
-  AddLabel(p, "Label13", "Zinsjahre", 8, 240);
-  Label14 = AddLabel(p, "Label14", "Zinstage", 8, 272);
-  Label15 = AddLabel(p, "Label15", "Zinstage im Schaltjahr", 8, 304);
-  const int countLeft = 150, perLeft = 200, sumLeft = right + 40;
-  Edt_YearT = AddEdit(p, "Edt_YearT", countLeft, 240, 44);
-  Edt_NormalYearT = AddEdit(p, "Edt_NormalYearT", countLeft, 272, 44);
-  Edt_LeapYearT = AddEdit(p, "Edt_LeapYearT", countLeft, 304, 44);
-  Edt_Year = AddEdit(p, "Edt_Year", perLeft, 240, kAmountWidth);
-  Edt_NormalYear = AddEdit(p, "Edt_NormalYear", perLeft, 272, kAmountWidth);
-  Edt_LeapYear = AddEdit(p, "Edt_LeapYear", perLeft, 304, kAmountWidth);
-  Edt_YearSum = AddEdit(p, "Edt_YearSum", sumLeft, 240, kAmountWidth);
-  Edt_NormalYearSum = AddEdit(p, "Edt_NormalYearSum", sumLeft, 272, kAmountWidth);
-  Edt_LeapYearSum = AddEdit(p, "Edt_LeapYearSum", sumLeft, 304, kAmountWidth);
+  AddLabel(p, "Label13", "Zinsjahre", 8, 232);
+  Label14 = AddLabel(p, "Label14", "Zinstage", 8, 262);
+  Label15 = AddLabel(p, "Label15", "Zinstage im Schaltjahr", 8, 292);
+  const int countLeft = 150, perLeft = 200, sumLeft = 400;
+  Edt_YearT = AddEdit(p, "Edt_YearT", countLeft, 232, 44);
+  Edt_NormalYearT = AddEdit(p, "Edt_NormalYearT", countLeft, 262, 44);
+  Edt_LeapYearT = AddEdit(p, "Edt_LeapYearT", countLeft, 292, 44);
+  Edt_Year = AddEdit(p, "Edt_Year", perLeft, 232, kAmountWidth);
+  Edt_NormalYear = AddEdit(p, "Edt_NormalYear", perLeft, 262, kAmountWidth);
+  Edt_LeapYear = AddEdit(p, "Edt_LeapYear", perLeft, 292, kAmountWidth);
+  Edt_YearSum = AddEdit(p, "Edt_YearSum", sumLeft, 232, kAmountWidth);
+  Edt_NormalYearSum = AddEdit(p, "Edt_NormalYearSum", sumLeft, 262, kAmountWidth);
+  Edt_LeapYearSum = AddEdit(p, "Edt_LeapYearSum", sumLeft, 292, kAmountWidth);
 
-  AddLabel(p, "Label10", "Zinsen", sumLeft - 50, 344);
-  Edt_RentSum = AddEdit(p, "Edt_RentSum", sumLeft, 344, kAmountWidth);
-  AddLabel(p, "Label5", "Summe", sumLeft - 50, 376);
-  Edt_Sum = AddEdit(p, "Edt_Sum", sumLeft, 376, kAmountWidth);
+  AddLabel(p, "Label10", "Zinsen", sumLeft - 50, 326);
+  Edt_RentSum = AddEdit(p, "Edt_RentSum", sumLeft, 326, kAmountWidth);
+  AddLabel(p, "Label5", "Summe", sumLeft - 50, 354);
+  Edt_Sum = AddEdit(p, "Edt_Sum", sumLeft, 354, kAmountWidth);
   for (int row = 0; row < 5; ++row) {
-    static const int tops[] = {240, 272, 304, 344, 376};
+    static const int tops[] = {232, 262, 292, 326, 354};
     const std::string name = "Label" + std::to_string(17 + row);
     currencyLabels_.push_back(AddLabel(p, name.c_str(), "", sumLeft + kAmountWidth + 4, tops[row]));
   }
-  Label23 = AddLabel(p, "Label23", "", euro - 2, 326);
-  Edt_RentSum_EUR = AddEdit(p, "Edt_RentSum_EUR", euro, 344, kAmountWidth);
-  Label24 = AddLabel(p, "Label24", "EUR", euro + kAmountWidth + 4, 344);
-  Edt_Sum_EUR = AddEdit(p, "Edt_Sum_EUR", euro, 376, kAmountWidth);
-  Label31 = AddLabel(p, "Label31", "EUR", euro + kAmountWidth + 4, 376);
+  Label23 = AddLabel(p, "Label23", "", euro - 2, 308);
+  Edt_RentSum_EUR = AddEdit(p, "Edt_RentSum_EUR", euro, 326, kAmountWidth);
+  Label24 = AddLabel(p, "Label24", "EUR", euro + kAmountWidth + 4, 326);
+  Edt_Sum_EUR = AddEdit(p, "Edt_Sum_EUR", euro, 354, kAmountWidth);
+  Label31 = AddLabel(p, "Label31", "EUR", euro + kAmountWidth + 4, 354);
 
-  Edt_CalDiffText = AddEdit(p, "Edt_CalDiffText", 8, 408, 509);
+  // The longest period line needs a smaller font than the form's to fit its place.
+  Edt_CalDiffText = AddEdit(p, "Edt_CalDiffText", 8, 408, 580);
   Edt_CalDiffText->setFrame(false);
+  QFont small = Edt_CalDiffText->font();
+  small.setPointSize(8);
+  Edt_CalDiffText->setFont(small);
   SetColour(Edt_CalDiffText, QPalette::Base, palette().color(QPalette::Button));
   Lbl_copy = new QLabel(p);
   Lbl_copy->setObjectName("Lbl_copy");
   Lbl_copy->setFont(QFont("Times New Roman", 9));
-  Lbl_copy->setGeometry(euro, 400, 190, 40);
+  Lbl_copy->setGeometry(euro, 386, 185, 44);
 
   Button1 = AddButton(p, "Button1", "berechnen", 8, 436, 90);
   Button1->setDefault(true);
@@ -308,7 +312,7 @@ void TWyZins::BuildReportPanel() {
   for (QPlainTextEdit* memo : {Memo1, Memo2}) {
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   Memo1->setGeometry(1, 1, 775, 425);
   Panel3->hide();
@@ -583,6 +587,7 @@ void TWyZins::ShowRun(const InterestRun& run) {
   memo2Lines_ = run.periodText;
   Memo1->setPlainText(JoinedForMemo(memo1Lines_));
   Memo2->setPlainText(JoinedForMemo(memo2Lines_));
+  for (QPlainTextEdit* memo : {Memo1, Memo2}) memo->moveCursor(QTextCursor::Start);
   SetQuietly(Edt_CalDiffText, run.periodLine);
   Edt_CalDiffText->setCursorPosition(0);
   Btn_Text->setVisible(run.stop == InterestStop::kNone);
@@ -843,6 +848,7 @@ void TWyZins::ShowPercentReport() {
   PercentRun last;
   memo1Lines_ = PercentReport(PercentInputOfControls(false), last);
   Memo1->setPlainText(JoinedForMemo(memo1Lines_));
+  Memo1->moveCursor(QTextCursor::Start);
   ShowPercentFields(last);
   Btn_Percent->hide();
 }

@@ -185,7 +185,11 @@ TEST_F(InterestWindow, TheCalendarDocksOverTheClickedDateAndWritesGregorianDates
   EXPECT_FALSE(Visible("Edt_Ende"));
   EXPECT_TRUE(Visible("Edt_Beginn"));
   EXPECT_TRUE(Visible("Edt_PayDate"));
-  EXPECT_EQ(calendar->pos().y(), Get("Edt_Ende")->pos().y());
+  // The calendar's own date field now stands where the end date was clicked.
+  QWidget* docked = Get<QWidget>("Panel1")->findChild<QWidget*>("Date", Qt::FindDirectChildrenOnly);
+  ASSERT_NE(docked, nullptr);
+  EXPECT_TRUE(docked->isVisibleTo(window_.get()));
+  EXPECT_EQ(docked->pos(), Get("Edt_Ende")->pos());
 
   calendar->SetCalendar("J");
   ASSERT_TRUE(calendar->SetDateText("19.12.2025"));  // Julian for 01.01.2026
