@@ -1,11 +1,19 @@
 // The widgets, offscreen: what a held step button costs the month sheet (a new sheet every
-// 50 ms).
+// 50 ms), what opening the calendar's pop-up costs, and one step of the tool panel's forward
+// button in the opened calendar.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
 
+#include "controls/date_cal.hpp"
+#include "controls/kalender.hpp"
 #include "controls/month_sheet.hpp"
+#include "controls/tool_panel/beam_button.hpp"
+#include "controls/tool_panel/tool_panel.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/services/clock.hpp"
 
@@ -41,6 +49,76 @@ void BM_ShowMonthPainted(benchmark::State& state) {
   Fills(state, true);
 }
 BENCHMARK(BM_ShowMonthPainted)->Unit(benchmark::kMicrosecond);
+
+// The pop-up as a double click on the docked date opens it: date confirmed, sheet filled, tool
+// panel in the calendar state, window shown and painted.
+void BM_OpenPopup(benchmark::State& state) {
+  kal::ScopedClock clock(kToday);
+  QWidget form;
+  auto* kalender = new kal::TKalender(&form);
+  form.show();
+  kalender->DockDateField(&form);
+  for (auto _ : state) {
+    kalender->ConfirmDate();
+    benchmark::DoNotOptimize(kalender->Popup()->grab());
+    state.PauseTiming();
+    kalender->ClosePopup();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.SetLabel("limit:30ms");
+}
+BENCHMARK(BM_OpenPopup)->Unit(benchmark::kMillisecond);
+
+// One press and release of Forw (one day) in the calendar state of the opened pop-up: the
+// date change, the sheet refilled, the tool panel refreshed; `painted` also paints the window.
+void StepsForward(benchmark::State& state, bool painted) {
+  kal::ScopedClock clock(kToday);
+  QWidget form;
+  auto* kalender = new kal::TKalender(&form);
+  form.show();
+  kalender->DockDateField(&form);
+  kalender->SetDateText("01.01.2000");
+  kalender->ConfirmDate();
+  kal::TBeam* beam = kalender->DateCal()->Beam();
+  while (!beam->PeriodEdit()->text().startsWith("T")) {
+    beam->findChild<QWidget*>("DblBtn")->setFocus();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(beam->findChild<QWidget*>("DblBtn"), &press);
+    QApplication::sendEvent(beam->findChild<QWidget*>("DblBtn"), &release);
+  }
+  QWidget* forw = beam->Button("Forw");
+  const QPointF centre = forw->rect().center();
+  for (auto _ : state) {
+    QMouseEvent press(QEvent::MouseButtonPress, centre, forw->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, forw->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(forw, &press);
+    QApplication::sendEvent(forw, &release);
+    if (painted) benchmark::DoNotOptimize(kalender->Popup()->grab());
+    if (kalender->iJD() > kal::GregorianJD(2900, 1, 1)) {
+      state.PauseTiming();
+      kalender->SetDateText("01.01.2000");
+      state.ResumeTiming();
+    }
+  }
+  if (kalender->Date() == "01.01.2000") state.SkipWithError("Forw did not step");
+}
+
+void BM_StepForward(benchmark::State& state) {
+  StepsForward(state, false);
+  state.SetLabel("limit:10ms");
+}
+BENCHMARK(BM_StepForward)->Unit(benchmark::kMillisecond);
+
+void BM_StepForwardPainted(benchmark::State& state) {
+  StepsForward(state, true);
+}
+BENCHMARK(BM_StepForwardPainted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

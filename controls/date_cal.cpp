@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidgetItem>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -371,7 +372,11 @@ void TDateCal::TakeResult(const QString& text, QObject* sender, bool intoProgTex
 }
 
 QString TDateCal::DayInformation() const {
-  if (!dateEdt_->HolidayList()->isHidden()) return dateEdt_->K_slHolidayText().join("\r\n");
+  if (const THolidayList* list = dateEdt_->HolidayList(); list && !list->isHidden()) {
+    QString lines;
+    for (int row = 0; row < list->count(); ++row) lines += list->item(row)->text() + "\r\n";
+    return lines;
+  }
   MonthSheet sheet;
   if (!MonthSheetOf(moCal_->SelectedJD(), dateEdt_->LastGregorian(), Land().toStdString(),
                     tour_.toStdString(), sheet)) {

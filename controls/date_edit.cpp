@@ -187,6 +187,7 @@ TDateEdt::~TDateEdt() {
   // The edits die after this body; their last events must not reach a half-gone control.
   for (TDate* field : {date_, day_, week_, jd_, time_}) {
     if (!field) continue;
+    field->disconnect(this);  // its Destroying would reach a half-gone control
     for (int i = 0; i < 3; ++i) field->Edit(static_cast<Piece>(i))->removeEventFilter(this);
   }
   if (list_) list_->disconnect(this);

@@ -15,6 +15,7 @@
 #include "core/services/settings.hpp"
 #include "core/services/text_services.hpp"
 #include "core/texts/period_text.hpp"
+#include "platform/hint_timing.hpp"
 
 namespace kal {
 namespace {
@@ -35,6 +36,7 @@ QString DefaultTitle() {
 
 TKalender::TKalender(QWidget* parent) : QWidget(parent) {
   setObjectName("Kalender");
+  SetHintTimings({.pause = 500, .shortPause = 500, .hidePause = 20000});
   resize(kWidth, kHeight);
   setAutoFillBackground(true);
   QPalette red = palette();

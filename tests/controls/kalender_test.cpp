@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QStyle>
 
 #include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
@@ -77,6 +78,15 @@ TEST_F(Kalender, PropertiesAfterCreation) {
   EXPECT_EQ(fresh.Popup()->windowTitle(), "Kalender");
   EXPECT_EQ(fresh.DateCal()->pos(), QPoint(5, 5));
   EXPECT_EQ(fresh.DateCal()->EditHeight(), 21);
+}
+
+TEST_F(Kalender, SetsTheApplicationsHintTimings) {
+  QStyle* style = QApplication::style();
+  EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+  EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 500);
+  QHelpEvent hint(QEvent::ToolTip, QPoint(2, 2), DayEdit()->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(DayEdit(), &hint);
+  EXPECT_EQ(DayEdit()->toolTipDuration(), 20000);
 }
 
 TEST_F(Kalender, ModusTAndTMClearShowBtn) {
