@@ -158,6 +158,21 @@ TEST_F(InterestWindow, RunsFromTypedCapitalToTheReportWithTheEuroColumn) {
   EXPECT_TRUE(Visible("Btn_Percent"));
 }
 
+TEST_F(InterestWindow, AnUnreadableCapitalClearsTheResultsAndSaysWhatToCorrect) {
+  Type("Edt_Capital", ",");  // the filter lets a lone separator through
+  EXPECT_EQ(Get("Edt_Capital")->text(), ",");
+  for (const char* field : {"Edt_RentSum", "Edt_Sum", "Edt_YearT", "Edt_Year"}) {
+    EXPECT_TRUE(Shown(field).isEmpty()) << field;
+  }
+  EXPECT_TRUE(Get("Edt_Capital")->toolTip().contains("Bitte eine Zahl eingeben"));
+  EXPECT_FALSE(Visible("Btn_Text"));
+  EXPECT_TRUE(sink_->Messages().empty());
+
+  Type("Edt_Capital", "200");
+  EXPECT_EQ(Shown("Edt_Sum"), "200,00");
+  EXPECT_TRUE(Visible("Btn_Text"));
+}
+
 TEST_F(InterestWindow, AnEarlyDueDateIsAskedForAndANoTakesTheEndDate) {
   Pick("Edt_Ende", "31.12.2025");
   sink_->Clear();
