@@ -60,6 +60,8 @@ void CheckRightsNotice(const std::string& notice, const std::string& year) {
   const std::string once = kal::RightsNoticeUpTo(notice, year);
   FUZZ_CHECK(once.size() <= notice.size() + 5, notice + "|" + year);
   FUZZ_CHECK(kal::RightsNoticeUpTo(once, year) == once, notice + "|" + year);
+}
+
 // An escaped text holds no line break; folded, no line exceeds 75 octets, and unfolding
 // gives the escaped text back.
 void CheckIcsLine(const std::string& text) {
