@@ -4,6 +4,7 @@
 // do not change from day to day.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
@@ -13,11 +14,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QString>
 #include <cstdio>
 #include <memory>
 
 #include "app/host_window.hpp"
+#include "app/interest_window.hpp"
 #include "app/program_screenshots.hpp"
 #include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
@@ -67,6 +70,52 @@ bool SaveWithMenu(kal::TMoCal& sheet, QWidget* target, QMenu* menu, const QStrin
   const bool saved = picture.save(path);
   std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.toLocal8Bit().constData());
   return saved;
+}
+
+// A left click as the mouse gives it, for the widgets that act on a finished click.
+void ClickOn(QWidget* widget) {
+  const QPointF at = widget->rect().center();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+}
+
+template <typename T>
+T* Child(QWidget& window, const char* name) {
+  return window.findChild<T*>(name);
+}
+
+// The calculator after a run in Deutsche Mark, its report, its period text, and the percent
+// view with its report.
+bool SaveInterestWindow(const QString& directory) {
+  kal::TWyZins window;
+  window.show();
+  QComboBox* currency = Child<QComboBox>(window, "CB_Value");
+  currency->setCurrentIndex(currency->findText("DEM"));
+  QComboBox* method = Child<QComboBox>(window, "CB_Rent");
+  method->setCurrentIndex(method->findText("30/360 im Kalenderjahr"));
+  Child<QLineEdit>(window, "Edt_Capital")->setText("2500");
+  Child<QLineEdit>(window, "Edt_rent")->setText("4,75");
+  window.Calendar()->SetDateText("31.01.2024");
+  ClickOn(Child<QLineEdit>(window, "Edt_Ende"));
+  window.Calendar()->SetDateText("15.11.2025");
+  bool ok = Save(window, directory, "interest_window");
+  Child<QPushButton>(window, "Btn_Text")->click();
+  ok &= Save(window, directory, "interest_window_report");
+  Child<QPushButton>(window, "Button1")->click();
+  ClickOn(Child<QLineEdit>(window, "Edt_CalDiffText"));
+  ok &= Save(window, directory, "interest_window_period_text");
+  Child<QPushButton>(window, "Btn_Percent")->click();
+  Child<QLineEdit>(window, "Edt_Cap1")->setText("1000");
+  Child<QLineEdit>(window, "Edt_Perc2")->setText("12,5");
+  Child<QPushButton>(window, "BitBtn3")->click();
+  ok &= Save(window, directory, "interest_window_percent");
+  Child<QPushButton>(window, "BitBtn4")->click();
+  ok &= Save(window, directory, "interest_window_percent_report");
+  return ok;
 }
 
 }  // namespace
@@ -218,5 +267,6 @@ int main(int argc, char* argv[]) {
   }
   ok &= kal::RenderToolPrograms(
       [&directory](QWidget& widget, const QString& name) { return Save(widget, directory, name); });
+  ok &= SaveInterestWindow(directory);
   return ok ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #include "core/numbers/interest.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "core/numbers/rounding.hpp"
 #include "core/numbers/separators.hpp"
@@ -20,9 +22,42 @@ void YearsPart(int method, int Y, long double K, long double p, int N, InterestA
   r.yearsPart = Round(method, Y, N * r.perYear.value);
 }
 
+bool WholeUnits(long double value, long double unit) {
+  return std::fabs(value * unit - std::llround(value * unit)) < 1e-3L;
+}
+
+// When K and the sum both have at most Z decimals, their sum is exact in units of 10^-Z; the
+// general rounding keeps only 15 significant digits and would show a total that is not the
+// shown capital plus the shown interest once capital and decimals are large.
+bool ExactTotal(int Z, long double K, long double sum, Amount& total) {
+  if (Z < 0 || Z > 8) return false;
+  const int decimals = Z;
+  long long unit = 1;
+  for (int i = 0; i < decimals; ++i) unit *= 10;
+  if (std::fabs(K) > kRoundingLimit || std::fabs(sum) > kRoundingLimit || !WholeUnits(K, unit) ||
+      !WholeUnits(sum, unit)) {
+    return false;
+  }
+  const long long units = std::llround(K * unit) + std::llround(sum * unit);
+  const unsigned long long whole = static_cast<unsigned long long>(units < 0 ? -units : units);
+  total.text.clear();
+  if (units < 0) total.text.push_back('-');
+  total.text.append(std::to_string(whole / static_cast<unsigned long long>(unit)));
+  if (decimals > 0) {
+    std::string fraction = std::to_string(whole % static_cast<unsigned long long>(unit));
+    total.text.push_back(DecimalSeparator());
+    total.text.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    total.text.append(fraction);
+  }
+  total.value = static_cast<long double>(units) / unit;
+  return true;
+}
+
 void Finish(int method, int Z, long double K, long double interest, InterestAmounts& r) {
   r.sum = Round(method, Z, interest);
   r.total = Round(method, Z, K + r.sum.value);
+  const bool failed = r.total.value == -1 && r.total.text == "0";
+  if (!failed) ExactTotal(Z, K, r.sum.value, r.total);
 }
 
 void InterestOnBasis(int method, int Y, int Z, long double K, long double p, int N, int D,

@@ -158,3 +158,29 @@ TEST(Interest, EdgeCases) {
 
 }  // namespace
 }  // namespace kal
+
+namespace kal {
+namespace {
+
+// Beyond 15 significant digits the total is still the shown capital plus the shown interest.
+TEST(InterestTotal, IsTheExactSumOfCapitalAndInterestInEveryDigit) {
+  struct Case {
+    int decimals;
+    long double capital, rate;
+    const char *sum, *total;
+  };
+  const Case cases[] = {
+      {8, 27992501.0L, 1.4598765L, "408655,94386126", "28401156,94386126"},
+      {7, 975.0000001L, 38510.6L, "375478,3500385", "376453,3500386"},
+      {2, 1000, 5.5L, "55,00", "1055,00"},
+  };
+  for (const Case& c : cases) {
+    InterestAmounts r;
+    InterestAct360(kRoundGerman, c.decimals, c.decimals, c.capital, c.rate, 1, 0, r);
+    EXPECT_EQ(r.sum.text, c.sum);
+    EXPECT_EQ(r.total.text, c.total);
+  }
+}
+
+}  // namespace
+}  // namespace kal

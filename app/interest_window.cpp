@@ -1,0 +1,866 @@
+#include "app/interest_window.hpp"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "controls/date_field.hpp"
+#include "controls/kalender.hpp"
+#include "controls/version_label.hpp"
+#include "core/calendar/day_numbers.hpp"
+#include "core/calendar/regions.hpp"
+#include "core/numbers/currencies.hpp"
+#include "core/numbers/number_text.hpp"
+#include "core/numbers/separators.hpp"
+#include "core/services/launcher.hpp"
+#include "core/services/settings.hpp"
+#include "core/texts/percent_run.hpp"
+#include "core/texts/version_label.hpp"
+#include "platform/desktop.hpp"
+#include "platform/message_sink.hpp"
+
+namespace kal {
+
+namespace {
+
+constexpr int kEditHeight = 21;
+constexpr int kAmountWidth = 150;
+constexpr int kTypedLength = 12;  // the longest capital or amount a person may type
+constexpr const char* kVersion = "4.192.2.3";
+constexpr const char* kInterestCaption = "Zinsen berechnen (Wertpapiere)";
+constexpr const char* kPercentCaption = "Prozentrechnung";
+const QSize kInterestSize(790, 497);
+const QSize kPercentSize(485, 199);
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// Fixed-width digits line the amounts and the report's columns up.
+QFont MonospacedFont(int pointSize) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSize(pointSize);
+  return font;
+}
+
+void SetQuietly(QLineEdit* edit, const std::string& text) {
+  const QSignalBlocker quiet(edit);
+  edit->setText(Q(text));
+}
+
+void SetHint(QWidget* widget, const std::string& hint) {
+  if (!hint.empty()) widget->setToolTip(TooltipText(Q(hint)));
+}
+
+void FillList(QComboBox* list, const std::vector<std::string>& items, const std::string& preset) {
+  const QSignalBlocker quiet(list);
+  list->clear();
+  for (const std::string& item : items) list->addItem(Q(item));
+  const int at = list->findText(Q(preset));
+  list->setCurrentIndex(at < 0 ? 0 : at);
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette colours = widget->palette();
+  colours.setColor(role, colour);
+  widget->setPalette(colours);
+}
+
+// The info colour of the fields the run writes.
+void MarkAsResult(QLineEdit* edit) {
+  SetColour(edit, QPalette::Base, edit->palette().color(QPalette::ToolTipBase));
+}
+
+QString JoinedForMemo(const std::vector<std::string>& lines) {
+  QStringList joined;
+  for (const std::string& line : lines) joined << Q(line);
+  return joined.join('\n');
+}
+
+void OpenPage(Setting page) {
+  OpenDocument(SettingValue(page), "", "", ShowMode::Normal);
+}
+
+}  // namespace
+
+void ClickEdit::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit Clicked();
+  }
+}
+
+void ClickEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) emit DoubleClicked();
+}
+
+TWyZins::TWyZins(QWidget* parent) : QWidget(parent) {
+  setObjectName("WyZins");
+  setWindowTitle(kInterestCaption);
+  resize(kInterestSize);
+  BuildInterestView();
+  BuildPercentView();
+  BuildReportPanel();
+}
+
+ClickEdit* TWyZins::AddEdit(QWidget* parent, const char* name, int left, int top, int width) {
+  auto* edit = new ClickEdit(parent);
+  edit->setObjectName(name);
+  edit->setGeometry(left, top, width, kEditHeight);
+  return edit;
+}
+
+QComboBox* TWyZins::AddList(QWidget* parent, const char* name, int left, int top, int width) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setGeometry(left, top, width, kEditHeight + 2);
+  return list;
+}
+
+QLabel* TWyZins::AddLabel(QWidget* parent, const char* name, const QString& caption, int left,
+                          int top) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->move(left, top + 2);
+  label->adjustSize();
+  return label;
+}
+
+QPushButton* TWyZins::AddButton(QWidget* parent, const char* name, const QString& caption, int left,
+                                int top, int width) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(left, top, width, 25);
+  return button;
+}
+
+void TWyZins::BuildInterestView() {
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName("Panel1");
+  Panel1->setFrameShape(QFrame::Panel);
+  Panel1->setFrameShadow(QFrame::Raised);
+  Panel1->setGeometry(2, 2, 785, 465);
+  QFrame* p = Panel1;
+  const int left = 80, right = 360, euro = 600;
+
+  AddLabel(p, "Label1", "Kapital", 8, 10);
+  Edt_Capital = AddEdit(p, "Edt_Capital", left, 10, kAmountWidth);
+  CB_Value = AddList(p, "CB_Value", left + kAmountWidth + 6, 9, 70);
+  Label16 = AddLabel(p, "Label16", "=", euro - 16, 10);
+  Edt_Capital_EUR = AddEdit(p, "Edt_Capital_EUR", euro, 10, kAmountWidth);
+  Label22 = AddLabel(p, "Label22", "EUR", euro + kAmountWidth + 4, 10);
+
+  AddLabel(p, "Label2", "% Zinsen", 8, 42);
+  Edt_rent = AddEdit(p, "Edt_rent", left, 42, 80);
+  CB_Rent = AddList(p, "CB_Rent", right, 41, 260);
+  CB_Rent->setMaxVisibleItems(12);
+
+  AddLabel(p, "Label9", "Rundung (Dezimalstellen)", left, 74);
+  CB_RoundDeciInt = AddList(p, "CB_RoundDeciInt", 240, 73, 45);
+  CB_RoundDeciExt = AddList(p, "CB_RoundDeciExt", 292, 73, 45);
+  CB_Round = AddList(p, "CB_Round", right, 73, 90);
+  CB_RoundModus = AddList(p, "CB_RoundModus", right + 96, 73, 80);
+  CB_RoundModus->hide();
+
+  AddLabel(p, "Label3", "seit", 8, 104);
+  Edt_Beginn = AddEdit(p, "Edt_Beginn", left, 104, TKalender::kWidth);
+  CB_Begin = AddList(p, "CB_Begin", left + 106, 103, 70);
+  Label25 = AddLabel(p, "Label25", "", left + 182, 104);
+  AddLabel(p, "Label4", "bis", 8, 136);
+  Edt_Ende = AddEdit(p, "Edt_Ende", left, 136, TKalender::kWidth);
+  CB_End = AddList(p, "CB_End", left + 106, 135, 70);
+  Label26 = AddLabel(p, "Label26", "", left + 182, 136);
+
+  AddLabel(p, "Label6", "fällig am", 8, 168);
+  Edt_PayDate = AddEdit(p, "Edt_PayDate", left, 168, TKalender::kWidth);
+  AddLabel(p, "Label7", "in", left + 108, 168);
+  CB_PayLand = AddList(p, "CB_PayLand", left + 124, 167, 156);
+  CB_PayLand->setMaxVisibleItems(16);
+  AddLabel(p, "Label11", "falls", right + 4, 168);
+  CB_ValutaModus = AddList(p, "CB_ValutaModus", right + 34, 167, 180);
+  AddLabel(p, "Label12", "anderenfalls", right + 220, 168);
+  AddLabel(p, "Label8", "Valuta", 8, 200);
+  Edt_Valuta = AddEdit(p, "Edt_Valuta", left, 200, TKalender::kWidth);
+  Kalender1 = new TKalender(p);
+  Kalender1->setObjectName("Kalender1");
+  Kalender1->move(left, 104);
+
+  AddLabel(p, "Label13", "Zinsjahre", 8, 232);
+  Label14 = AddLabel(p, "Label14", "Zinstage", 8, 262);
+  Label15 = AddLabel(p, "Label15", "Zinstage im Schaltjahr", 8, 292);
+  const int countLeft = 150, perLeft = 200, sumLeft = 400;
+  Edt_YearT = AddEdit(p, "Edt_YearT", countLeft, 232, 44);
+  Edt_NormalYearT = AddEdit(p, "Edt_NormalYearT", countLeft, 262, 44);
+  Edt_LeapYearT = AddEdit(p, "Edt_LeapYearT", countLeft, 292, 44);
+  Edt_Year = AddEdit(p, "Edt_Year", perLeft, 232, kAmountWidth);
+  Edt_NormalYear = AddEdit(p, "Edt_NormalYear", perLeft, 262, kAmountWidth);
+  Edt_LeapYear = AddEdit(p, "Edt_LeapYear", perLeft, 292, kAmountWidth);
+  Edt_YearSum = AddEdit(p, "Edt_YearSum", sumLeft, 232, kAmountWidth);
+  Edt_NormalYearSum = AddEdit(p, "Edt_NormalYearSum", sumLeft, 262, kAmountWidth);
+  Edt_LeapYearSum = AddEdit(p, "Edt_LeapYearSum", sumLeft, 292, kAmountWidth);
+
+  AddLabel(p, "Label10", "Zinsen", sumLeft - 50, 326);
+  Edt_RentSum = AddEdit(p, "Edt_RentSum", sumLeft, 326, kAmountWidth);
+  AddLabel(p, "Label5", "Summe", sumLeft - 50, 354);
+  Edt_Sum = AddEdit(p, "Edt_Sum", sumLeft, 354, kAmountWidth);
+  for (int row = 0; row < 5; ++row) {
+    static const int tops[] = {232, 262, 292, 326, 354};
+    const std::string name = "Label" + std::to_string(17 + row);
+    currencyLabels_.push_back(AddLabel(p, name.c_str(), "", sumLeft + kAmountWidth + 4, tops[row]));
+  }
+  Label23 = AddLabel(p, "Label23", "", euro - 2, 308);
+  Edt_RentSum_EUR = AddEdit(p, "Edt_RentSum_EUR", euro, 326, kAmountWidth);
+  Label24 = AddLabel(p, "Label24", "EUR", euro + kAmountWidth + 4, 326);
+  Edt_Sum_EUR = AddEdit(p, "Edt_Sum_EUR", euro, 354, kAmountWidth);
+  Label31 = AddLabel(p, "Label31", "EUR", euro + kAmountWidth + 4, 354);
+
+  // The longest period line needs a smaller font than the form's to fit its place.
+  Edt_CalDiffText = AddEdit(p, "Edt_CalDiffText", 8, 408, 580);
+  Edt_CalDiffText->setFrame(false);
+  QFont small = Edt_CalDiffText->font();
+  small.setPointSize(8);
+  Edt_CalDiffText->setFont(small);
+  SetColour(Edt_CalDiffText, QPalette::Base, palette().color(QPalette::Button));
+  Lbl_copy = new QLabel(p);
+  Lbl_copy->setObjectName("Lbl_copy");
+  Lbl_copy->setFont(QFont("Times New Roman", 9));
+  Lbl_copy->setGeometry(euro, 386, 185, 44);
+
+  Button1 = AddButton(p, "Button1", "berechnen", 8, 436, 90);
+  Button1->setDefault(true);
+  Btn_Text = AddButton(p, "Btn_Text", "Text", 104, 436, 60);
+  Btn_Clip = AddButton(p, "Btn_Clip", "", 104, 436, 260);
+  Btn_Percent = AddButton(p, "Btn_Percent", "% Rechnung", 370, 436, 100);
+  SetColour(Btn_Percent, QPalette::ButtonText, Qt::red);
+  Btn_info = AddButton(p, "Btn_info", "Hilfe", 476, 436, 60);
+  Lbl_Version = new TWyVersion(p);
+  Lbl_Version->setObjectName("Lbl_Version");
+  Lbl_Version->move(euro, 442);
+
+  const QFont amounts = MonospacedFont(10);
+  for (QLineEdit* edit : {Edt_Capital, Edt_RentSum, Edt_Sum, Edt_RentSum_EUR, Edt_Sum_EUR}) {
+    edit->setFont(amounts);
+  }
+  for (QLineEdit* edit :
+       {Edt_Capital_EUR, Edt_Valuta, Edt_RentSum, Edt_Sum, Edt_RentSum_EUR, Edt_Sum_EUR, Edt_YearT,
+        Edt_NormalYearT, Edt_LeapYearT, Edt_Year, Edt_NormalYear, Edt_LeapYear, Edt_YearSum,
+        Edt_NormalYearSum, Edt_LeapYearSum}) {
+    MarkAsResult(edit);
+  }
+}
+
+void TWyZins::BuildPercentView() {
+  Panel2 = new QFrame(this);
+  Panel2->setObjectName("Panel2");
+  Panel2->setFrameShape(QFrame::Panel);
+  Panel2->setFrameShadow(QFrame::Raised);
+  QFrame* p = Panel2;
+  const int percentLeft = 8, amountLeft = 200, width = kAmountWidth;
+  Edt_Perc1 = AddEdit(p, "Edt_Perc1", percentLeft, 8, width);
+  Edt_Cap1 = AddEdit(p, "Edt_Cap1", amountLeft, 8, width);
+  Edt_Perc2 = AddEdit(p, "Edt_Perc2", percentLeft, 36, width);
+  Edt_Cap2 = AddEdit(p, "Edt_Cap2", amountLeft, 36, width);
+  Edt_Perc3 = AddEdit(p, "Edt_Perc3", percentLeft, 64, width);
+  Edt_Cap3 = AddEdit(p, "Edt_Cap3", amountLeft, 64, width);
+  AddLabel(p, "Label27", "", percentLeft + width + 4, 8);
+  AddLabel(p, "Label28", "", percentLeft + width + 4, 36);
+  AddLabel(p, "Label29", "", percentLeft + width + 4, 64);
+  const QFont amounts = MonospacedFont(10);
+  for (QLineEdit* edit : {Edt_Perc1, Edt_Cap1, Edt_Perc2, Edt_Cap2, Edt_Perc3, Edt_Cap3}) {
+    edit->setFont(amounts);
+  }
+  MarkAsResult(Edt_Perc1);
+
+  AddLabel(p, "Label30", "Rundung (Dezimalstellen)", percentLeft, 98);
+  CB_RoundDeciPerP = AddList(p, "CB_RoundDeciPerP", 170, 97, 45);
+  CB_RoundDeciIntP = AddList(p, "CB_RoundDeciIntP", 220, 97, 45);
+  CB_RoundDeciExtP = AddList(p, "CB_RoundDeciExtP", 270, 97, 45);
+  CB_RoundP = AddList(p, "CB_RoundP", 322, 97, 90);
+  CB_RoundModusP = AddList(p, "CB_RoundModusP", 322, 97, 90);
+  CB_RoundModusP->hide();
+
+  BitBtn2 = AddButton(p, "BitBtn2", "Zwischenergebnis", percentLeft, 132, 130);
+  BitBtn3 = AddButton(p, "BitBtn3", "Endergebnis", 144, 132, 100);
+  BitBtn4 = AddButton(p, "BitBtn4", "Text", 250, 132, 60);
+  BitBtn1 = AddButton(p, "BitBtn1", "Zinsen", 316, 132, 80);
+  SetColour(BitBtn1, QPalette::ButtonText, Qt::red);
+  Lbl_Version_Proz = new TWyVersion(p);
+  Lbl_Version_Proz->setObjectName("Lbl_Version_Proz");
+  Lbl_Version_Proz->move(percentLeft, 170);
+}
+
+void TWyZins::BuildReportPanel() {
+  Panel3 = new QFrame(this);
+  Panel3->setObjectName("Panel3");
+  Panel3->setFrameShape(QFrame::Box);
+  Panel3->setLineWidth(1);
+  Panel3->setAutoFillBackground(true);
+  SetColour(Panel3, QPalette::Window, palette().color(QPalette::Base));
+  Panel3->setGeometry(6, 2, 777, 429);
+  Memo1 = new QPlainTextEdit(Panel3);
+  Memo1->setObjectName("Memo1");
+  Memo1->setFont(MonospacedFont(10));
+  Memo2 = new QPlainTextEdit(Panel3);
+  Memo2->setObjectName("Memo2");
+  for (QPlainTextEdit* memo : {Memo1, Memo2}) {
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  Memo1->setGeometry(1, 1, 775, 425);
+  Panel3->hide();
+}
+
+void TWyZins::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!prepared_) Prepare();
+}
+
+// A shown report or the percent view leads back to the interest view before the window closes.
+void TWyZins::closeEvent(QCloseEvent* event) {
+  if (Memo1->isVisibleTo(this) || Memo2->isVisibleTo(this) || Panel2->isVisibleTo(this)) {
+    event->ignore();
+    ShowInterestView();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void TWyZins::Prepare() {
+  prepared_ = true;
+  Panel2->hide();
+  Panel2->setGeometry(Panel1->geometry());
+  Lbl_copy->setText(TooltipText(Q(SettingValue(Setting::MakerAddressBlock))));
+  Lbl_copy->setToolTip(Q(SettingValue(Setting::MakerWebPage)));
+
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+    edit->clear();
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    edit->resize(edit->width(), kEditHeight);
+  }
+  FillLists();
+  SetHints();
+  ShowEuroColumn(false);
+
+  const QString today = Q(JDToDateText(Kalender1->JD().toStdString()));
+  for (QLineEdit* field : {Edt_Beginn, Edt_Ende, Edt_PayDate}) field->setText(today);
+  for (QLineEdit* edit : {Edt_rent, Edt_Capital, Edt_Cap1, Edt_Perc2}) edit->setReadOnly(false);
+  Edt_rent->setText("10");
+  Edt_Capital->setText("1000");
+  Wire();
+
+  Memo1->hide();
+  Btn_Text->hide();
+  Btn_Clip->hide();
+  Btn_Clip->setText("Text in die Zwischenablage kopieren");
+  Panel3->hide();
+  Edt_Capital->setFocus();
+  PickDate(EditedDate::kStart);
+
+  for (QLabel* label : currencyLabels_) label->setText(CB_Value->currentText());
+  for (const char* name : {"Label27", "Label28", "Label29"}) {
+    auto* label = Panel2->findChild<QLabel*>(name);
+    label->setText("% =");
+    label->adjustSize();
+  }
+  Memo2->setGeometry(Memo1->geometry());
+  Edt_Perc1->setText(QString("100") + DecimalSeparator() + "000");
+  RentClick();
+  for (TWyVersion* label : {Lbl_Version, Lbl_Version_Proz}) {
+    label->setText(Q(VersionCaption(kVersion)));
+    label->adjustSize();
+  }
+}
+
+void TWyZins::FillLists() {
+  FillList(CB_Begin, CountedCaptions(), "excl.");
+  FillList(CB_End, CountedCaptions(), "incl.");
+  FillList(CB_Rent, InterestMethodCaptions(), InterestMethodCaptions().front());
+  for (QComboBox* list : {CB_Round, CB_RoundP}) FillList(list, RoundingCaptions(), "kaufm.");
+  for (QComboBox* list : {CB_RoundModus, CB_RoundModusP}) {
+    FillList(list, {"gesamt", "einzeln"}, "gesamt");
+  }
+  for (QComboBox* list : {CB_RoundDeciInt, CB_RoundDeciIntP}) FillList(list, DecimalsList(8), "5");
+  for (QComboBox* list : {CB_RoundDeciExt, CB_RoundDeciExtP}) FillList(list, DecimalsList(5), "2");
+  FillList(CB_RoundDeciPerP, DecimalsList(8), "3");
+  FillList(CB_Value, InterestCurrencies(), kPreselectedCurrency);
+  FillList(CB_ValutaModus, ValutaKindCaptions(), ValutaKindCaptions().front());
+  FillList(CB_PayLand, PayRegionNames(), kPresetPayRegion);
+}
+
+void TWyZins::SetHints() {
+  const std::string rounding =
+      "Rundungsmethoden:\n\rkaufmännisch: 5 wird immer aufgerundet.\n\rmathematisch: 5 wird "
+      "aufgerundet, besteht jedoch\n\r                           der wegzulassende Teil nur "
+      "aus\n\r                           der einen Ziffer 5, wird auf die\n\r                   "
+      "        nächste gerade Zahl gerundet.";
+  const std::pair<QWidget*, std::string> hints[] = {
+      {CB_Round, rounding},
+      {CB_RoundP, rounding},
+      {Edt_rent, "Zinssatz pro Jahr"},
+      {CB_Value, "Währung"},
+      {CB_Rent, "Zinsberechnungsmethode"},
+      {Edt_YearT, "Zinsjahre"},
+      {Edt_NormalYearT, "Zinstage"},
+      {Edt_LeapYearT, "Zinstage"},
+      {CB_RoundDeciPerP, kPercentDecimalsHint},
+      {CB_RoundDeciInt, kIntermediateDecimalsHint},
+      {CB_RoundDeciIntP, kIntermediateDecimalsHint},
+      {CB_RoundDeciExt, kFinalDecimalsHint},
+      {CB_RoundDeciExtP, kFinalDecimalsHint},
+      {Edt_Year, "Zins pro Jahr"},
+      {Edt_NormalYear, "Zins pro Tag"},
+      {Edt_LeapYear, "Zins pro Tag"},
+      {Edt_RentSum,
+       "Summe der Zinsbeträge\n\r= Zinsjahre x Zins pro Jahr + Zinstage x Zins pro Tag"},
+      {Edt_Sum, "Summe = Kapital + Zinsbetrag"},
+      {Edt_Capital_EUR, "zu verzinsendes Kapital umgerechnet in EUR"},
+      {Edt_RentSum_EUR, "Summe der Zinsbeträge umgerechnet in EUR"},
+      {Edt_Sum_EUR, "Summe in EUR = Kapital in EUR + Zinsbetrag in EUR"},
+      {Edt_CalDiffText,
+       "Zeitdifferenz zwischen dem Anfangs- und dem Enddatum in\n\rZeitjahren und Tagen sowie "
+       "Kalenderjahren und Tagen\n\rsowie Römischen Kalenderjahren und Tagen\n\r\n\rClick = als "
+       "Text anzeigen"},
+      {CB_PayLand, "Auswahl des Landes, in welchem der Betrag fällig ist."},
+      {CB_ValutaModus, "Auswahl der Art des Valutatages."},
+      {CB_Begin, "Anfangstag wird NICHT verzinst"},
+      {CB_End, "Endtag wird verzinst"},
+      {Edt_Capital, "zu verzinsendes Kapital"},
+      {Btn_Text, "Ausgabe der Berechnung als Text"},
+      {Btn_info, "Programmbeschreibung"},
+  };
+  for (const auto& [widget, hint] : hints) SetHint(widget, hint);
+}
+
+void TWyZins::Wire() {
+  for (QComboBox* list : {CB_Rent, CB_Begin, CB_End, CB_RoundModus, CB_Round, CB_RoundDeciInt,
+                          CB_RoundDeciExt, CB_Value, CB_ValutaModus, CB_PayLand}) {
+    connect(list, &QComboBox::currentIndexChanged, this, &TWyZins::RentClick);
+  }
+  for (QComboBox* list : {CB_RoundP, CB_RoundDeciPerP, CB_RoundDeciIntP, CB_RoundDeciExtP}) {
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { PercentClick(false); });
+  }
+  connect(Button1, &QPushButton::clicked, this, &TWyZins::RentClick);
+  for (QLineEdit* edit : {Edt_Capital, Edt_rent}) {
+    connect(edit, &QLineEdit::editingFinished, this, &TWyZins::RentClick);
+  }
+  for (QLineEdit* edit : {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2}) {
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] { FilterTyping(edit); });
+  }
+  connect(Edt_Capital, &ClickEdit::Clicked, this, [this] {
+    FilterTyping(Edt_Capital);
+    Edt_Capital->selectAll();
+    Edt_Capital->setToolTip("zu verzinsendes Kapital");
+  });
+  connect(Edt_rent, &ClickEdit::Clicked, this, [this] {
+    Edt_rent->setToolTip("Zinssatz pro Jahr ");
+    FilterTyping(Edt_rent);
+    Edt_rent->selectAll();
+  });
+  connect(Edt_Beginn, &ClickEdit::Clicked, this, [this] { PickDate(EditedDate::kStart); });
+  connect(Edt_Ende, &ClickEdit::Clicked, this, [this] { PickDate(EditedDate::kEnd); });
+  connect(Edt_PayDate, &ClickEdit::Clicked, this, [this] { PickDate(EditedDate::kDue); });
+  connect(Kalender1, &TKalender::OnChange, this, &TWyZins::DatePicked);
+  connect(Btn_Text, &QPushButton::clicked, this, &TWyZins::ShowReport);
+  connect(Btn_Clip, &QPushButton::clicked, this, &TWyZins::CopyShownText);
+  connect(Edt_CalDiffText, &ClickEdit::Clicked, this, [this] {
+    if (periodClickAttached_) ShowPeriodText();
+  });
+  connect(Btn_Percent, &QPushButton::clicked, this, &TWyZins::ShowPercentView);
+  connect(Btn_info, &QPushButton::clicked, this, [] { OpenPage(Setting::CalculatorHelpPage); });
+
+  connect(Edt_Cap1, &QLineEdit::editingFinished, this, [this] { PercentClick(false); });
+  connect(Edt_Perc2, &QLineEdit::editingFinished, this, [this] { PercentClick(false); });
+  connect(Edt_Cap1, &ClickEdit::Clicked, this, [this] { Edt_Cap1->setToolTip("Betrag (100 %)"); });
+  connect(Edt_Perc2, &ClickEdit::Clicked, this, [this] { Edt_Perc2->setToolTip(""); });
+  for (QLineEdit* field : {Edt_Perc1, Edt_Perc3, Edt_Cap2, Edt_Cap3}) {
+    connect(static_cast<ClickEdit*>(field), &ClickEdit::Clicked, this,
+            [this, field] { CopyField(field); });
+  }
+  for (QLineEdit* field : {Edt_Cap2, Edt_Cap3}) {
+    connect(static_cast<ClickEdit*>(field), &ClickEdit::DoubleClicked, this,
+            [this, field] { TakeAsAmount(field); });
+  }
+  connect(BitBtn1, &QPushButton::clicked, this, &TWyZins::ShowInterestView);
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { PercentClick(false); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { PercentClick(true); });
+  connect(BitBtn4, &QPushButton::clicked, this, &TWyZins::ShowPercentReport);
+  Lbl_copy->installEventFilter(this);
+}
+
+// Lbl_copy is a plain label; its click opens the maker's page.
+bool TWyZins::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Lbl_copy && event->type() == QEvent::MouseButtonRelease) {
+    OpenPage(Setting::MakerWebPage);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+InterestInput TWyZins::InputOfControls() const {
+  InterestInput input;
+  input.capital = Edt_Capital->text().toStdString();
+  input.rate = Edt_rent->text().toStdString();
+  input.currency = CB_Value->currentText().toStdString();
+  input.start = Edt_Beginn->text().toStdString();
+  input.end = Edt_Ende->text().toStdString();
+  input.startCounts = CB_Begin->currentIndex() == 0;
+  input.endCounts = CB_End->currentIndex() == 0;
+  input.methodEntry = CB_Rent->currentIndex();
+  input.roundingEntry = CB_Round->currentIndex();
+  input.intermediateDecimals = CB_RoundDeciInt->currentText().toInt();
+  input.finalDecimals = CB_RoundDeciExt->currentText().toInt();
+  input.coupledDecimals = CB_RoundModus->currentIndex() == 0;
+  input.dueDate = Edt_PayDate->text().toStdString();
+  input.payRegion = CB_PayLand->currentText().toStdString();
+  input.valutaKind = CB_ValutaModus->currentIndex();
+  input.edited = edited_;
+  return input;
+}
+
+void TWyZins::RentClick() {
+  // A question box or a list refilled by the run must not start a second run inside it.
+  if (running_ || !prepared_) return;
+  running_ = true;
+  if (state_ == "%T") {
+    ShowPercentView();
+  } else {
+    ApplyPayRegion();
+    InterestInput input = InputOfControls();
+    if (DueDateQuestionNeeded(input)) {
+      input.earlyDueConfirmed = AskYesNo(kEarlyDueCaption, kEarlyDueQuestion, this);
+    }
+    ShowRun(RunInterest(input));
+    FollowEditedDate();
+  }
+  running_ = false;
+}
+
+void TWyZins::ShowRun(const InterestRun& run) {
+  Btn_Percent->show();
+  Memo1->hide();
+  Memo2->hide();
+  Panel3->hide();
+  Btn_Clip->hide();
+  Edt_CalDiffText->show();
+  periodClickAttached_ = true;
+
+  for (auto [field, date] : {std::pair{Edt_Beginn, &run.start}, std::pair{Edt_Ende, &run.end},
+                             std::pair{Edt_PayDate, &run.dueDate}}) {
+    if (!date->empty()) SetQuietly(field, *date);
+  }
+  {
+    const QSignalBlocker quietInt(CB_RoundDeciInt);
+    const QSignalBlocker quietExt(CB_RoundDeciExt);
+    CB_RoundDeciInt->setCurrentIndex(run.intermediateDecimals);
+    if (!run.finalDecimalsList.empty()) {
+      FillList(CB_RoundDeciExt, run.finalDecimalsList, std::to_string(run.finalDecimals));
+    }
+  }
+  ShowResultFields(run);
+  ShowRunHints(run);
+  Label25->setText(Q(run.Label25));
+  Label26->setText(Q(run.Label26));
+  for (QLabel* label : {Label25, Label26}) label->adjustSize();
+  Label14->setText(run.dayLabel.empty() ? QString("Zinstage") : Q(run.dayLabel));
+  Label15->setText(run.leapDayLabel.empty() ? QString("Zinstage im Schaltjahr")
+                                            : Q(run.leapDayLabel));
+  for (QLabel* label : {Label14, Label15}) label->adjustSize();
+  for (QLabel* label : currencyLabels_) {
+    label->setText(Q(run.currencyLabel));
+    label->adjustSize();
+  }
+  Label23->setText(Q(run.euroCurrencyLabel));
+  Label23->adjustSize();
+  ShowEuroColumn(run.euro && run.stop == InterestStop::kNone);
+  ShowLeapRow(run.leapRowShown || run.stop != InterestStop::kNone);
+
+  memo1Lines_ = run.report;
+  memo2Lines_ = run.periodText;
+  Memo1->setPlainText(JoinedForMemo(memo1Lines_));
+  Memo2->setPlainText(JoinedForMemo(memo2Lines_));
+  for (QPlainTextEdit* memo : {Memo1, Memo2}) memo->moveCursor(QTextCursor::Start);
+  SetQuietly(Edt_CalDiffText, run.periodLine);
+  Edt_CalDiffText->setCursorPosition(0);
+  Btn_Text->setVisible(run.stop == InterestStop::kNone);
+  emit Calculated();
+}
+
+void TWyZins::ShowResultFields(const InterestRun& run) {
+  const InterestFields& f = run.fields;
+  const std::pair<QLineEdit*, const std::string*> shown[] = {
+      {Edt_Capital, &f.Edt_Capital},
+      {Edt_rent, &f.Edt_rent},
+      {Edt_YearT, &f.Edt_YearT},
+      {Edt_NormalYearT, &f.Edt_NormalYearT},
+      {Edt_LeapYearT, &f.Edt_LeapYearT},
+      {Edt_Year, &f.Edt_Year},
+      {Edt_YearSum, &f.Edt_YearSum},
+      {Edt_NormalYear, &f.Edt_NormalYear},
+      {Edt_NormalYearSum, &f.Edt_NormalYearSum},
+      {Edt_LeapYear, &f.Edt_LeapYear},
+      {Edt_LeapYearSum, &f.Edt_LeapYearSum},
+      {Edt_RentSum, &f.Edt_RentSum},
+      {Edt_Sum, &f.Edt_Sum},
+      {Edt_Capital_EUR, &f.Edt_Capital_EUR},
+      {Edt_RentSum_EUR, &f.Edt_RentSum_EUR},
+      {Edt_Sum_EUR, &f.Edt_Sum_EUR},
+      {Edt_Valuta, &f.Edt_Valuta},
+  };
+  for (const auto& [field, text] : shown) {
+    // A stopped run keeps what the person typed in the field to correct.
+    const bool typed = field == Edt_Capital || field == Edt_rent;
+    if (typed && text->empty()) continue;
+    SetQuietly(field, *text);
+    field->setCursorPosition(0);
+  }
+}
+
+void TWyZins::ShowRunHints(const InterestRun& run) {
+  const InterestHints& h = run.hints;
+  const std::pair<QWidget*, const std::string*> hints[] = {
+      {Edt_Capital, &h.Edt_Capital},
+      {Edt_rent, &h.Edt_rent},
+      {CB_Begin, &h.CB_Begin},
+      {CB_End, &h.CB_End},
+      {Edt_Year, &h.Edt_Year},
+      {Edt_YearSum, &h.Edt_YearSum},
+      {Edt_NormalYear, &h.Edt_NormalYear},
+      {Edt_NormalYearSum, &h.Edt_NormalYearSum},
+      {Edt_LeapYear, &h.Edt_LeapYear},
+      {Edt_LeapYearSum, &h.Edt_LeapYearSum},
+      {Edt_NormalYearT, &h.Edt_NormalYearT},
+      {Edt_LeapYearT, &h.Edt_LeapYearT},
+      {Edt_RentSum, &h.Edt_RentSum},
+      {Edt_Capital_EUR, &h.Edt_Capital_EUR},
+      {Edt_RentSum_EUR, &h.Edt_RentSum_EUR},
+      {Label25, &h.Label25},
+      {Label26, &h.Label26},
+      {Edt_Beginn, &h.Edt_Beginn},
+      {Edt_Ende, &h.Edt_Ende},
+      {Edt_PayDate, &h.Edt_PayDate},
+      {Edt_Valuta, &h.Edt_Valuta},
+  };
+  for (const auto& [widget, hint] : hints) SetHint(widget, *hint);
+}
+
+void TWyZins::ShowEuroColumn(bool shown) {
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{Label16, Edt_Capital_EUR, Label22, Label23, Edt_RentSum_EUR,
+                                       Label24, Edt_Sum_EUR, Label31}) {
+    widget->setVisible(shown);
+  }
+}
+
+void TWyZins::ShowLeapRow(bool shown) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{Label15, Edt_LeapYearT, Edt_LeapYear,
+                                                         Edt_LeapYearSum, currencyLabels_[2]}) {
+    widget->setVisible(shown);
+  }
+}
+
+// Keeps digits and one decimal separator; a text beyond the typed length is refused as a
+// length limit refuses a keystroke (a set length would cut the run's padded amounts).
+void TWyZins::FilterTyping(QLineEdit* edit) {
+  const QString before = edit->property("filtered").toString();
+  QString filtered = Q(NumberCharsOnly(edit->text().toStdString()));
+  if (filtered.size() > kTypedLength)
+    filtered = before.isEmpty() ? filtered.left(kTypedLength) : before;
+  SetQuietly(edit, filtered.toStdString());
+  edit->setProperty("filtered", filtered);
+  edit->end(false);
+}
+
+QLineEdit* TWyZins::DateField(EditedDate which) const {
+  switch (which) {
+    case EditedDate::kEnd:
+      return Edt_Ende;
+    case EditedDate::kDue:
+      return Edt_PayDate;
+    default:
+      return Edt_Beginn;
+  }
+}
+
+// The calendar's date field takes the place of the clicked one and starts from its date.
+void TWyZins::PickDate(EditedDate which) {
+  edited_ = which;
+  QLineEdit* field = DateField(which);
+  Kalender1->move(field->pos());
+  Kalender1->DockDateField(Panel1);
+  FollowEditedDate();
+  for (QLineEdit* date : {Edt_Beginn, Edt_Ende, Edt_PayDate}) date->setVisible(date != field);
+}
+
+// The calendar shows the edited field's date without reporting it as a pick.
+void TWyZins::FollowEditedDate() {
+  const std::string jd = DateToJDText(DateField(edited_)->text().toStdString());
+  if (jd.empty()) return;
+  const QSignalBlocker quiet(Kalender1);
+  Kalender1->SetJDText(Q(jd));
+}
+
+void TWyZins::DatePicked() {
+  if (running_) return;
+  const QString calendar = Kalender1->Calendar();
+  if (calendar == "G" || calendar == "J") {
+    const std::string date = JDToDateText(Kalender1->JD().toStdString());
+    if (!date.empty()) SetQuietly(DateField(edited_), date);
+  }
+  const int region = CB_PayLand->findText(Q(RegionNameOfCode(Kalender1->Land().toStdString())));
+  if (region >= 0) {
+    const QSignalBlocker quiet(CB_PayLand);
+    CB_PayLand->setCurrentIndex(region);
+  }
+  RentClick();
+}
+
+// The calendar works in the payment region, so its day descriptions name that region's days.
+void TWyZins::ApplyPayRegion() {
+  const std::string code = RegionCodeOfName(CB_PayLand->currentText().toStdString());
+  if (code.empty() || Kalender1->Land() == Q(code)) return;
+  const QSignalBlocker quiet(Kalender1);
+  Kalender1->SetLand(Q(code));
+}
+
+void TWyZins::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && prepared_ &&
+      !Kalender1->CalOpen()) {
+    Kalender1->DockDateField(Panel1);
+  }
+}
+
+void TWyZins::ShowReport() {
+  RentClick();
+  Panel3->show();
+  Panel3->raise();
+  Memo2->hide();
+  Memo1->show();
+  Btn_Text->hide();
+  Btn_Clip->show();
+  Btn_Percent->hide();
+}
+
+void TWyZins::ShowPeriodText() {
+  RentClick();
+  Btn_Percent->hide();
+  periodClickAttached_ = false;
+  Panel3->show();
+  Panel3->raise();
+  Memo1->hide();
+  Memo2->show();
+  Btn_Text->hide();
+  Btn_Clip->show();
+}
+
+void TWyZins::CopyShownText() {
+  const std::vector<std::string>& lines = Memo2->isVisibleTo(this) ? memo2Lines_ : memo1Lines_;
+  if (Memo1->isVisibleTo(this)) Memo1->selectAll();
+  if (Memo2->isVisibleTo(this)) Memo2->selectAll();
+  CopyToClipboard(JoinLines(lines));
+}
+
+void TWyZins::ShowPercentView() {
+  state_ = "%";
+  Panel2->show();
+  Panel1->hide();
+  Panel3->hide();
+  Memo1->hide();
+  Memo2->hide();
+  setWindowTitle(kPercentCaption);
+  resize(kPercentSize);
+}
+
+void TWyZins::ShowInterestView() {
+  state_ = "Z";
+  Panel1->show();
+  Panel2->hide();
+  setWindowTitle(kInterestCaption);
+  resize(kInterestSize);
+  RentClick();
+}
+
+PercentInput TWyZins::PercentInputOfControls(bool finalResult) const {
+  PercentInput input;
+  input.amount = Edt_Cap1->text().toStdString();
+  input.percentage = Edt_Perc2->text().toStdString();
+  input.roundingEntry = CB_RoundP->currentIndex();
+  input.percentDecimals = CB_RoundDeciPerP->currentIndex();
+  input.intermediateDecimals = CB_RoundDeciIntP->currentText().toInt();
+  input.finalDecimals = CB_RoundDeciExtP->currentText().toInt();
+  input.coupledDecimals = CB_RoundModusP->currentIndex() == 0;
+  input.finalResult = finalResult;
+  return input;
+}
+
+void TWyZins::PercentClick(bool finalResult) {
+  if (running_ || !prepared_) return;
+  if (Edt_Perc2->text().isEmpty()) SetQuietly(Edt_Perc2, "0");
+  ShowPercentFields(RunPercent(PercentInputOfControls(finalResult)));
+}
+
+void TWyZins::ShowPercentFields(const PercentRun& run) {
+  {
+    const QSignalBlocker quietInt(CB_RoundDeciIntP);
+    CB_RoundDeciIntP->setCurrentIndex(run.intermediateDecimals);
+  }
+  if (!run.finalDecimalsList.empty()) {
+    FillList(CB_RoundDeciExtP, run.finalDecimalsList, std::to_string(run.finalDecimals));
+  }
+  if (run.stop != PercentStop::kNone) return;
+  const std::pair<QLineEdit*, const std::string*> shown[] = {
+      {Edt_Perc1, &run.Edt_Perc1}, {Edt_Cap1, &run.Edt_Cap1},   {Edt_Perc2, &run.Edt_Perc2},
+      {Edt_Cap2, &run.Edt_Cap2},   {Edt_Perc3, &run.Edt_Perc3}, {Edt_Cap3, &run.Edt_Cap3},
+  };
+  for (const auto& [field, text] : shown) {
+    SetQuietly(field, *text);
+    field->setCursorPosition(0);
+  }
+}
+
+void TWyZins::ShowPercentReport() {
+  state_ = "%";
+  resize(kInterestSize);
+  RentClick();
+  Memo2->hide();
+  Panel2->show();
+  Panel1->show();
+  Panel1->raise();
+  Panel3->show();
+  Panel3->raise();
+  Memo1->show();
+  Btn_Text->hide();
+  Btn_Clip->show();
+  Button1->show();
+
+  state_ = "%T";
+  Edt_CalDiffText->hide();
+  if (Edt_Perc2->text().isEmpty()) SetQuietly(Edt_Perc2, "0");
+  PercentRun last;
+  memo1Lines_ = PercentReport(PercentInputOfControls(false), last);
+  Memo1->setPlainText(JoinedForMemo(memo1Lines_));
+  Memo1->moveCursor(QTextCursor::Start);
+  ShowPercentFields(last);
+  Btn_Percent->hide();
+}
+
+void TWyZins::TakeAsAmount(QLineEdit* field) {
+  SetQuietly(Edt_Cap1, field->text().trimmed().toStdString());
+  PercentClick(false);
+}
+
+void TWyZins::CopyField(QLineEdit* field) {
+  field->selectAll();
+  CopyToClipboard(field->text().toStdString());
+}
+
+}  // namespace kal

@@ -1,0 +1,147 @@
+#pragma once
+
+// TWyZins: the window of the interest and percent calculator. The interest view (Panel1) and
+// the percent view (Panel2) share the window; the report panel (Panel3) lies over both. The
+// window only gathers what its controls hold, hands it to the core's interest or percent run
+// and shows what comes back; it decides nothing but which panel is in front.
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "core/texts/interest_run.hpp"
+#include "core/texts/percent_run.hpp"
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kal {
+
+class TKalender;
+class TWyVersion;
+
+// An edit that tells a finished click and a double click apart from focus changes.
+class ClickEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  using QLineEdit::QLineEdit;
+
+ signals:
+  void Clicked();
+  void DoubleClicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+class TWyZins : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString ViewState READ ViewState)
+
+ public:
+  explicit TWyZins(QWidget* parent = nullptr);
+
+  // "Z" interest view, "%" percent view, "%T" percent report shown.
+  QString ViewState() const { return state_; }
+  // The date the next calendar pick goes into.
+  EditedDate Edited() const { return edited_; }
+  TKalender* Calendar() const { return Kalender1; }
+
+  // The calculation run of the interest view (the "berechnen" button).
+  void RentClick();
+  // The percent run; `finalResult` when "Endergebnis" started it.
+  void PercentClick(bool finalResult);
+
+ signals:
+  // A calculation run has been shown.
+  void Calculated();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildInterestView();
+  void BuildPercentView();
+  void BuildReportPanel();
+  void Prepare();
+  void FillLists();
+  void SetHints();
+  void Wire();
+
+  InterestInput InputOfControls() const;
+  void ShowRun(const InterestRun& run);
+  void ShowResultFields(const InterestRun& run);
+  void ShowRunHints(const InterestRun& run);
+  void ShowEuroColumn(bool shown);
+  void ShowLeapRow(bool shown);
+
+  void FilterTyping(QLineEdit* edit);
+  QLineEdit* DateField(EditedDate which) const;
+  void PickDate(EditedDate which);
+  void DatePicked();
+  void ApplyPayRegion();
+  void FollowEditedDate();
+
+  void ShowReport();
+  void ShowPeriodText();
+  void CopyShownText();
+  void ShowPercentView();
+  void ShowInterestView();
+  void ShowPercentReport();
+  PercentInput PercentInputOfControls(bool finalResult) const;
+  void ShowPercentFields(const PercentRun& run);
+  void TakeAsAmount(QLineEdit* field);
+  void CopyField(QLineEdit* field);
+
+  ClickEdit* AddEdit(QWidget* parent, const char* name, int left, int top, int width);
+  QComboBox* AddList(QWidget* parent, const char* name, int left, int top, int width);
+  QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top);
+  QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left,
+                         int top, int width);
+
+  QString state_ = "Z";
+  EditedDate edited_ = EditedDate::kStart;
+  bool prepared_ = false;
+  bool running_ = false;
+  bool periodClickAttached_ = true;
+  std::vector<std::string> memo1Lines_, memo2Lines_;
+
+  QFrame* Panel1;
+  QFrame* Panel2;
+  QFrame* Panel3;
+  QPlainTextEdit* Memo1;
+  QPlainTextEdit* Memo2;
+
+  ClickEdit *Edt_Capital, *Edt_Capital_EUR, *Edt_rent;
+  ClickEdit *Edt_Beginn, *Edt_Ende, *Edt_PayDate, *Edt_Valuta;
+  ClickEdit *Edt_YearT, *Edt_NormalYearT, *Edt_LeapYearT;
+  ClickEdit *Edt_Year, *Edt_NormalYear, *Edt_LeapYear;
+  ClickEdit *Edt_YearSum, *Edt_NormalYearSum, *Edt_LeapYearSum;
+  ClickEdit *Edt_RentSum, *Edt_Sum, *Edt_RentSum_EUR, *Edt_Sum_EUR;
+  ClickEdit* Edt_CalDiffText;
+  QComboBox *CB_Value, *CB_Rent, *CB_Begin, *CB_End, *CB_RoundModus, *CB_RoundDeciInt,
+      *CB_RoundDeciExt, *CB_Round, *CB_ValutaModus, *CB_PayLand;
+  QLabel *Label14, *Label15, *Label16, *Label22, *Label23, *Label24, *Label25, *Label26, *Label31;
+  std::vector<QLabel*> currencyLabels_;  // Label17 to Label21
+  QPushButton *Button1, *Btn_Text, *Btn_Clip, *Btn_info, *Btn_Percent;
+  QLabel* Lbl_copy;
+  TWyVersion* Lbl_Version;
+  TKalender* Kalender1;
+
+  ClickEdit *Edt_Perc1, *Edt_Cap1, *Edt_Perc2, *Edt_Cap2, *Edt_Perc3, *Edt_Cap3;
+  QComboBox *CB_RoundP, *CB_RoundDeciPerP, *CB_RoundDeciIntP, *CB_RoundDeciExtP, *CB_RoundModusP;
+  QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
+  TWyVersion* Lbl_Version_Proz;
+};
+
+}  // namespace kal
