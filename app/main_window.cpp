@@ -136,16 +136,19 @@ void DrawBackground1(QPainter& p) {  // frame 661 x 413; the date field lies at 
   DrawMoon(p, QPointF(600, 60), 26, QColor(200, 210, 240));
   Caption(p, QRectF(120, 14, 420, 40), "Sommerzeit", 32, true, kInk);
   Caption(p, QRectF(120, 56, 420, 40), "Die erste Umstellung: 30. April 1916", 16, false, kInk);
-  DrawClock(p, QPointF(150, 270), 100, 11, 0);
-  DrawClock(p, QPointF(520, 270), 100, 12, 0);
-  Caption(p, QRectF(50, 372, 200, 20), "23 Uhr", 15, true, kInk);
-  Caption(p, QRectF(420, 372, 200, 20), "24 Uhr", 15, true, kRed);
+  // The emblem covers the lower right corner.
+  DrawClock(p, QPointF(150, 220), 85, 11, 0);
+  DrawClock(p, QPointF(480, 220), 85, 12, 0);
+  Caption(p, QRectF(90, 310, 120, 20), "23 Uhr", 15, true, kInk);
+  Caption(p, QRectF(420, 310, 120, 20), "24 Uhr", 15, true, kRed);
   p.setPen(QPen(kRed, 5, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(265, 258), QPointF(400, 258));
-  p.drawLine(QPointF(400, 258), QPointF(385, 248));
-  p.drawLine(QPointF(400, 258), QPointF(385, 268));
-  Caption(p, QRectF(255, 140, 150, 48), "Die Uhren springen eine Stunde vor", 13, false, kInk);
-  Caption(p, QRectF(255, 300, 150, 60), "seither zweimal im Jahr", 13, false, kInk);
+  p.drawLine(QPointF(250, 250), QPointF(385, 250));
+  p.drawLine(QPointF(385, 250), QPointF(370, 240));
+  p.drawLine(QPointF(385, 250), QPointF(370, 260));
+  Caption(p, QRectF(245, 140, 170, 48), "Die Uhren springen eine Stunde vor", 13, false, kInk);
+  Caption(p, QRectF(245, 262, 170, 40), "seither zweimal im Jahr", 13, false, kInk);
+  Caption(p, QRectF(30, 345, 480, 24), "In der Nacht zum 1. Mai 1916 zum ersten Mal in Deutschland",
+          13, false, kInk, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // Why: in summer the clock says 13 o'clock when the sun stands highest.
@@ -189,8 +192,8 @@ void DrawEmblem(QPainter& p) {  // frame 105 x 105
   p.restore();
   DrawSun(p, QPointF(32, 42), 9);
   DrawMoon(p, QPointF(72, 42), 10, kNight);
-  Caption(p, QRectF(5, 62, 95, 20), "Normalzeit", 13, true, kRed);
-  Caption(p, QRectF(5, 78, 95, 16), "statt Sommerzeit", 9, false, kInk);
+  Caption(p, QRectF(5, 60, 95, 20), "Normalzeit", 13, true, kRed);
+  Caption(p, QRectF(5, 81, 95, 14), "statt Sommerzeit", 9, false, kInk);
 }
 
 void DrawSong(QPainter& p) {  // frame 633 x 85
@@ -339,6 +342,9 @@ TCalKmo::TCalKmo(QWidget* parent) : QWidget(parent) {
   Btn_CloseCal = AddButton("Btn_CloseCal", "Kalenderblatt schließen", 0, 128, false);
   Btn_CloseCal->setToolTip("Kalenderblatt schließen");
   Btn_CloseCal->setFocusPolicy(Qt::ClickFocus);
+  QFont narrow = Btn_CloseCal->font();
+  narrow.setPixelSize(10);  // the longer caption in the same width
+  Btn_CloseCal->setFont(narrow);
   Btn_CloseCal->lower();  // under the open button; shows while that one is hidden
   Btn_Info = AddButton("Btn_Info", "Info", 128, 80, false);
   Btn_Info->setToolTip("Programmbeschreibung");
