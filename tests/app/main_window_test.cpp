@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "app/interest_window.hpp"
 #include "app/program_start.hpp"
@@ -191,6 +192,26 @@ TEST(ProgramStart, DateArgumentSelectsTheDay) {
   ScopedClock clock({2024, 12, 24, 9, 0, 0, 0});
   const auto windows = StartProgram({"24.12.2024"});
   EXPECT_EQ(windows->main->Kalender()->Date(), "24.12.2024");
+}
+
+TEST(ProgramStart, ClosingTheMainWindowEndsTheProgramWhileInterestWindowsAreOpen) {
+  const auto windows = StartProgram({});
+  windows->main->show();
+  windows->interest->show();
+  QTimer closing;
+  closing.setSingleShot(true);
+  bool interestShown = false;
+  QObject::connect(&closing, &QTimer::timeout, windows->main.get(), [&] {
+    interestShown = windows->interest->isVisible();
+    windows->main->close();
+  });
+  closing.start(0);
+  QTimer failsafe;  // a loop that does not end fails instead of hanging
+  failsafe.setSingleShot(true);
+  QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  failsafe.start(5000);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(interestShown);
 }
 
 }  // namespace
