@@ -1,16 +1,27 @@
-// The desktop program. Until the main window exists it opens a small form with the docked
-// calendar component; a date argument (DD.MM.YYYY) selects the day.
+// The desktop program: the main window "Sommerzeit" with its calendar; a date argument
+// (DD.MM.YYYY) selects the day.
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "app/host_window.hpp"
-#include "controls/kalender.hpp"
+#include "app/main_window.hpp"
+#include "app/program_start.hpp"
 #include "platform/desktop.hpp"
 
 namespace {
+
+constexpr const char* kHelp =
+    "Aufruf: kalender [DATUM]\n"
+    "\n"
+    "Öffnet das Hauptfenster \"Sommerzeit\" mit dem Kalender. Ein DATUM in der Form TT.MM.JJJJ\n"
+    "(zum Beispiel 24.12.2024) wählt diesen Tag vor; ohne DATUM zeigt der Kalender den\n"
+    "30.04.1916, den Tag der ersten Umstellung auf Sommerzeit.\n"
+    "\n"
+    "  -h, --help   diese Hilfe zeigen und beenden\n"
+    "\n"
+    "Das Befehlszeilenprogramm heißt kal (kal --help).\n";
 
 // Without a display Qt would abort; say so in German instead. A platform named on the
 // command line or in the environment is Qt's to judge.
@@ -25,6 +36,12 @@ bool DisplayAvailable(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kHelp, stdout);
+      return EXIT_SUCCESS;
+    }
+  }
   if (!DisplayAvailable(argc, argv)) {
     std::fputs(
         "kalender: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
@@ -34,12 +51,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   kal::InstallDesktopServices();
-  kal::HostWindow window;
-  const QStringList arguments = QApplication::arguments().mid(1);
-  if (!arguments.isEmpty() && !window.Kalender()->SetDateText(arguments.first())) {
-    std::fprintf(stderr, "kalender: \"%s\" ist kein gültiges Datum (TT.MM.JJJJ); es gilt heute.\n",
-                 arguments.first().toLocal8Bit().constData());
-  }
-  window.show();
+  const auto windows = kal::StartProgram(QApplication::arguments().mid(1));
+  windows->main->show();
   return application.exec();
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 
 #include "app/host_window.hpp"
 #include "app/interest_window.hpp"
+#include "app/main_window.hpp"
 #include "app/program_screenshots.hpp"
 #include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
@@ -204,6 +206,32 @@ int main(int argc, char* argv[]) {
     window.Kalender()->SetShowProgr("calcDate");
     QApplication::processEvents();
     ok &= Save(*window.Kalender()->Popup(), directory, "kalender_popup_deadlines");
+    window.Kalender()->ClosePopup();
+  }
+  {
+    // The main window in both picture states, then with the pop-up open over it, drawn where
+    // it opens on the screen.
+    kal::TCalKmo window;
+    window.show();
+    QApplication::processEvents();
+    ok &= Save(window, directory, "main_window");
+    window.SwitchPicture();
+    QApplication::processEvents();
+    ok &= Save(window, directory, "main_window_why");
+    window.SwitchPicture();
+    window.Kalender()->ConfirmDate();
+    QApplication::processEvents();
+    QDialog* popup = window.Kalender()->Popup();
+    QPixmap combined = window.grab();
+    {
+      QPainter painter(&combined);
+      painter.drawPixmap(popup->frameGeometry().topLeft() - window.geometry().topLeft(),
+                         popup->grab());
+    }
+    const QString path = directory + "/main_window_popup.png";
+    const bool saved = combined.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.toLocal8Bit().constData());
+    ok &= saved;
     window.Kalender()->ClosePopup();
   }
   {

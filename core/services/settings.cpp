@@ -103,10 +103,10 @@ constexpr std::array<Entry, kSettingCount> kEntries = {{
     {Setting::SongSinger, "song_singer", "Carl Loewe"},
     {Setting::ProgramDescriptionPage, "program_description_page",
      "https://de.wikipedia.org/wiki/Sommerzeit"},
-    {Setting::PictureBackground1, "picture_background_1", ":/pictures/background_1.png"},
-    {Setting::PictureBackground2, "picture_background_2", ":/pictures/background_2.png"},
-    {Setting::PictureEmblem, "picture_emblem", ":/pictures/emblem.png"},
-    {Setting::PictureSong, "picture_song", ":/pictures/song.png"},
+    {Setting::PictureBackground1, "picture_background_1", "builtin:background_1"},
+    {Setting::PictureBackground2, "picture_background_2", "builtin:background_2"},
+    {Setting::PictureEmblem, "picture_emblem", "builtin:emblem"},
+    {Setting::PictureSong, "picture_song", "builtin:song"},
 }};
 
 constexpr bool EntriesFollowTheEnumeration() {

@@ -101,7 +101,8 @@ enum class Setting {
   SongTitle,
   SongSinger,
   ProgramDescriptionPage,
-  PictureBackground1,  // resource names of the main window's four pictures
+  PictureBackground1,  // image files of the main window's pictures; "builtin:..." or a
+                       // file that does not load: the program's own drawing
   PictureBackground2,
   PictureEmblem,
   PictureSong,

@@ -1,0 +1,35 @@
+#include "app/program_start.hpp"
+
+#include <QApplication>
+#include <cstdio>
+
+#include "app/interest_window.hpp"
+#include "app/main_window.hpp"
+#include "controls/kalender.hpp"
+#include "core/services/settings.hpp"
+
+namespace kal {
+
+ProgramWindows::~ProgramWindows() {
+  // In the reverse order of making.
+  interest.reset();
+  main.reset();
+}
+
+std::unique_ptr<ProgramWindows> StartProgram(const QStringList& arguments) {
+  QApplication::setApplicationName(QString::fromStdString(SettingValue(Setting::InitiativeName)));
+  auto windows = std::make_unique<ProgramWindows>();
+  windows->main = std::make_unique<TCalKmo>();
+  if (!arguments.isEmpty() && !windows->main->Kalender()->SetDateText(arguments.first())) {
+    std::fprintf(stderr,
+                 "kalender: \"%s\" ist kein gültiges Datum (TT.MM.JJJJ); es gilt der 30.04.1916.\n",
+                 arguments.first().toLocal8Bit().constData());
+  }
+  windows->interest = std::make_unique<TWyZins>();
+  // Open interest windows do not keep the program alive.
+  QObject::connect(windows->main.get(), &TCalKmo::Closed, qApp, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  return windows;
+}
+
+}  // namespace kal
