@@ -4,6 +4,7 @@
 #include "cli/date_arg.hpp"
 #include "cli/json.hpp"
 #include "cli/region_arg.hpp"
+#include "cli/text_lines.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/texts/deadlines.hpp"
 
@@ -22,15 +23,6 @@ constexpr const char* kFristHelp =
     "  --land CODE    Region, etwa D, D-BY, A-W, HR, DK (Vorgabe: D-NI)\n"
     "  --text         der Text, den der Kalender in die Zwischenablage kopiert\n"
     "  --json         ein JSON-Objekt statt Text\n";
-
-// The copied block keeps "\r\n"; a terminal wants plain line ends.
-std::string PlainLines(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    if (c != '\r') out += c;
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -51,7 +43,7 @@ Outcome RunFrist(const Args& args) {
     const std::string block = DeadlineBlock(deadlines);
     if (parsed.Has("--json"))
       return {kExitOk, Json(Json::Object{{"text", block}}).Dump() + "\n", ""};
-    return {kExitOk, PlainLines(block), ""};
+    return {kExitOk, WithoutCarriageReturns(block), ""};
   }
   if (parsed.Has("--json")) {
     Json::Array rows;

@@ -96,14 +96,6 @@ std::string JsonText(const ClockView& v, const std::string& date, const std::str
          "\n";
 }
 
-std::string WithoutCarriageReturns(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    if (c != '\r') out += c;
-  }
-  return out;
-}
-
 }  // namespace
 
 Outcome RunUhr(const Args& args) {

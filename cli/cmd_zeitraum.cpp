@@ -100,11 +100,7 @@ Outcome RunZeitraum(const Args& args) {
     if (parsed.Has("--json"))
       return {kExitOk,
               Json(Json::Object{{"text", text}, {"lines", Json::Lines(text)}}).Dump() + "\n", ""};
-    std::string out;
-    for (const char c : text) {
-      if (c != '\r') out += c;
-    }
-    return {kExitOk, out, ""};
+    return {kExitOk, WithoutCarriageReturns(text), ""};
   }
 
   // --erster and --letzter name the earlier and the later day, whatever the order given;

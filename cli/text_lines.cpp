@@ -22,4 +22,12 @@ std::string LabelLine(const std::string& label, const std::string& value, std::s
   return line + value + "\n";
 }
 
+std::string WithoutCarriageReturns(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c != '\r') out += c;
+  }
+  return out;
+}
+
 }  // namespace kal::cli

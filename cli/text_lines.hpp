@@ -15,6 +15,9 @@ std::size_t TextColumns(std::string_view text);
 // The text with a-z written as A-Z; other bytes (umlauts among them) stay.
 std::string AsciiUpperCase(std::string text);
 
+// The text without its "\r": the copied blocks keep "\r\n", a terminal wants plain line ends.
+std::string WithoutCarriageReturns(const std::string& text);
+
 // "label:" padded with blanks to `valueColumn`, the value, a line end. A longer label is
 // kept whole and the value follows it directly.
 std::string LabelLine(const std::string& label, const std::string& value, std::size_t valueColumn);
