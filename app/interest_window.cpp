@@ -340,7 +340,8 @@ void TWyZins::Prepare() {
   Lbl_copy->setText(TooltipText(Q(SettingValue(Setting::MakerAddressBlock))));
   Lbl_copy->setToolTip(Q(SettingValue(Setting::MakerWebPage)));
 
-  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+  // The form's own fields only: the calendar's date pieces and its pop-up stay as they are.
+  for (ClickEdit* edit : findChildren<ClickEdit*>()) {
     edit->clear();
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "controls/date_field.hpp"
 #include "controls/kalender.hpp"
 #include "core/services/clock.hpp"
 #include "core/services/launcher.hpp"
@@ -218,6 +220,26 @@ TEST_F(InterestWindow, TheCalendarDocksOverTheClickedDateAndWritesGregorianDates
   ASSERT_TRUE(calendar->SetDateText("06.01.2026"));
   EXPECT_EQ(Get<QComboBox>("CB_PayLand")->currentText(), "Bayern");
   EXPECT_EQ(Shown("Edt_Valuta"), "07.01.2026");  // Epiphany is a holiday in Bavaria
+}
+
+// Keys typed into the docked date field, each to whichever piece has the focus by then, as a
+// keyboard delivers them.
+TEST_F(InterestWindow, ADateTypedIntoTheDockedFieldBecomesTheEditedDate) {
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  Click("Edt_Ende");
+  auto* docked = Get<QWidget>("Panel1")->findChild<TDate*>("Date", Qt::FindDirectChildrenOnly);
+  ASSERT_NE(docked, nullptr);
+  QTest::mouseClick(docked->Edit(TDate::First), Qt::LeftButton);
+  for (const char digit : std::string("31122025")) {
+    QTest::keyClick(QApplication::focusWidget(), digit);
+  }
+  EXPECT_EQ(Shown("Edt_Ende"), "31.12.2025");
+  EXPECT_EQ(Shown("Edt_PayDate"), "31.12.2025");
+  // The calendar's pop-up keeps its own fields' texts.
+  const auto* period = window_->Calendar()->findChild<QLineEdit*>("Edt_Period");
+  ASSERT_NE(period, nullptr);
+  EXPECT_EQ(period->text(), "Monat");
 }
 
 TEST_F(InterestWindow, ThePeriodTextShowsOnAClickAndIsCopied) {
