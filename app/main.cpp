@@ -2,6 +2,8 @@
 // (DD.MM.YYYY) selects the day.
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,24 @@ bool DisplayAvailable(int argc, char* argv[]) {
          !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// scripts/bench times the start from outside: with KALENDER_MARK_SHOWN set, one line on
+// standard output tells it the main window has been painted for the first time.
+class FirstPaintMark : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      // After this paint has ended, not in its middle.
+      QTimer::singleShot(0, [] {
+        std::fputs("kalender: shown\n", stdout);
+        std::fflush(stdout);
+      });
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -52,6 +72,9 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   kal::InstallDesktopServices();
   const auto windows = kal::StartProgram(QApplication::arguments().mid(1));
+  if (!qEnvironmentVariableIsEmpty("KALENDER_MARK_SHOWN")) {
+    windows->main->installEventFilter(new FirstPaintMark(&application));
+  }
   windows->main->show();
   return application.exec();
 }
