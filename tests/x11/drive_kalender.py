@@ -80,8 +80,9 @@ def absolute_place(win):
 
 def shot(name):
     # The screen, with every managed window's own contents laid over it from the bottom up:
-    # Xvfb leaves the area of a dialog black on the root (its contents are right when read
-    # from the window itself), so the picture is put together as a compositor would.
+    # read from the root, Xvfb gives black for a window lying wholly over a larger one (any
+    # Qt dialog; read from the window itself its contents are right), so the picture is put
+    # together as a compositor would.
     global step_number
     step_number += 1
     screen = pnm_of("-root")
