@@ -78,6 +78,12 @@ def absolute_place(win):
     return field("Absolute upper-left X"), field("Absolute upper-left Y")
 
 
+def try_for(seconds, probe):
+    end = time.monotonic() + seconds
+    while not probe() and time.monotonic() < end:
+        time.sleep(0.1)
+
+
 def shot(name):
     # The screen, with every managed window's own contents laid over it from the bottom up:
     # read from the root, Xvfb gives black for a window lying wholly over a larger one (any
@@ -194,7 +200,10 @@ def session():
 
     # "P" goes through the programs one by one; the window title names the one on display.
     for _ in range(12):
+        shown = title_of(popup)
         click(popup, POPUP_PROGRAM)
+        # Each program has its own title; a busy machine may take a moment to show the next.
+        try_for(5.0, lambda: title_of(popup) != shown)
         if title_of(popup).startswith("Fristenberechnung"):
             break
     else:
