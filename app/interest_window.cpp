@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kEditHeight = 21;
 constexpr int kAmountWidth = 150;
+constexpr int kCountLeft = 150;   // the day-count fields, right of the row labels
 constexpr int kTypedLength = 12;  // the longest capital or amount a person may type
 constexpr const char* kVersion = "4.192.2.3";
 constexpr const char* kInterestCaption = "Zinsen berechnen (Wertpapiere)";
@@ -81,6 +82,19 @@ QString JoinedForMemo(const std::vector<std::string>& lines) {
   QStringList joined;
   for (const std::string& line : lines) joined << Q(line);
   return joined.join('\n');
+}
+
+// A long row label ("Zinstage im Schaltjahr 2024") gets a smaller face rather than running
+// under the count field beside it.
+void FitBeforeCounts(QLabel* label) {
+  label->setFont(label->parentWidget()->font());
+  label->adjustSize();
+  QFont font = label->font();
+  while (label->x() + label->width() > kCountLeft - 2 && font.pointSizeF() > 6) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+    label->adjustSize();
+  }
 }
 
 void OpenPage(Setting page) {
@@ -195,7 +209,7 @@ void TWyZins::BuildInterestView() {
   AddLabel(p, "Label13", "Zinsjahre", 8, 232);
   Label14 = AddLabel(p, "Label14", "Zinstage", 8, 262);
   Label15 = AddLabel(p, "Label15", "Zinstage im Schaltjahr", 8, 292);
-  const int countLeft = 150, perLeft = 200, sumLeft = 400;
+  const int countLeft = kCountLeft, perLeft = 200, sumLeft = 400;
   Edt_YearT = AddEdit(p, "Edt_YearT", countLeft, 232, 44);
   Edt_NormalYearT = AddEdit(p, "Edt_NormalYearT", countLeft, 262, 44);
   Edt_LeapYearT = AddEdit(p, "Edt_LeapYearT", countLeft, 292, 44);
@@ -574,7 +588,7 @@ void TWyZins::ShowRun(const InterestRun& run) {
   Label14->setText(run.dayLabel.empty() ? QString("Zinstage") : Q(run.dayLabel));
   Label15->setText(run.leapDayLabel.empty() ? QString("Zinstage im Schaltjahr")
                                             : Q(run.leapDayLabel));
-  for (QLabel* label : {Label14, Label15}) label->adjustSize();
+  for (QLabel* label : {Label14, Label15}) FitBeforeCounts(label);
   for (QLabel* label : currencyLabels_) {
     label->setText(Q(run.currencyLabel));
     label->adjustSize();

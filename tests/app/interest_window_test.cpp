@@ -242,6 +242,18 @@ TEST_F(InterestWindow, ADateTypedIntoTheDockedFieldBecomesTheEditedDate) {
   EXPECT_EQ(period->text(), "Monat");
 }
 
+TEST_F(InterestWindow, LongDayLabelsEndBeforeTheirCountFields) {
+  Pick("Edt_Beginn", "01.03.2024");
+  Pick("Edt_Ende", "31.12.2024");
+  const std::pair<const char*, const char*> rows[] = {{"Label14", "Edt_NormalYearT"},
+                                                      {"Label15", "Edt_LeapYearT"}};
+  for (const auto& [label, count] : rows) {
+    const QWidget* shown = Get<QLabel>(label);
+    EXPECT_LT(shown->geometry().right(), Get(count)->x()) << label;
+  }
+  EXPECT_EQ(Get<QLabel>("Label15")->text(), "Zinstage im Schaltjahr 2024");
+}
+
 TEST_F(InterestWindow, ThePeriodTextShowsOnAClickAndIsCopied) {
   Pick("Edt_Beginn", "01.01.2024");
   Pick("Edt_Ende", "02.01.2025");
