@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/calendar/day_numbers.hpp"
+
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -46,7 +48,7 @@ class TDateCal : public QFrame {
   static constexpr int kWidth = 249;
   static constexpr int kHeight = 289;
   // 1 January of the year 1 and 30 December 2999: the range the steps may reach.
-  static constexpr int kLowestJD = 1721426;
+  static constexpr int kLowestJD = kFirstJD;
   static constexpr int kHighestJD = 2816786;
 
   explicit TDateCal(QWidget* parent = nullptr);
