@@ -631,9 +631,6 @@ void TWyZins::ShowResultFields(const InterestRun& run) {
       {Edt_Valuta, &f.Edt_Valuta},
   };
   for (const auto& [field, text] : shown) {
-    // A stopped run keeps what the person typed in the field to correct.
-    const bool typed = field == Edt_Capital || field == Edt_rent;
-    if (typed && text->empty()) continue;
     SetQuietly(field, *text);
     field->setCursorPosition(0);
   }

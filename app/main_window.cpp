@@ -323,7 +323,6 @@ TCalKmo::TCalKmo(QWidget* parent) : QWidget(parent) {
 
   Kalender1 = new TKalender(this);
   Kalender1->setObjectName("Kalender1");
-  Kalender1->move(kCalendarPlace2);
   Kalender1->SetModus("D");
   Kalender1->SetCalendar("G");
   Kalender1->SetLand("D-NI");
@@ -377,8 +376,6 @@ TCalKmo::TCalKmo(QWidget* parent) : QWidget(parent) {
   connect(Image2, &TPicture::RightPressed, this, [] { Open(Setting::SongFile); });
   connect(Btn_Initiative, &TBitBtn::RightPressed, this, [] { Open(Setting::SongFile); });
 
-  // Window created.
-  Kalender1->DockDateField(this);
   const QString pictureHint = "version: " + Q(FileVersion(OwnProgramFile())) + "\r\n" +
                               "Doppelclick auf das Datum," + "\r\n" + "Kalenderblatt öffnet sich!";
   Image1->setToolTip(TooltipText(pictureHint));
@@ -388,9 +385,8 @@ TCalKmo::TCalKmo(QWidget* parent) : QWidget(parent) {
   SetHintTimings(timings);
   Kalender1->SetDateText("30.04.1916");
   SetCaptionsAndHints();
-  pictureState_ = 2;
   Bnt_Quest->setToolTip("Warum?");
-  SwitchPicture();
+  SwitchPicture();  // from the second picture's state: places and docks the calendar on the first
 
   const QRect frame(QPoint(), size());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
