@@ -38,14 +38,20 @@
 
 namespace {
 
-bool Save(QWidget& widget, const QString& directory, const QString& name) {
-  const QPixmap picture = widget.grab();
+bool SavePicture(const QPixmap& picture, const QString& directory, const QString& name) {
   const QString path = directory + "/" + name + ".png";
-  const bool saved = picture.save(path) &&
-                     picture.scaled(picture.size() * 3, Qt::KeepAspectRatio, Qt::FastTransformation)
-                         .save(directory + "/" + name + "_x3.png");
+  const bool saved = picture.save(path);
   std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.toLocal8Bit().constData());
   return saved;
+}
+
+// The widget, and a copy three times as large for looking at small controls closely.
+bool Save(QWidget& widget, const QString& directory, const QString& name) {
+  const QPixmap picture = widget.grab();
+  return SavePicture(picture, directory, name) &&
+         SavePicture(
+             picture.scaled(picture.size() * 3, Qt::KeepAspectRatio, Qt::FastTransformation),
+             directory, name + "_x3");
 }
 
 // The sheet with one of its menus opened by a right click on `target`, drawn where it opens.
@@ -68,10 +74,7 @@ bool SaveWithMenu(kal::TMoCal& sheet, QWidget* target, QMenu* menu, const QStrin
   painter.drawPixmap(0, 0, sheet.grab());
   painter.drawPixmap(at, menuPicture);
   painter.end();
-  const QString path = directory + "/" + name + ".png";
-  const bool saved = picture.save(path);
-  std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.toLocal8Bit().constData());
-  return saved;
+  return SavePicture(picture, directory, name);
 }
 
 // A left click as the mouse gives it, for the widgets that act on a finished click.
@@ -228,10 +231,7 @@ int main(int argc, char* argv[]) {
       painter.drawPixmap(popup->frameGeometry().topLeft() - window.geometry().topLeft(),
                          popup->grab());
     }
-    const QString path = directory + "/main_window_popup.png";
-    const bool saved = combined.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.toLocal8Bit().constData());
-    ok &= saved;
+    ok &= SavePicture(combined, directory, "main_window_popup");
     window.Kalender()->ClosePopup();
   }
   {
