@@ -34,12 +34,6 @@ int PieceOf(std::string_view text, std::size_t pos, std::size_t count) {
   return pos < text.size() ? ReadIntOrZero(text.substr(pos, count)) : 0;
 }
 
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
-
 std::string Article(const char* path) {
   return EncyclopediaAddress(path);
 }
@@ -233,7 +227,7 @@ ClockView ClockOf(const ClockInput& input) {
   long long given = 0;
   if (DateToJD(input.date, jdText) != 1 || !SecondsOfTime(input.time, given)) return v;
   const int jd = ReadIntOrZero(jdText);
-  const std::string region = Trimmed(input.region);
+  const std::string region(TrimBlanks(input.region));
   v.legalCode = LegalTime(jd, region, v.zone, v.switchText);
   if (v.legalCode == 0) return v;
   if (v.switchText.size() >= 2) v.switchText.resize(v.switchText.size() - 2);

@@ -12,6 +12,7 @@
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
 #include "core/numbers/separators.hpp"
+#include "core/services/text_services.hpp"
 #include "core/texts/day_description.hpp"
 
 namespace kal {
@@ -56,12 +57,6 @@ std::string As30th(const std::string& date) {
 
 std::string Field(const std::string& text) {
   return PadLeft(text, kFieldWidth);
-}
-
-std::string TrimBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool Overflowed(const Amount& amount) {
@@ -116,7 +111,7 @@ class ReportWriter {
     add("");
     Head(f.Edt_Capital, f.Edt_RentSum, f.Edt_Sum, cur_, Case31());
     add("");
-    add(run_.fields.Edt_rent + " % Zinsen auf " + TrimBlanks(f.Edt_Capital) + cur_);
+    add(run_.fields.Edt_rent + " % Zinsen auf " + std::string(TrimBlanks(f.Edt_Capital)) + cur_);
     add(run_.methodCaption);
     PeriodWithout(Case31());
     Row(f.Edt_YearT, "Zinsjahre", f.Edt_Year, f.Edt_YearSum);
@@ -603,8 +598,8 @@ InterestRun RunInterest(const InterestInput& in) {
   FillHints(typed, run);
   if (run.euro) run.euroCurrencyLabel = in.currency + "   =";
   if (Overflowed(run.capital) || Overflowed(run.rate)) {
-    run.fields.Edt_Capital = Field(TrimBlanks(typed.capital));
-    run.fields.Edt_rent = TrimBlanks(typed.rate);
+    run.fields.Edt_Capital = Field(std::string(TrimBlanks(typed.capital)));
+    run.fields.Edt_rent = std::string(TrimBlanks(typed.rate));
     StopOnOverflow(run);
     run.periodLine = PeriodLine(run.start, run.end, in.startCounts, in.endCounts);
     run.periodText = PeriodLines(run.start, run.end, in.startCounts, in.endCounts);
