@@ -59,16 +59,6 @@ std::string Field(const std::string& text) {
   return PadLeft(text, kFieldWidth);
 }
 
-bool Overflowed(const Amount& amount) {
-  return amount.text == "0" && amount.value == -1;
-}
-
-Amount Rounded(int method, int decimals, long double value) {
-  Amount amount;
-  RoundByMethod(method, decimals, value, amount.text, amount.value);
-  return amount;
-}
-
 // The failure mark of the rounding, which the sums show after an overflow.
 const Amount kOverflowSum{"0", -1};
 
@@ -120,8 +110,8 @@ class ReportWriter {
       Row(f.Edt_LeapYearT, run_.leapDayLabel, f.Edt_LeapYear, f.Edt_LeapYearSum);
     }
     const InterestAmounts& a = run_.amounts;
-    const Amount total = Rounded(run_.roundingMethod, run_.intermediateDecimals,
-                                 a.yearsPart.value + a.daysPart.value + a.leapDaysPart.value);
+    const Amount total = RoundAmount(run_.roundingMethod, run_.intermediateDecimals,
+                                     a.yearsPart.value + a.daysPart.value + a.leapDaysPart.value);
     add(Rule(13 + 30, 18, '-'));
     add(std::string(13, ' ') + "Zinsen insgesamt:         " + Field(total.text) + cur_);
     add(Rule(13 + 30, 18, '='));
@@ -224,9 +214,10 @@ void ComputeAmounts(InterestRun& run) {
   // A step beyond the rounding's limit gives its failure mark, and every later step built
   // on it would be wrong: the sums then stand as "0".
   const InterestAmounts& a = run.amounts;
-  run.overflow = Overflowed(a.perYear) || Overflowed(a.yearsPart) || Overflowed(a.perDay) ||
-                 Overflowed(a.daysPart) || Overflowed(a.perLeapDay) || Overflowed(a.leapDaysPart) ||
-                 Overflowed(a.sum) || Overflowed(a.total);
+  run.overflow = IsRoundingFailure(a.perYear) || IsRoundingFailure(a.yearsPart) ||
+                 IsRoundingFailure(a.perDay) || IsRoundingFailure(a.daysPart) ||
+                 IsRoundingFailure(a.perLeapDay) || IsRoundingFailure(a.leapDaysPart) ||
+                 IsRoundingFailure(a.sum) || IsRoundingFailure(a.total);
   if (run.overflow) run.amounts.sum = run.amounts.total = kOverflowSum;
 }
 
@@ -241,8 +232,8 @@ void ConvertToEuro(const InterestInput& in, InterestRun& run) {
   RoundDecimal(run.capitalEur.value + run.rentSumEur.value, Z, "german", run.sumEur.text,
                run.sumEur.value);
   // A euro amount can overflow on its own: 1 EUR is less than 1 IEP.
-  const bool euroOverflow =
-      Overflowed(run.capitalEur) || Overflowed(run.rentSumEur) || Overflowed(run.sumEur);
+  const bool euroOverflow = IsRoundingFailure(run.capitalEur) ||
+                            IsRoundingFailure(run.rentSumEur) || IsRoundingFailure(run.sumEur);
   if (run.overflow || euroOverflow) run.rentSumEur = run.sumEur = kOverflowSum;
   run.overflow = run.overflow || euroOverflow;
 }
@@ -593,11 +584,11 @@ InterestRun RunInterest(const InterestInput& in) {
     Stop(run, InterestStop::kRate, typed);
     return run;
   }
-  run.capital = Rounded(run.roundingMethod, run.finalDecimals, K);
-  run.rate = Rounded(run.roundingMethod, 3, p);
+  run.capital = RoundAmount(run.roundingMethod, run.finalDecimals, K);
+  run.rate = RoundAmount(run.roundingMethod, 3, p);
   FillHints(typed, run);
   if (run.euro) run.euroCurrencyLabel = in.currency + "   =";
-  if (Overflowed(run.capital) || Overflowed(run.rate)) {
+  if (IsRoundingFailure(run.capital) || IsRoundingFailure(run.rate)) {
     run.fields.Edt_Capital = Field(std::string(TrimBlanks(typed.capital)));
     run.fields.Edt_rent = std::string(TrimBlanks(typed.rate));
     StopOnOverflow(run);
