@@ -58,4 +58,13 @@ void BM_SunTimesOfOneDay(benchmark::State& state) {
 }
 BENCHMARK(BM_SunTimesOfOneDay)->Unit(benchmark::kMicrosecond);
 
+// The same six values from one noon position, as the day description takes them.
+void BM_SunDayOf(benchmark::State& state) {
+  const int jd = kal::GregorianJD(2021, 6, 21);
+  const long double latitude = kal::CoordinateDegrees(" 52 22 46");
+  const long double longitude = kal::CoordinateDegrees("  9 44 30");
+  for (auto _ : state) benchmark::DoNotOptimize(kal::SunDayOf(jd, longitude, latitude));
+}
+BENCHMARK(BM_SunDayOf)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

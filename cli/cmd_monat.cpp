@@ -75,12 +75,6 @@ Selection ReadSelection(const ParsedArgs& parsed, bool julian) {
               "“: erwartet wird MONAT.JAHR (etwa 12.2024) oder ein Datum TT.MM.JJJJ."};
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? ""
-                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The month hint as one line: "Dezember 2024: 31 Tage, 24 Werktage, ...".
 std::string StatisticsLine(const std::string& monthHint) {
   return ReplaceAll(ReplaceAll(monthHint, ":\r\n", ": "), "\r\n", ", ");
@@ -98,7 +92,7 @@ std::vector<NamedDay> NamedDaysOfMonth(const MonthSheet& sheet, const std::strin
 
 std::string Text(const MonthSheet& sheet, const std::string& region, bool julian, bool markSelected,
                  bool colour) {
-  const std::string calendar = Trimmed(sheet.calendarCaption);
+  const std::string calendar(TrimBlanks(sheet.calendarCaption));
   std::string out = sheet.monthCaption + " " + sheet.yearCaption +
                     (calendar.empty() ? "" : " " + calendar) + ", " + RegionLabel(region) + "\n\n";
   out += MonthGridText(sheet, colour, markSelected);
@@ -151,7 +145,7 @@ std::string JsonText(const MonthSheet& sheet, const std::string& region, bool ju
                   {"calendar", julian ? "J" : "G"},
                   {"month_caption", sheet.monthCaption},
                   {"year_caption", sheet.yearCaption},
-                  {"calendar_caption", Trimmed(sheet.calendarCaption)},
+                  {"calendar_caption", std::string(TrimBlanks(sheet.calendarCaption))},
                   {"month_hint", sheet.monthHint},
                   {"weeks", weeks},
                   {"cells", cells},

@@ -3,6 +3,7 @@
 #include "cli/command.hpp"
 #include "cli/json.hpp"
 #include "cli/value_args.hpp"
+#include "core/numbers/interest.hpp"
 #include "core/numbers/rounding.hpp"
 
 namespace kal::cli {
@@ -42,18 +43,18 @@ Outcome RunRunden(const Args& args) {
   const IntArg decimals = ReadIntArg(parsed.positional[1], "STELLEN", 0, kMaxDecimals);
   if (!decimals.ok()) return Fail(decimals.error);
 
-  std::string text;
-  long double rounded = 0;
-  RoundDecimal(value.value, decimals.value, mode == "cut" ? "" : mode, text, rounded);
-  // The rounding answers a value beyond its limit with "0" and -1, which is no result.
-  if (text == "0" && rounded == -1) return Overflow("Der Wert");
+  Amount rounded;
+  RoundDecimal(value.value, decimals.value, mode == "cut" ? "" : mode, rounded.text, rounded.value);
+  if (IsRoundingFailure(rounded)) return Overflow("Der Wert");
   if (parsed.Has("--json")) {
     return {
         kExitOk,
-        Json(Json::Object{{"text", text}, {"value", static_cast<double>(rounded)}}).Dump() + "\n",
+        Json(Json::Object{{"text", rounded.text}, {"value", static_cast<double>(rounded.value)}})
+                .Dump() +
+            "\n",
         ""};
   }
-  return {kExitOk, text + "\n", ""};
+  return {kExitOk, rounded.text + "\n", ""};
 }
 
 }  // namespace kal::cli

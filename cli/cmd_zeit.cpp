@@ -64,15 +64,16 @@ TimeFacts FactsOf(int jd, const std::string& region) {
   RegionPlace(region, latitude, longitude, f.capital);
   f.latitude = CoordinateDegrees(latitude);
   f.longitude = CoordinateDegrees(longitude);
-  f.equation = EquationOfTime(jd);
-  f.declination = SolarDeclination(jd) * 180 / kPi;
-  const auto at = [&](auto sunFunction, int type) {
-    return ClockOf(sunFunction(jd, type, f.longitude, f.latitude), f.equation, f.legalTime);
+  const SunDay sun = SunDayOf(jd, f.longitude, f.latitude);
+  f.equation = sun.equation;
+  f.declination = sun.declination * 180 / kPi;
+  const auto at = [&](std::optional<long double> hours) {
+    return ClockOf(hours, f.equation, f.legalTime);
   };
-  f.civilDawn = at(SunRise, kCivilTwilight);
-  f.sunrise = at(SunRise, kSunRiseSet);
-  f.sunset = at(SunSet, kSunRiseSet);
-  f.civilDusk = at(SunSet, kCivilTwilight);
+  f.civilDawn = at(sun.civilDawn);
+  f.sunrise = at(sun.sunrise);
+  f.sunset = at(sun.sunset);
+  f.civilDusk = at(sun.civilDusk);
   return f;
 }
 

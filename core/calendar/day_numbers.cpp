@@ -118,11 +118,6 @@ ParsedDate ParseDatePieces(std::string_view date) {
   return {1, day.value, month.value, year.value};
 }
 
-long long FloorDiv(long long a, long long b) {
-  const long long q = a / b;
-  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
 // Richards' integer conversions; the day number is first moved by whole cycles so that
 // the divisions never see a negative operand.
 CivilDate CivilFromJD(long long jd, bool gregorian) {
@@ -177,6 +172,11 @@ int ConvertJD(std::string_view jdText, bool gregorian, std::string& date, int& d
 }
 
 }  // namespace
+
+long long FloorDiv(long long a, long long b) {
+  const long long q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
 
 int CheckDayText(std::string_view day, std::string& normalised) {
   return NormaliseDayMonth(day, CheckDayPiece(day), normalised);

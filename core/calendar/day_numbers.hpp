@@ -70,6 +70,9 @@ struct CivilDate {
   int day = 0;
 };
 
+// a / b rounded toward minus infinity (b not 0).
+long long FloorDiv(long long a, long long b);
+
 // Day number of a day; equal to DateToJD / JulDateToJD for the years 1 to 3000.
 int GregorianJD(int year, int month, int day);
 int JulianJD(int year, int month, int day);

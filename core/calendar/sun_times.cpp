@@ -81,12 +81,12 @@ std::optional<long double> UniversalTimeOfCrossing(const SunPosition& sun, doubl
 // The crossing first with the sun of noon, then once more with the sun of that moment,
 // which the declination's change over half a day needs; given in the mean solar time the
 // displays turn into clock time by subtracting the equation of time of the day.
-std::optional<long double> MeanTimeOfCrossing(int jd, int type, long double longitude,
-                                              long double latitude, int side) {
+std::optional<long double> MeanTimeOfCrossing(const SunPosition& noon, int jd, int type,
+                                              long double longitude, long double latitude,
+                                              int side) {
   const std::optional<long double> altitude = SunAltitude(type);
   if (!altitude) return std::nullopt;
   const double phi = static_cast<double>(Radians(latitude));
-  const SunPosition noon = SunAtNoon(jd);
   const std::optional<long double> first =
       UniversalTimeOfCrossing(noon, static_cast<double>(*altitude), longitude, phi, side);
   if (!first) return std::nullopt;
@@ -149,12 +149,28 @@ std::optional<long double> HalfDayHours(int jd, int type, long double latitude) 
 
 std::optional<long double> SunRise(int jd, int type, long double longitude, long double latitude) {
   if (JDInRange(jd) != 1) return 0.0L;
-  return MeanTimeOfCrossing(jd, type, longitude, latitude, -1);
+  return MeanTimeOfCrossing(SunAtNoon(jd), jd, type, longitude, latitude, -1);
 }
 
 std::optional<long double> SunSet(int jd, int type, long double longitude, long double latitude) {
   if (JDInRange(jd) != 1) return 0.0L;
-  return MeanTimeOfCrossing(jd, type, longitude, latitude, +1);
+  return MeanTimeOfCrossing(SunAtNoon(jd), jd, type, longitude, latitude, +1);
+}
+
+SunDay SunDayOf(int jd, long double longitude, long double latitude) {
+  SunDay day;
+  if (JDInRange(jd) != 1) {
+    day.civilDawn = day.sunrise = day.sunset = day.civilDusk = 0.0L;
+    return day;
+  }
+  const SunPosition noon = SunAtNoon(jd);
+  day.equation = noon.equationMinutes;
+  day.declination = noon.declination;
+  day.civilDawn = MeanTimeOfCrossing(noon, jd, kCivilTwilight, longitude, latitude, -1);
+  day.sunrise = MeanTimeOfCrossing(noon, jd, kSunRiseSet, longitude, latitude, -1);
+  day.sunset = MeanTimeOfCrossing(noon, jd, kSunRiseSet, longitude, latitude, +1);
+  day.civilDusk = MeanTimeOfCrossing(noon, jd, kCivilTwilight, longitude, latitude, +1);
+  return day;
 }
 
 long double DegreesToHours(long double degrees) {

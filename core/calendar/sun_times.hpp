@@ -45,6 +45,15 @@ std::optional<long double> HalfDayHours(int jd, int type, long double latitude);
 std::optional<long double> SunRise(int jd, int type, long double longitude, long double latitude);
 std::optional<long double> SunSet(int jd, int type, long double longitude, long double latitude);
 
+// The day's EquationOfTime, SolarDeclination and the SunRise and SunSet values the day
+// displays show, sharing one noon position of the sun: a month sheet needs 42 days at once.
+struct SunDay {
+  long double equation = 0;     // minutes
+  long double declination = 0;  // radians
+  std::optional<long double> civilDawn, sunrise, sunset, civilDusk;
+};
+SunDay SunDayOf(int jd, long double longitude, long double latitude);
+
 long double DegreesToHours(long double degrees);
 
 // The legal clock time of a rise or set value as the displays show it: seconds since

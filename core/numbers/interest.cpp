@@ -8,18 +8,23 @@
 #include "core/numbers/separators.hpp"
 
 namespace kal {
-namespace {
 
-Amount Round(int method, int decimals, long double value) {
+Amount RoundAmount(int method, int decimals, long double value) {
   Amount amount;
   RoundByMethod(method, decimals, value, amount.text, amount.value);
   return amount;
 }
 
+bool IsRoundingFailure(const Amount& amount) {
+  return amount.value == -1 && amount.text == "0";
+}
+
+namespace {
+
 void YearsPart(int method, int Y, long double K, long double p, int N, InterestAmounts& r) {
   r = InterestAmounts{};
-  r.perYear = Round(method, Y, K * p * 0.01L);
-  r.yearsPart = Round(method, Y, N * r.perYear.value);
+  r.perYear = RoundAmount(method, Y, K * p * 0.01L);
+  r.yearsPart = RoundAmount(method, Y, N * r.perYear.value);
 }
 
 bool WholeUnits(long double value, long double unit) {
@@ -54,17 +59,16 @@ bool ExactTotal(int Z, long double K, long double sum, Amount& total) {
 }
 
 void Finish(int method, int Z, long double K, long double interest, InterestAmounts& r) {
-  r.sum = Round(method, Z, interest);
-  r.total = Round(method, Z, K + r.sum.value);
-  const bool failed = r.total.value == -1 && r.total.text == "0";
-  if (!failed) ExactTotal(Z, K, r.sum.value, r.total);
+  r.sum = RoundAmount(method, Z, interest);
+  r.total = RoundAmount(method, Z, K + r.sum.value);
+  if (!IsRoundingFailure(r.total)) ExactTotal(Z, K, r.sum.value, r.total);
 }
 
 void InterestOnBasis(int method, int Y, int Z, long double K, long double p, int N, int D,
                      long double basis, InterestAmounts& r) {
   YearsPart(method, Y, K, p, N, r);
-  r.perDay = Round(method, Y, K * p * 0.01L / basis);
-  r.daysPart = Round(method, Y, D * r.perDay.value);
+  r.perDay = RoundAmount(method, Y, K * p * 0.01L / basis);
+  r.daysPart = RoundAmount(method, Y, D * r.perDay.value);
   Finish(method, Z, K, r.yearsPart.value + r.daysPart.value, r);
 }
 
@@ -89,10 +93,10 @@ void InterestActAct(int method, int Y, int Z, long double K, long double p, int 
                     InterestAmounts& result) {
   InterestAmounts& r = result;
   YearsPart(method, Y, K, p, N, r);
-  r.perDay = Round(method, Y, K * p * 0.01L / 365);
-  r.daysPart = Round(method, Y, Dn * r.perDay.value);
-  r.perLeapDay = Round(method, Y, K * p * 0.01L / 366);
-  r.leapDaysPart = Round(method, Y, Dl * r.perLeapDay.value);
+  r.perDay = RoundAmount(method, Y, K * p * 0.01L / 365);
+  r.daysPart = RoundAmount(method, Y, Dn * r.perDay.value);
+  r.perLeapDay = RoundAmount(method, Y, K * p * 0.01L / 366);
+  r.leapDaysPart = RoundAmount(method, Y, Dl * r.perLeapDay.value);
   Finish(method, Z, K, r.yearsPart.value + r.daysPart.value + r.leapDaysPart.value, r);
 }
 
@@ -104,14 +108,14 @@ void PercentTable(int method, int amountDecimals, int percentDecimals, long doub
   hundred = "100";
   hundred += DecimalSeparator();
   hundred.append(static_cast<std::size_t>(std::clamp(d, 0, 10)), '0');
-  const Amount a = Round(method, amountDecimals, amount);
-  const Amount q = Round(method, d, percentage);
-  const Amount g = Round(method, amountDecimals, a.value * q.value * 0.01L);
+  const Amount a = RoundAmount(method, amountDecimals, amount);
+  const Amount q = RoundAmount(method, d, percentage);
+  const Amount g = RoundAmount(method, amountDecimals, a.value * q.value * 0.01L);
   amountText = a.text;
   percentageText = q.text;
   percentageAmount = g.text;
-  restPercentage = Round(method, d, 100 - percentage).text;
-  restAmount = Round(method, amountDecimals, a.value - g.value).text;
+  restPercentage = RoundAmount(method, d, 100 - percentage).text;
+  restAmount = RoundAmount(method, amountDecimals, a.value - g.value).text;
 }
 
 std::string PercentOf(int method, int amountDecimals, int percentDecimals, long double percentage,

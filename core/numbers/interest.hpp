@@ -14,6 +14,12 @@ struct Amount {
   long double value = 0;
 };
 
+// The value rounded with a method code (RoundByMethod).
+Amount RoundAmount(int method, int decimals, long double value);
+
+// The mark the rounding leaves for a value beyond its limit: text "0" with value -1.
+bool IsRoundingFailure(const Amount& amount);
+
 // For actual/actual the per-day amounts are those of normal-year days and the leap-day
 // amounts are filled too; the other families leave them empty.
 struct InterestAmounts {

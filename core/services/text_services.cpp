@@ -13,12 +13,6 @@ std::string Reversed(std::string_view text) {
   return std::string(text.rbegin(), text.rend());
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 // Characters `first` to `last` (1-based, inclusive) of the text; fewer at its end.
 std::string CharacterRange(const std::vector<std::string_view>& characters, std::size_t first,
                            std::size_t last) {
@@ -30,6 +24,12 @@ std::string CharacterRange(const std::vector<std::string_view>& characters, std:
 }
 
 }  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
 
 // Searching again from the start after every replacement costs a pass over the whole text
 // per occurrence. Only an occurrence that overlaps the replaced part can be new, so the

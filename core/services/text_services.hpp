@@ -9,6 +9,9 @@
 
 namespace kal {
 
+// The text without leading and trailing blanks (other white space is kept); a view into it.
+std::string_view TrimBlanks(std::string_view text);
+
 // Every occurrence of `search` replaced, again and again from the start, so that occurrences
 // a replacement creates are replaced as well. When the replacement contains the search text
 // (always so for an empty search text) the text comes back unchanged, because the loop would

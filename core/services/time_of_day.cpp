@@ -51,22 +51,9 @@ std::string ClockText(long long hours, long long minutes, long long seconds) {
   return Padded(hours, 2) + ":" + Padded(minutes, 2) + ":" + Padded(seconds, 2);
 }
 
-// Seconds of the day of a normalised HH:MM:SS.mmm text (no sign).
-long long SecondsOfNormalised(std::string_view text) {
-  const int hours = (text[0] - '0') * 10 + (text[1] - '0');
-  const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
-  const int seconds = (text[6] - '0') * 10 + (text[7] - '0');
-  return hours * 3600LL + minutes * 60LL + seconds;
-}
-
 long long PositiveModulo(long long value, long long divisor) {
   const long long rest = value % divisor;
   return rest < 0 ? rest + divisor : rest;
-}
-
-std::string ClockTextOfDaySeconds(long long seconds) {
-  const long long s = PositiveModulo(seconds, kSecondsPerDay);
-  return ClockText(s / 3600, s / 60 % 60, s % 60);
 }
 
 // Cut toward zero; 0 for values no integer can hold.
@@ -98,6 +85,18 @@ std::string BackWithinDay(std::string_view time, const char* back, const char* f
 }
 
 }  // namespace
+
+long long SecondsOfNormalised(std::string_view text) {
+  const int hours = (text[0] - '0') * 10 + (text[1] - '0');
+  const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
+  const int seconds = (text[6] - '0') * 10 + (text[7] - '0');
+  return hours * 3600LL + minutes * 60LL + seconds;
+}
+
+std::string ClockTextOfDaySeconds(long long seconds) {
+  const long long s = PositiveModulo(seconds, kSecondsPerDay);
+  return ClockText(s / 3600, s / 60 % 60, s % 60);
+}
 
 std::string NowText() {
   const LocalDateTime now = LocalNow();

@@ -25,6 +25,12 @@ bool CheckTimeText(std::string_view text, std::string& normalised);
 // 0 to 23, minutes and seconds to 0 to 59.
 std::string NormalizeTimeText(std::string_view text);
 
+// Seconds of the day of a NormalizeTimeText result without a sign; nothing is checked.
+long long SecondsOfNormalised(std::string_view text);
+
+// HH:MM:SS of the seconds taken modulo one day (negative values count back from midnight).
+std::string ClockTextOfDaySeconds(long long seconds);
+
 // "+01:00" of "+01:00:00": the first six characters of a valid time text, else empty.
 std::string OffsetHead(std::string_view text);
 

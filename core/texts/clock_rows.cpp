@@ -19,40 +19,19 @@ namespace {
 
 constexpr const char* kEnd = "\r\n";
 constexpr long long kHour = 3600;
-constexpr const char* kUnknownCoordinate = "  0 00 00";
 constexpr const char* kGoerlitz = "MEZ = 15 Grad östliche Länge (MOZ Görlitz)";
 constexpr const char* kSummerTimeArticle = "/wiki/MESZ#Mitteleurop.C3.A4ische_Sommerzeit";
-
-long long FloorDiv(long long a, long long b) {
-  long long q = a / b;
-  if (a % b != 0 && (a < 0) != (b < 0)) --q;
-  return q;
-}
-
-std::string ClockTime(long long seconds) {
-  std::string carry, text;
-  SecondsToText(seconds - FloorDiv(seconds, kSecondsPerDay) * kSecondsPerDay, carry, text);
-  return text.substr(1);
-}
 
 bool SecondsOfTime(std::string_view time, long long& seconds) {
   const std::string normal = NormalizeTimeText(time);
   if (normal.empty() || normal[0] == '+' || normal[0] == '-') return false;
-  int h = 0, m = 0, s = 0, ms = 0;
-  TimeParts(normal, h, m, s, ms);
-  seconds = h * kHour + m * 60LL + s;
+  seconds = SecondsOfNormalised(normal);
   return true;
 }
 
 // A piece of a coordinate text; ReadInt takes the blanks before the digits.
 int PieceOf(std::string_view text, std::size_t pos, std::size_t count) {
   return pos < text.size() ? ReadIntOrZero(text.substr(pos, count)) : 0;
-}
-
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
 }
 
 std::string Article(const char* path) {
@@ -239,7 +218,7 @@ std::string SignedOffsetText(long long seconds) {
 std::string UtcTimeOfField(int field, std::string_view time) {
   long long seconds = 0;
   if (field < 0 || field > 4 || !SecondsOfTime(time, seconds)) return "";
-  return ClockTime(seconds - (4 - field) * kHour);
+  return ClockTextOfDaySeconds(seconds - (4 - field) * kHour);
 }
 
 ClockView ClockOf(const ClockInput& input) {
@@ -248,16 +227,14 @@ ClockView ClockOf(const ClockInput& input) {
   long long given = 0;
   if (DateToJD(input.date, jdText) != 1 || !SecondsOfTime(input.time, given)) return v;
   const int jd = ReadIntOrZero(jdText);
-  const std::string region = Trimmed(input.region);
+  const std::string region(TrimBlanks(input.region));
   v.legalCode = LegalTime(jd, region, v.zone, v.switchText);
   if (v.legalCode == 0) return v;
   if (v.switchText.size() >= 2) v.switchText.resize(v.switchText.size() - 2);
 
-  BuildRegionTable();
   const std::string regionName = RegionNameOfCode(region);
   std::string latitude, longitude, capital;
   RegionPlace(region, latitude, longitude, capital);
-  if (regionName.empty()) latitude = longitude = kUnknownCoordinate;
 
   for (int field = 0; field <= 4; ++field) v.offsets[field] = (4 - field) * kHour;
   const long long mean = MeanLocalOffsetSeconds(longitude);
@@ -276,11 +253,11 @@ ClockView ClockOf(const ClockInput& input) {
   }
   const long long utc = legal - legalOffset;
   const int utcJD = jd + static_cast<int>(FloorDiv(utc, kSecondsPerDay));
-  v.utcTime = ClockTime(utc);
+  v.utcTime = ClockTextOfDaySeconds(utc);
   v.utcDate = JDInRange(utcJD) == 1 ? FormatDate(GregorianDateOfJD(utcJD)) : "";
-  v.legalTime = ClockTime(legal);
+  v.legalTime = ClockTextOfDaySeconds(legal);
   for (int field = 0; field < kClockFields; ++field) {
-    const std::string time = ClockTime(utc + v.offsets[field]);
+    const std::string time = ClockTextOfDaySeconds(utc + v.offsets[field]);
     v.times[field] = input.secondsShown ? time : time.substr(0, 5);
   }
   v.meanToLegal = v.offsets[kMeanLocalField] - legalOffset;

@@ -135,21 +135,22 @@ void FillTimePieces(int jd, std::string_view region, DayPieces& p) {
   RegionPlace(region, latitudeText, longitudeText, capital);
   const long double latitude = CoordinateDegrees(latitudeText);
   const long double longitude = CoordinateDegrees(longitudeText);
-  const long double equation = EquationOfTime(jd);
+  const SunDay sun = SunDayOf(jd, longitude, latitude);
+  const long double equation = sun.equation;
 
   p.equation = std::string("Zeitgleichung ") + (equation > 0 ? "+" : "") +
                ShortRoundedText(equation, 1) + " min";
   p.declination =
-      "Sonnendeklination: " + ShortRoundedText(SolarDeclination(jd) * 180 / kPi, 4) + "°" + kBreak;
+      "Sonnendeklination: " + ShortRoundedText(sun.declination * 180 / kPi, 4) + "°" + kBreak;
   p.place = "in " + capital + ":";
 
   const auto clock = [&](std::optional<long double> hours) {
     return ClockOfSun(hours, equation, offset) + " " + zone;
   };
-  p.dawn = clock(SunRise(jd, kCivilTwilight, longitude, latitude)) + " bürgl. Dämmerung ";
-  p.sunrise = clock(SunRise(jd, kSunRiseSet, longitude, latitude)) + " Sonnenaufgang";
-  p.sunset = clock(SunSet(jd, kSunRiseSet, longitude, latitude)) + " Sonnenuntergang";
-  p.dusk = clock(SunSet(jd, kCivilTwilight, longitude, latitude)) + " bürgl. Dämmerung";
+  p.dawn = clock(sun.civilDawn) + " bürgl. Dämmerung ";
+  p.sunrise = clock(sun.sunrise) + " Sonnenaufgang";
+  p.sunset = clock(sun.sunset) + " Sonnenuntergang";
+  p.dusk = clock(sun.civilDusk) + " bürgl. Dämmerung";
 
   const long long meanOffset = SecondsOfHours(longitude / 15 - offset);
   p.utc = "UTC = " + zone + " -0" + std::to_string(offset) + ":00";

@@ -12,6 +12,7 @@
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
 #include "core/numbers/separators.hpp"
+#include "core/services/text_services.hpp"
 #include "core/texts/day_description.hpp"
 
 namespace kal {
@@ -58,22 +59,6 @@ std::string Field(const std::string& text) {
   return PadLeft(text, kFieldWidth);
 }
 
-std::string TrimBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool Overflowed(const Amount& amount) {
-  return amount.text == "0" && amount.value == -1;
-}
-
-Amount Rounded(int method, int decimals, long double value) {
-  Amount amount;
-  RoundByMethod(method, decimals, value, amount.text, amount.value);
-  return amount;
-}
-
 // The failure mark of the rounding, which the sums show after an overflow.
 const Amount kOverflowSum{"0", -1};
 
@@ -116,7 +101,7 @@ class ReportWriter {
     add("");
     Head(f.Edt_Capital, f.Edt_RentSum, f.Edt_Sum, cur_, Case31());
     add("");
-    add(run_.fields.Edt_rent + " % Zinsen auf " + TrimBlanks(f.Edt_Capital) + cur_);
+    add(run_.fields.Edt_rent + " % Zinsen auf " + std::string(TrimBlanks(f.Edt_Capital)) + cur_);
     add(run_.methodCaption);
     PeriodWithout(Case31());
     Row(f.Edt_YearT, "Zinsjahre", f.Edt_Year, f.Edt_YearSum);
@@ -125,8 +110,8 @@ class ReportWriter {
       Row(f.Edt_LeapYearT, run_.leapDayLabel, f.Edt_LeapYear, f.Edt_LeapYearSum);
     }
     const InterestAmounts& a = run_.amounts;
-    const Amount total = Rounded(run_.roundingMethod, run_.intermediateDecimals,
-                                 a.yearsPart.value + a.daysPart.value + a.leapDaysPart.value);
+    const Amount total = RoundAmount(run_.roundingMethod, run_.intermediateDecimals,
+                                     a.yearsPart.value + a.daysPart.value + a.leapDaysPart.value);
     add(Rule(13 + 30, 18, '-'));
     add(std::string(13, ' ') + "Zinsen insgesamt:         " + Field(total.text) + cur_);
     add(Rule(13 + 30, 18, '='));
@@ -229,9 +214,10 @@ void ComputeAmounts(InterestRun& run) {
   // A step beyond the rounding's limit gives its failure mark, and every later step built
   // on it would be wrong: the sums then stand as "0".
   const InterestAmounts& a = run.amounts;
-  run.overflow = Overflowed(a.perYear) || Overflowed(a.yearsPart) || Overflowed(a.perDay) ||
-                 Overflowed(a.daysPart) || Overflowed(a.perLeapDay) || Overflowed(a.leapDaysPart) ||
-                 Overflowed(a.sum) || Overflowed(a.total);
+  run.overflow = IsRoundingFailure(a.perYear) || IsRoundingFailure(a.yearsPart) ||
+                 IsRoundingFailure(a.perDay) || IsRoundingFailure(a.daysPart) ||
+                 IsRoundingFailure(a.perLeapDay) || IsRoundingFailure(a.leapDaysPart) ||
+                 IsRoundingFailure(a.sum) || IsRoundingFailure(a.total);
   if (run.overflow) run.amounts.sum = run.amounts.total = kOverflowSum;
 }
 
@@ -246,8 +232,8 @@ void ConvertToEuro(const InterestInput& in, InterestRun& run) {
   RoundDecimal(run.capitalEur.value + run.rentSumEur.value, Z, "german", run.sumEur.text,
                run.sumEur.value);
   // A euro amount can overflow on its own: 1 EUR is less than 1 IEP.
-  const bool euroOverflow =
-      Overflowed(run.capitalEur) || Overflowed(run.rentSumEur) || Overflowed(run.sumEur);
+  const bool euroOverflow = IsRoundingFailure(run.capitalEur) ||
+                            IsRoundingFailure(run.rentSumEur) || IsRoundingFailure(run.sumEur);
   if (run.overflow || euroOverflow) run.rentSumEur = run.sumEur = kOverflowSum;
   run.overflow = run.overflow || euroOverflow;
 }
@@ -598,13 +584,13 @@ InterestRun RunInterest(const InterestInput& in) {
     Stop(run, InterestStop::kRate, typed);
     return run;
   }
-  run.capital = Rounded(run.roundingMethod, run.finalDecimals, K);
-  run.rate = Rounded(run.roundingMethod, 3, p);
+  run.capital = RoundAmount(run.roundingMethod, run.finalDecimals, K);
+  run.rate = RoundAmount(run.roundingMethod, 3, p);
   FillHints(typed, run);
   if (run.euro) run.euroCurrencyLabel = in.currency + "   =";
-  if (Overflowed(run.capital) || Overflowed(run.rate)) {
-    run.fields.Edt_Capital = Field(TrimBlanks(typed.capital));
-    run.fields.Edt_rent = TrimBlanks(typed.rate);
+  if (IsRoundingFailure(run.capital) || IsRoundingFailure(run.rate)) {
+    run.fields.Edt_Capital = Field(std::string(TrimBlanks(typed.capital)));
+    run.fields.Edt_rent = std::string(TrimBlanks(typed.rate));
     StopOnOverflow(run);
     run.periodLine = PeriodLine(run.start, run.end, in.startCounts, in.endCounts);
     run.periodText = PeriodLines(run.start, run.end, in.startCounts, in.endCounts);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/legal_time.hpp"
@@ -165,6 +166,27 @@ TEST(SunTimes, NothingIsComputedOutsideTheRange) {
   }
   EXPECT_NE(EquationOfTime(kFirstJD), 0);
   EXPECT_NE(EquationOfTime(kLastJD), 0);
+}
+
+// The day displays take their sun from SunDayOf; it must give exactly what the single
+// functions give, also at the polar edge of the rise and outside the range.
+TEST(SunTimes, SunDayIsTheSingleFunctionsBitForBit) {
+  const Place places[] = {CapitalOf("D-NI"), CapitalOf("A-W"), {69.6L, 18.9L}, {0, 0}};
+  std::vector<int> days = {kFirstJD - 1, kFirstJD, kLastJD, kLastJD + 1};
+  for (int jd = GregorianJD(2024, 1, 1); jd <= GregorianJD(2024, 12, 31); jd += 3) {
+    days.push_back(jd);
+  }
+  for (const Place& place : places) {
+    for (const int jd : days) {
+      const SunDay day = SunDayOf(jd, place.longitude, place.latitude);
+      EXPECT_EQ(day.equation, EquationOfTime(jd)) << jd;
+      EXPECT_EQ(day.declination, SolarDeclination(jd)) << jd;
+      EXPECT_EQ(day.civilDawn, SunRise(jd, kCivilTwilight, place.longitude, place.latitude)) << jd;
+      EXPECT_EQ(day.sunrise, SunRise(jd, kSunRiseSet, place.longitude, place.latitude)) << jd;
+      EXPECT_EQ(day.sunset, SunSet(jd, kSunRiseSet, place.longitude, place.latitude)) << jd;
+      EXPECT_EQ(day.civilDusk, SunSet(jd, kCivilTwilight, place.longitude, place.latitude)) << jd;
+    }
+  }
 }
 
 TEST(SunTimes, DegreesToHoursAndClockSeconds) {
