@@ -457,10 +457,13 @@ void TDateCal::Step(const QString& tag) {
   dateEdt_->SetSelectedJD(target);
   // Unlike a picked day, a step moves the date field too, so field and sheet agree.
   dateEdt_->SetJDText(QString::number(target).rightJustified(7, '0'));
-  refreshingSheet_ = true;
-  moCal_->ShowMonth(target, dateEdt_->LastGregorian(), Land());
-  refreshingSheet_ = false;
-  moCal_->show();
+  // A shown sheet was refilled by DateChanged already.
+  if (moCal_->isHidden()) {
+    refreshingSheet_ = true;
+    moCal_->ShowMonth(target, dateEdt_->LastGregorian(), Land());
+    refreshingSheet_ = false;
+    moCal_->show();
+  }
 }
 
 void TDateCal::ComputePeriodText() {
