@@ -304,11 +304,9 @@ void TDateCal::OpenSheet() {
   if (beam_->ActionTag().mid(1, 3) != "Dbl") lblLand_->show();
   emit OnDblClick();
   if (!dateEdt_->VisibleFlag()) dateEdt_->ShowDateField();
-  refreshingSheet_ = true;
   int jd = dateEdt_->SelectedJD();
   if (jd < kLowestJD) jd = dateEdt_->K_JD().toInt();
   moCal_->ShowMonth(jd, dateEdt_->LastGregorian(), Land());
-  refreshingSheet_ = false;
   ShowRegionName();
   beam_->SetRegion(Land());
   beam_->SetGregorian(dateEdt_->LastGregorian());
@@ -353,7 +351,6 @@ void TDateCal::ShowRegionName() {
 }
 
 void TDateCal::DayPicked() {
-  if (refreshingSheet_) return;
   dateEdt_->SetJDText(QString::number(moCal_->PickedJD()).rightJustified(7, '0'));
 }
 
@@ -459,9 +456,7 @@ void TDateCal::Step(const QString& tag) {
   dateEdt_->SetJDText(QString::number(target).rightJustified(7, '0'));
   // A shown sheet was refilled by DateChanged already.
   if (moCal_->isHidden()) {
-    refreshingSheet_ = true;
     moCal_->ShowMonth(target, dateEdt_->LastGregorian(), Land());
-    refreshingSheet_ = false;
     moCal_->show();
   }
 }
