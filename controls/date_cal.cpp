@@ -39,10 +39,6 @@ bool StepTagOrEmpty(const QString& tag) {
   return tag.isEmpty() || tag.startsWith("back") || tag.startsWith("forw");
 }
 
-void OpenMaximised(const std::string& address) {
-  if (!address.empty()) OpenDocument(address, "", "", ShowMode::Maximized);
-}
-
 }  // namespace
 
 TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {

@@ -95,10 +95,6 @@ QColor ColourOfSheet(SheetBackground background) {
   return kWhite;
 }
 
-void Open(const std::string& address) {
-  if (!address.empty()) OpenDocument(address, "", "", ShowMode::Maximized);
-}
-
 }  // namespace
 
 TMoCal::TMoCal(QWidget* parent) : QFrame(parent) {
@@ -181,7 +177,7 @@ void TMoCal::BuildMenus() {
   for (int i = 0; i < kDayMenuItems; ++i) {
     QAction* item = dayMenu_->addAction(dayCaptions[i]);
     item->setObjectName(QString("DayMenu%1").arg(i));
-    connect(item, &QAction::triggered, this, [this, i] { Open(dayAddresses_[i]); });
+    connect(item, &QAction::triggered, this, [this, i] { OpenMaximised(dayAddresses_[i]); });
     dayItems_[i] = item;
   }
   const char* yearCaptions[kYearMenuItems] = {"Jahr",        "",          "a.u.c.",
@@ -189,7 +185,7 @@ void TMoCal::BuildMenus() {
   for (int i = 0; i < kYearMenuItems; ++i) {
     QAction* item = yearMenu_->addAction(yearCaptions[i]);
     item->setObjectName(QString("YearMenu%1").arg(i));
-    connect(item, &QAction::triggered, this, [this, i] { Open(yearAddresses_[i]); });
+    connect(item, &QAction::triggered, this, [this, i] { OpenMaximised(yearAddresses_[i]); });
     yearItems_[i] = item;
   }
   yearItems_[2]->setToolTip("Ab urbe condita");
@@ -285,17 +281,17 @@ void TMoCal::PrepareDayMenu(int index) {
 
 void TMoCal::OpenLabelArticle(QLabel* label) {
   if (label == month_) {
-    Open(ArticleAddress(month_->text().toStdString()));
+    OpenMaximised(ArticleAddress(month_->text().toStdString()));
   } else if (label == year_) {
-    Open(YearArticleAddress(year_->text().toStdString()));
+    OpenMaximised(YearArticleAddress(year_->text().toStdString()));
   } else if (label == calendar_) {
-    Open(sheet_.calendarArticle);
+    OpenMaximised(sheet_.calendarArticle);
   } else if (std::find(weeks_.begin(), weeks_.end(), label) != weeks_.end()) {
-    Open(ArticleAddress("woche"));
+    OpenMaximised(ArticleAddress("woche"));
   } else {
     const auto day = std::find(weekDays_.begin(), weekDays_.end(), label);
     if (day != weekDays_.end())
-      Open(ArticleAddress(WeekDayNameOf(int(day - weekDays_.begin()) + 1)));
+      OpenMaximised(ArticleAddress(WeekDayNameOf(int(day - weekDays_.begin()) + 1)));
   }
 }
 
@@ -333,7 +329,7 @@ bool TMoCal::LabelEvent(QLabel* label, QEvent* event) {
       pressed_ = nullptr;
       if (day < 0 || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
       ClickDay(day);
-      if (calendar_->text() != "(Jul.)") Open(pickedLink_.toStdString());
+      if (calendar_->text() != "(Jul.)") OpenMaximised(pickedLink_.toStdString());
       return true;
     }
     case QEvent::ContextMenu: {
