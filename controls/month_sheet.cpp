@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "controls/date_field.hpp"
+#include "controls/tool_panel/program_style.hpp"
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/services/launcher.hpp"
@@ -59,12 +60,6 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& caption) {
 void SetBackground(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
   widget->setPalette(palette);
 }
 
