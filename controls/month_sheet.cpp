@@ -22,12 +22,6 @@ constexpr int kCellWidth = 18;
 constexpr int kCellHeight = 16;
 constexpr int kTitleGap = 10;  // between month, year and calendar label
 
-const QColor kMaroon(0x80, 0x00, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kFuchsia(0xFF, 0x00, 0xFF);
-const QColor kGray(0x80, 0x80, 0x80);
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kLime(0x00, 0xFF, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
@@ -64,26 +58,15 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 }
 
 QColor ColourOfText(const SheetCell& cell, const QColor& windowText) {
-  if (cell.otherMonth) return kGray;
-  switch (cell.colour) {
-    case DayColour::kSaturday:
-      return kMaroon;
-    case DayColour::kSunday:
-      return kRed;
-    case DayColour::kLegalHoliday:
-      return kFuchsia;
-    case DayColour::kNormal:
-      break;
-  }
-  return windowText;
+  return ColourOf(cell.otherMonth ? FontColour::Gray : FontColourOf(cell.colour), windowText);
 }
 
 QColor ColourOfSheet(SheetBackground background) {
   switch (background) {
     case SheetBackground::kSilver:
-      return kSilver;
+      return ColourOf(FieldBackground::Silver, kWhite);
     case SheetBackground::kYellow:
-      return kYellow;
+      return ColourOf(FieldBackground::Yellow, kWhite);
     case SheetBackground::kWindow:
       break;
   }
@@ -138,7 +121,7 @@ void TMoCal::BuildGrid() {
         Label(weekDayPanel_, QString("Lbl_WeekDay%1").arg(k), Q(WeekDayAbbreviation(k)));
     label->setGeometry(5, 20 * k - 10, 20, kCellHeight);
     label->setToolTip(Q(WeekDayNameOf(k)));
-    if (k >= 6) SetTextColour(label, k == 6 ? kMaroon : kRed);
+    if (k >= 6) SetTextColour(label, ColourOf(k == 6 ? FontColour::Maroon : FontColour::Red, {}));
     label->installEventFilter(this);
     weekDays_[k - 1] = label;
   }
