@@ -39,10 +39,6 @@ bool StepTagOrEmpty(const QString& tag) {
   return tag.isEmpty() || tag.startsWith("back") || tag.startsWith("forw");
 }
 
-void OpenMaximised(const std::string& address) {
-  if (!address.empty()) OpenDocument(address, "", "", ShowMode::Maximized);
-}
-
 }  // namespace
 
 TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
@@ -304,11 +300,9 @@ void TDateCal::OpenSheet() {
   if (beam_->ActionTag().mid(1, 3) != "Dbl") lblLand_->show();
   emit OnDblClick();
   if (!dateEdt_->VisibleFlag()) dateEdt_->ShowDateField();
-  refreshingSheet_ = true;
   int jd = dateEdt_->SelectedJD();
   if (jd < kLowestJD) jd = dateEdt_->K_JD().toInt();
   moCal_->ShowMonth(jd, dateEdt_->LastGregorian(), Land());
-  refreshingSheet_ = false;
   ShowRegionName();
   beam_->SetRegion(Land());
   beam_->SetGregorian(dateEdt_->LastGregorian());
@@ -353,7 +347,6 @@ void TDateCal::ShowRegionName() {
 }
 
 void TDateCal::DayPicked() {
-  if (refreshingSheet_) return;
   dateEdt_->SetJDText(QString::number(moCal_->PickedJD()).rightJustified(7, '0'));
 }
 
@@ -457,10 +450,11 @@ void TDateCal::Step(const QString& tag) {
   dateEdt_->SetSelectedJD(target);
   // Unlike a picked day, a step moves the date field too, so field and sheet agree.
   dateEdt_->SetJDText(QString::number(target).rightJustified(7, '0'));
-  refreshingSheet_ = true;
-  moCal_->ShowMonth(target, dateEdt_->LastGregorian(), Land());
-  refreshingSheet_ = false;
-  moCal_->show();
+  // A shown sheet was refilled by DateChanged already.
+  if (moCal_->isHidden()) {
+    moCal_->ShowMonth(target, dateEdt_->LastGregorian(), Land());
+    moCal_->show();
+  }
 }
 
 void TDateCal::ComputePeriodText() {

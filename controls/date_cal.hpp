@@ -149,7 +149,6 @@ class TDateCal : public QFrame {
   QString title_;
   QString bottomPage_;
   QStringList progText_;
-  bool refreshingSheet_ = false;
 
   QMenu* pmDel_ = nullptr;
   QPlainTextEdit* mem_ = nullptr;

@@ -87,20 +87,6 @@ QStringList ToStringList(const std::vector<std::string>& lines) {
   return list;
 }
 
-FontColour ShownColour(const DayDescription& day) {
-  switch (day.colour) {
-    case DayColour::kSaturday:
-      return FontColour::Maroon;
-    case DayColour::kSunday:
-      return FontColour::Red;
-    case DayColour::kLegalHoliday:
-      return FontColour::Fuchsia;
-    case DayColour::kNormal:
-      break;
-  }
-  return FontColour::WindowText;
-}
-
 FieldBackground ShownBackground(const DayDescription& day) {
   switch (day.background) {
     case DayBackground::kPreGregorian:
@@ -621,7 +607,7 @@ void TDateEdt::DescribeDay() {
   kal::DescribeDay(info_, jd, dateText_.toStdString(), land_.toStdString(), gregorian_,
                    description_);
   for (TDate* field : {date_, day_, week_}) field->SetBackground(ShownBackground(description_));
-  for (TDate* field : {date_, day_, jd_}) field->SetFontColour(ShownColour(description_));
+  for (TDate* field : {date_, day_, jd_}) field->SetFontColour(FontColourOf(description_.colour));
   week_->SetFontColour(FontColour::WindowText);
   const QString hint = QString::fromStdString(description_.K_DateText);
   for (TDate* field : {date_, day_, week_, jd_}) field->SetHint(hint);

@@ -58,7 +58,9 @@ bool DigitsAt(const QString& text, int from, int count) {
   return true;
 }
 
-QColor ColourOf(FontColour colour, const QPalette& palette) {
+}  // namespace
+
+QColor ColourOf(FontColour colour, const QColor& windowText) {
   switch (colour) {
     case FontColour::Gray:
       return QColor(0x80, 0x80, 0x80);
@@ -71,10 +73,10 @@ QColor ColourOf(FontColour colour, const QPalette& palette) {
     case FontColour::WindowText:
       break;
   }
-  return palette.color(QPalette::Text);
+  return windowText;
 }
 
-QColor ColourOf(FieldBackground background, const QPalette& palette) {
+QColor ColourOf(FieldBackground background, const QColor& window) {
   switch (background) {
     case FieldBackground::Silver:
       return QColor(0xC0, 0xC0, 0xC0);
@@ -83,10 +85,22 @@ QColor ColourOf(FieldBackground background, const QPalette& palette) {
     case FieldBackground::Window:
       break;
   }
-  return palette.color(QPalette::Base);
+  return window;
 }
 
-}  // namespace
+FontColour FontColourOf(DayColour colour) {
+  switch (colour) {
+    case DayColour::kSaturday:
+      return FontColour::Maroon;
+    case DayColour::kSunday:
+      return FontColour::Red;
+    case DayColour::kLegalHoliday:
+      return FontColour::Fuchsia;
+    case DayColour::kNormal:
+      break;
+  }
+  return FontColour::WindowText;
+}
 
 TDate::TDate(QWidget* parent) : QFrame(parent), menu_(new QMenu(this)), timer_(new QTimer(this)) {
   setFrameStyle(QFrame::NoFrame);
@@ -382,7 +396,7 @@ void TDate::NormalizePiece(Piece piece) {
 void TDate::SetFontColour(FontColour colour) {
   for (QLineEdit* edit : edits_) {
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, ColourOf(colour, QPalette()));
+    palette.setColor(QPalette::Text, ColourOf(colour, QPalette().color(QPalette::Text)));
     edit->setPalette(palette);
   }
 }
@@ -390,7 +404,7 @@ void TDate::SetFontColour(FontColour colour) {
 void TDate::SetBackground(FieldBackground background) {
   for (QLineEdit* edit : edits_) {
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, ColourOf(background, QPalette()));
+    palette.setColor(QPalette::Base, ColourOf(background, QPalette().color(QPalette::Base)));
     edit->setPalette(palette);
   }
 }

@@ -6,10 +6,12 @@
 // its limits and moves the focus on as digits are typed; whether a date exists is for its
 // owner to decide.
 
+#include <QColor>
 #include <QFrame>
 #include <QString>
 
 #include "controls/step_panel.hpp"
+#include "core/texts/day_description.hpp"
 
 class QLineEdit;
 class QMenu;
@@ -20,6 +22,12 @@ namespace kal {
 // Font colours and backgrounds that carry meaning in the date controls.
 enum class FontColour { Gray, WindowText, Maroon, Red, Fuchsia };
 enum class FieldBackground { Window, Silver, Yellow };
+
+// One table for the date fields and the month sheet, so a day looks the same in both. The
+// window's own colours differ between them, so the caller passes its own.
+QColor ColourOf(FontColour colour, const QColor& windowText);
+QColor ColourOf(FieldBackground background, const QColor& window);
+FontColour FontColourOf(DayColour colour);
 
 // A text with the core's line breaks as a tooltip shows it.
 QString TooltipText(QString text);

@@ -86,8 +86,7 @@ void THolidayList::OpenArticle(int index, const QString& day, const QString& mon
   const std::string name =
       ArticleNameOfItem(index, item(index)->text().toStdString(), holidays_.grid, day.toStdString(),
                         month.toStdString());
-  const std::string address = EncyclopediaArticle(name);
-  if (!address.empty()) OpenDocument(address, "", "", ShowMode::Maximized);
+  OpenMaximised(EncyclopediaArticle(name));
 }
 
 QStringList THolidayList::K_slHolidayText() const {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "controls/date_field.hpp"
+#include "controls/tool_panel/program_style.hpp"
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/services/launcher.hpp"
@@ -21,12 +22,6 @@ constexpr int kCellWidth = 18;
 constexpr int kCellHeight = 16;
 constexpr int kTitleGap = 10;  // between month, year and calendar label
 
-const QColor kMaroon(0x80, 0x00, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kFuchsia(0xFF, 0x00, 0xFF);
-const QColor kGray(0x80, 0x80, 0x80);
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kLime(0x00, 0xFF, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
@@ -62,41 +57,20 @@ void SetBackground(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
-
 QColor ColourOfText(const SheetCell& cell, const QColor& windowText) {
-  if (cell.otherMonth) return kGray;
-  switch (cell.colour) {
-    case DayColour::kSaturday:
-      return kMaroon;
-    case DayColour::kSunday:
-      return kRed;
-    case DayColour::kLegalHoliday:
-      return kFuchsia;
-    case DayColour::kNormal:
-      break;
-  }
-  return windowText;
+  return ColourOf(cell.otherMonth ? FontColour::Gray : FontColourOf(cell.colour), windowText);
 }
 
 QColor ColourOfSheet(SheetBackground background) {
   switch (background) {
     case SheetBackground::kSilver:
-      return kSilver;
+      return ColourOf(FieldBackground::Silver, kWhite);
     case SheetBackground::kYellow:
-      return kYellow;
+      return ColourOf(FieldBackground::Yellow, kWhite);
     case SheetBackground::kWindow:
       break;
   }
   return kWhite;
-}
-
-void Open(const std::string& address) {
-  if (!address.empty()) OpenDocument(address, "", "", ShowMode::Maximized);
 }
 
 }  // namespace
@@ -147,7 +121,7 @@ void TMoCal::BuildGrid() {
         Label(weekDayPanel_, QString("Lbl_WeekDay%1").arg(k), Q(WeekDayAbbreviation(k)));
     label->setGeometry(5, 20 * k - 10, 20, kCellHeight);
     label->setToolTip(Q(WeekDayNameOf(k)));
-    if (k >= 6) SetTextColour(label, k == 6 ? kMaroon : kRed);
+    if (k >= 6) SetTextColour(label, ColourOf(k == 6 ? FontColour::Maroon : FontColour::Red, {}));
     label->installEventFilter(this);
     weekDays_[k - 1] = label;
   }
@@ -181,7 +155,7 @@ void TMoCal::BuildMenus() {
   for (int i = 0; i < kDayMenuItems; ++i) {
     QAction* item = dayMenu_->addAction(dayCaptions[i]);
     item->setObjectName(QString("DayMenu%1").arg(i));
-    connect(item, &QAction::triggered, this, [this, i] { Open(dayAddresses_[i]); });
+    connect(item, &QAction::triggered, this, [this, i] { OpenMaximised(dayAddresses_[i]); });
     dayItems_[i] = item;
   }
   const char* yearCaptions[kYearMenuItems] = {"Jahr",        "",          "a.u.c.",
@@ -189,7 +163,7 @@ void TMoCal::BuildMenus() {
   for (int i = 0; i < kYearMenuItems; ++i) {
     QAction* item = yearMenu_->addAction(yearCaptions[i]);
     item->setObjectName(QString("YearMenu%1").arg(i));
-    connect(item, &QAction::triggered, this, [this, i] { Open(yearAddresses_[i]); });
+    connect(item, &QAction::triggered, this, [this, i] { OpenMaximised(yearAddresses_[i]); });
     yearItems_[i] = item;
   }
   yearItems_[2]->setToolTip("Ab urbe condita");
@@ -285,17 +259,17 @@ void TMoCal::PrepareDayMenu(int index) {
 
 void TMoCal::OpenLabelArticle(QLabel* label) {
   if (label == month_) {
-    Open(ArticleAddress(month_->text().toStdString()));
+    OpenMaximised(ArticleAddress(month_->text().toStdString()));
   } else if (label == year_) {
-    Open(YearArticleAddress(year_->text().toStdString()));
+    OpenMaximised(YearArticleAddress(year_->text().toStdString()));
   } else if (label == calendar_) {
-    Open(sheet_.calendarArticle);
+    OpenMaximised(sheet_.calendarArticle);
   } else if (std::find(weeks_.begin(), weeks_.end(), label) != weeks_.end()) {
-    Open(ArticleAddress("woche"));
+    OpenMaximised(ArticleAddress("woche"));
   } else {
     const auto day = std::find(weekDays_.begin(), weekDays_.end(), label);
     if (day != weekDays_.end())
-      Open(ArticleAddress(WeekDayNameOf(int(day - weekDays_.begin()) + 1)));
+      OpenMaximised(ArticleAddress(WeekDayNameOf(int(day - weekDays_.begin()) + 1)));
   }
 }
 
@@ -333,7 +307,7 @@ bool TMoCal::LabelEvent(QLabel* label, QEvent* event) {
       pressed_ = nullptr;
       if (day < 0 || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
       ClickDay(day);
-      if (calendar_->text() != "(Jul.)") Open(pickedLink_.toStdString());
+      if (calendar_->text() != "(Jul.)") OpenMaximised(pickedLink_.toStdString());
       return true;
     }
     case QEvent::ContextMenu: {

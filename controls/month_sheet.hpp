@@ -69,7 +69,6 @@ class TMoCal : public QFrame {
   void ResetBackgrounds();
   void ClickDay(int index);
   void PrepareDayMenu(int index);
-  void ShowYearMenu();
   void PlaceTitle();
   bool LabelEvent(QLabel* label, QEvent* event);
   bool CornerEvent(QEvent* event);

@@ -82,8 +82,7 @@ bool TIsinProgram::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (watched == isin_) {
-      const std::string address = IsinQuoteAddress(isin_->text().toStdString());
-      if (!address.empty()) OpenDocument(address, "", "", ShowMode::Maximized);
+      OpenMaximised(IsinQuoteAddress(isin_->text().toStdString()));
       return true;
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The look the clock and the date-format programs share: the panel's small font and
-// coloured label texts.
+// coloured label texts. The month sheet colours its weekend names the same way.
 
 #include <QColor>
 #include <QFont>

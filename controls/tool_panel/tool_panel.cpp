@@ -246,8 +246,7 @@ void TBeam::BuildSearchMenu() {
 }
 
 void TBeam::OpenDestination(const QString& address) {
-  // A failure to open is not the user's concern here.
-  OpenDocument(address.toStdString(), "", "", ShowMode::Maximized);
+  OpenMaximised(address.toStdString());
 }
 
 // --- programs ----------------------------------------------------------------------------

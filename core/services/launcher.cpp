@@ -197,4 +197,8 @@ bool OpenDocumentPlain(std::string_view target, std::string_view /*parameters*/,
   }
 }
 
+void OpenMaximised(std::string_view address) {
+  if (!address.empty()) OpenDocument(address, "", "", ShowMode::Maximized);
+}
+
 }  // namespace kal

@@ -96,4 +96,8 @@ bool OpenDocument(std::string_view target, std::string_view parameters, std::str
 bool OpenDocumentPlain(std::string_view target, std::string_view parameters,
                        std::string_view directory, ShowMode mode);
 
+// Opens an address maximised; an empty one (no page for this item) is no request at all.
+// Whether it was handed over is not the user's concern.
+void OpenMaximised(std::string_view address);
+
 }  // namespace kal
