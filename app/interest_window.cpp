@@ -24,6 +24,7 @@
 #include "core/texts/version_label.hpp"
 #include "platform/desktop.hpp"
 #include "platform/message_sink.hpp"
+#include "platform/qt_text.hpp"
 
 namespace kal {
 
@@ -38,10 +39,6 @@ constexpr const char* kInterestCaption = "Zinsen berechnen (Wertpapiere)";
 constexpr const char* kPercentCaption = "Prozentrechnung";
 const QSize kInterestSize(790, 497);
 const QSize kPercentSize(485, 199);
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 // Fixed-width digits line the amounts and the report's columns up.
 QFont MonospacedFont(int pointSize) {

@@ -19,14 +19,11 @@
 #include "core/services/settings.hpp"
 #include "core/services/system_info.hpp"
 #include "platform/hint_timing.hpp"
+#include "platform/qt_text.hpp"
 
 namespace kal {
 
 namespace {
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 QString SettingText(Setting setting) {
   return Q(SettingValue(setting));

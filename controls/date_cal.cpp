@@ -27,13 +27,10 @@
 #include "core/texts/period_text.hpp"
 #include "core/texts/tool_programs.hpp"
 #include "platform/desktop.hpp"
+#include "platform/qt_text.hpp"
 
 namespace kal {
 namespace {
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 bool StepTagOrEmpty(const QString& tag) {
   return tag.isEmpty() || tag.startsWith("back") || tag.startsWith("forw");

@@ -16,13 +16,10 @@
 #include "core/services/text_services.hpp"
 #include "core/texts/period_text.hpp"
 #include "platform/hint_timing.hpp"
+#include "platform/qt_text.hpp"
 
 namespace kal {
 namespace {
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 // "Kalender" in the digit-coded form of the text services: the title until the tool panel
 // reports one.

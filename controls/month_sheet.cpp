@@ -14,6 +14,7 @@
 #include "core/services/launcher.hpp"
 #include "core/services/sheet_addresses.hpp"
 #include "core/services/time_of_day.hpp"
+#include "platform/qt_text.hpp"
 
 namespace kal {
 namespace {
@@ -24,10 +25,6 @@ constexpr int kTitleGap = 10;  // between month, year and calendar label
 
 const QColor kLime(0x00, 0xFF, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 // Lowered outer and raised inner bevel; `pressed` lowers the inner one as well.
 void SetBevel(QFrame* frame, bool pressed) {

@@ -11,6 +11,7 @@
 #include "core/calendar/day_numbers.hpp"
 #include "core/services/launcher.hpp"
 #include "core/services/time_of_day.hpp"
+#include "platform/qt_text.hpp"
 
 namespace kal {
 namespace {
@@ -20,10 +21,6 @@ constexpr int kCaptionLeft = 90;
 
 int FieldTop(int field) {
   return 57 + 23 * field;
-}
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
 }
 
 }  // namespace

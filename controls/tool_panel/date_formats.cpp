@@ -12,15 +12,12 @@
 #include "core/notation/zone_offsets.hpp"
 #include "core/services/launcher.hpp"
 #include "platform/desktop.hpp"
+#include "platform/qt_text.hpp"
 
 namespace kal {
 namespace {
 
 constexpr int kRowsPerITPanel = 12;
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 void SetInfoBackground(QLineEdit* field, bool info) {
   QPalette palette = field->palette();
