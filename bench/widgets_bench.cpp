@@ -1,6 +1,6 @@
 // The widgets, offscreen: what a held step button costs the month sheet (a new sheet every
-// 50 ms), what opening the calendar's pop-up costs, and one step of the tool panel's forward
-// button in the opened calendar.
+// 50 ms), what opening the calendar's pop-up costs, a new date in the IT panels and one step
+// of the tool panel's forward button in the opened calendar.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include "controls/kalender.hpp"
 #include "controls/month_sheet.hpp"
 #include "controls/tool_panel/beam_button.hpp"
+#include "controls/tool_panel/date_formats.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/services/clock.hpp"
@@ -69,6 +70,23 @@ void BM_OpenPopup(benchmark::State& state) {
   state.SetLabel("limit:30ms");
 }
 BENCHMARK(BM_OpenPopup)->Unit(benchmark::kMillisecond);
+
+// A new date in the inputs of the three IT panels, as the owner's date change brings it; the
+// two dates alternate between winter and summer time, so the zone offset changes as well.
+void BM_ITDateChange(benchmark::State& state) {
+  kal::ScopedClock clock(kToday);
+  kal::ITFormatsProgram p9(9, nullptr);
+  kal::ITFormatsProgram p10(10, p9.Inputs());
+  kal::ITFormatsProgram p11(11, p9.Inputs());
+  p9.show();
+  const char* keys[] = {"05.03.2026D-NI", "05.07.2026D-NI"};
+  int i = 0;
+  for (auto _ : state) {
+    p9.Inputs()->LoadITDate(keys[i ^= 1]);
+    benchmark::DoNotOptimize(p9.ResultText());
+  }
+}
+BENCHMARK(BM_ITDateChange)->Unit(benchmark::kMicrosecond);
 
 // One press and release of Forw (one day) in the calendar state of the opened pop-up: the
 // date change, the sheet refilled, the tool panel refreshed; `painted` also paints the window.
