@@ -248,7 +248,7 @@ void ITInputs::LoadITDate(const QString& dateKey) {
 void ITInputs::RefreshLegalOffset() {
   if (loading_) return;
   const QString legal = Q(LegalZoneOffset(date_->K_Date().toStdString(), region_.toStdString()));
-  TakeOffset(legal);
+  SetOffset(legal);
   legalOffset_->setText(legal);
   legalOffset_->adjustSize();
   systemOffset_->setText(Q(SystemZoneOffset()));
@@ -259,10 +259,17 @@ void ITInputs::RefreshLegalOffset() {
 
 void ITInputs::TakeOffset(const QString& offset) {
   if (offset.size() < 6) return;
+  SetOffset(offset);
+  RecomputeITPanels();
+}
+
+// Quiet, so that the caller's single recompute is the only one.
+void ITInputs::SetOffset(const QString& offset) {
+  if (offset.size() < 6) return;
   const QSignalBlocker quietSign(sign_);
+  const QSignalBlocker quietDiff(diff_);
   sign_->setText(offset.left(1));
   diff_->SetTimeText(offset.mid(1, 5));
-  RecomputeITPanels();
 }
 
 QString ITInputs::ZoneOffset() const {

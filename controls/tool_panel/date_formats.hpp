@@ -103,6 +103,7 @@ class ITInputs : public QFrame {
  private:
   void ToggleSign();
   void TakeOffset(const QString& offset);
+  void SetOffset(const QString& offset);
   void UpdateMask();
 
   TDateEdt* date_ = nullptr;
