@@ -27,11 +27,6 @@ int YearOfDateText(std::string_view date) {
   return ReadIntOrZero(yearText);
 }
 
-std::string JoinNames(const std::string& first, const std::string& second) {
-  if (second.empty()) return first;
-  return first.empty() ? second : first + ", " + second;
-}
-
 // Steps 3 to 9: everything that follows from the day number, its date and day of the year.
 void FillDay(std::string_view jdText, std::string_view date, int dayOfYear, std::string_view region,
              const CalendarWay& way, DayInfo& info) {
@@ -55,8 +50,8 @@ void FillDay(std::string_view jdText, std::string_view date, int dayOfYear, std:
   const int legal =
       LegalHolidayLookup(dayOfYear, info.EasterDay, year, region, leap ? 1 : 0, legalName);
   const int other = OtherHolidayLookup(dayOfYear, year, leap ? 1 : 0, region, otherName);
-  info.HolidayFlag = legal > 0 || other > 0 ? 1 : 0;
-  info.HolidayText = JoinNames(legalName, otherName);
+  info.HolidayFlag = IsLegalHoliday(legal, other) ? 1 : 0;
+  info.HolidayText = JoinHolidayNames(legalName, otherName);
 }
 
 using DateToNumber = int (*)(std::string_view, std::string&);

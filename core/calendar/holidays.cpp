@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
@@ -324,8 +325,8 @@ const CountryStart kCountryYears[] = {
 
 // Runs the rows in order; the first row whose day and condition hold decides, unless it
 // goes on. The name of a row that goes on stays unless a later row names the day.
-template <typename Row, typename DayOfRow, std::size_t N>
-int FirstMatch(const Row (&rows)[N], const Day& x, DayOfRow dayOfRow, std::string& name) {
+template <typename Row, typename DayOfRow>
+int FirstMatch(std::span<const Row> rows, const Day& x, DayOfRow dayOfRow, std::string& name) {
   for (const Row& row : rows) {
     if (dayOfRow(row, x) != x.d || !row.when(x)) continue;
     const Verdict v = row.gives(x);
@@ -333,6 +334,35 @@ int FirstMatch(const Row (&rows)[N], const Day& x, DayOfRow dayOfRow, std::strin
     if (!v.goesOn) return v.result;
   }
   return 0;
+}
+
+// The rule tables of a region's country; empty for a country without holiday rules.
+struct RuleTables {
+  std::span<const MovableRow> movable;
+  std::span<const FixedRow> fixed;
+
+  bool Known() const { return !fixed.empty(); }
+};
+
+RuleTables TablesOf(const Day& x) {
+  if (x.inD || x.inA) return {kGermanAustrianMovable, kGermanAustrianFixed};
+  if (InCountry(x.region, "HR")) return {kCroatianMovable, kCroatianFixed};
+  if (InCountry(x.region, "DK")) return {kDanishMovable, kDanishFixed};
+  return {};
+}
+
+// The movable rows count from these Sundays; x.e must be a known Easter.
+void FillAnchors(Day& x) {
+  for (Anchor anchor : {Anchor::Easter, Anchor::Helden, Anchor::Ernte, Anchor::Adv4}) {
+    x.anchors[static_cast<int>(anchor)] = AnchorDay(anchor, x);
+  }
+}
+
+bool CountryKeepsHolidays(std::string_view region, int year) {
+  for (const CountryStart& start : kCountryYears) {
+    if (InCountry(region, start.country)) return year >= start.firstYear;
+  }
+  return false;
 }
 
 long long MovableDayOfRow(const MovableRow& row, const Day& x) {
@@ -357,6 +387,12 @@ int MothersDay(std::string_view region, int year) {
   return kept ? SecondSundayOfMay(year) : 0;
 }
 
+// Muttertag joins the movable name of its day.
+void NameMothersDay(int d, int mothersDay, std::string& name) {
+  if (mothersDay == 0 || d != mothersDay) return;
+  name = name.empty() ? "Muttertag" : name + ", Muttertag";
+}
+
 // What the rows give for one day when a whole year is expanded at once.
 struct DayVerdict {
   const char* name = "";
@@ -366,8 +402,8 @@ struct DayVerdict {
 
 // The year-wide twin of FirstMatch: each row lands on its day once, and per day the first
 // row whose condition holds decides, exactly as FirstMatch tries the rows for that day.
-template <typename Row, typename DayOfRow, std::size_t N>
-void ExpandRows(const Row (&rows)[N], const Day& x, DayOfRow dayOfRow, DayVerdict* byDay) {
+template <typename Row, typename DayOfRow>
+void ExpandRows(std::span<const Row> rows, const Day& x, DayOfRow dayOfRow, DayVerdict* byDay) {
   for (const Row& row : rows) {
     const long long d = dayOfRow(row, x);
     if (d < 1 || d > x.Length()) continue;
@@ -380,26 +416,6 @@ void ExpandRows(const Row (&rows)[N], const Day& x, DayOfRow dayOfRow, DayVerdic
       day.decided = true;
     }
   }
-}
-
-void ExpandMovable(const Day& x, DayVerdict* byDay) {
-  if (x.inD || x.inA) return ExpandRows(kGermanAustrianMovable, x, MovableDayOfRow, byDay);
-  if (InCountry(x.region, "HR")) return ExpandRows(kCroatianMovable, x, MovableDayOfRow, byDay);
-  if (InCountry(x.region, "DK")) return ExpandRows(kDanishMovable, x, MovableDayOfRow, byDay);
-}
-
-// False for a region without holiday rules.
-bool ExpandFixed(const Day& x, DayVerdict* byDay) {
-  if (x.inD || x.inA) {
-    ExpandRows(kGermanAustrianFixed, x, FixedDayOfRow, byDay);
-  } else if (InCountry(x.region, "HR")) {
-    ExpandRows(kCroatianFixed, x, FixedDayOfRow, byDay);
-  } else if (InCountry(x.region, "DK")) {
-    ExpandRows(kDanishFixed, x, FixedDayOfRow, byDay);
-  } else {
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -426,40 +442,30 @@ int MovableHoliday(int d, int easter, int year, std::string_view region, int lea
   name.clear();
   if (easter < 1) return -1;
   Day x = DayOf(d, easter, year, leap, region);
-  for (Anchor anchor : {Anchor::Easter, Anchor::Helden, Anchor::Ernte, Anchor::Adv4}) {
-    x.anchors[static_cast<int>(anchor)] = AnchorDay(anchor, x);
-  }
-  if (x.inD || x.inA) return FirstMatch(kGermanAustrianMovable, x, MovableDayOfRow, name);
-  if (InCountry(region, "HR")) return FirstMatch(kCroatianMovable, x, MovableDayOfRow, name);
-  if (InCountry(region, "DK")) return FirstMatch(kDanishMovable, x, MovableDayOfRow, name);
-  return 0;
+  const RuleTables tables = TablesOf(x);
+  if (!tables.Known()) return 0;
+  FillAnchors(x);
+  return FirstMatch(tables.movable, x, MovableDayOfRow, name);
 }
 
 int FixedHoliday(int d, int year, int leap, std::string_view region, std::string& name) {
   name.clear();
   const Day x = DayOf(d, 0, year, leap, region);
-  if (x.inD || x.inA) return FirstMatch(kGermanAustrianFixed, x, FixedDayOfRow, name);
-  if (InCountry(region, "HR")) return FirstMatch(kCroatianFixed, x, FixedDayOfRow, name);
-  if (InCountry(region, "DK")) return FirstMatch(kDanishFixed, x, FixedDayOfRow, name);
+  const RuleTables tables = TablesOf(x);
+  if (tables.Known()) return FirstMatch(tables.fixed, x, FixedDayOfRow, name);
   name = std::string(kNoHolidayRules);  // a plain assign trips a false -Wrestrict in g++ 12
   return 0;
 }
 
 int CountryHolidayYears(std::string_view region, int year, int result) {
-  for (const CountryStart& start : kCountryYears) {
-    if (InCountry(region, start.country)) return year < start.firstYear ? 0 : result;
-  }
-  return 0;
+  return CountryKeepsHolidays(region, year) ? result : 0;
 }
 
 int LegalHolidayLookup(int d, int easter, int year, std::string_view region, int leap,
                        std::string& name) {
   name.clear();
   const int result = MovableHoliday(d, easter, year, region, leap, name);
-  const int mothersDay = MothersDay(region, year);
-  if (mothersDay != 0 && d == mothersDay) {
-    name = name.empty() ? "Muttertag" : name + ", Muttertag";
-  }
+  NameMothersDay(d, MothersDay(region, year), name);
   return CountryHolidayYears(region, year, result);
 }
 
@@ -474,23 +480,20 @@ std::vector<DayHolidays> HolidaysOfYear(int easter, int year, std::string_view r
   DayVerdict movable[367];
   DayVerdict fixed[367];
   const bool easterKnown = easter >= 1;
-  if (easterKnown) {
-    for (Anchor anchor : {Anchor::Easter, Anchor::Helden, Anchor::Ernte, Anchor::Adv4}) {
-      x.anchors[static_cast<int>(anchor)] = AnchorDay(anchor, x);
-    }
-    ExpandMovable(x, movable);
+  const RuleTables tables = TablesOf(x);
+  if (easterKnown && tables.Known()) {
+    FillAnchors(x);
+    ExpandRows(tables.movable, x, MovableDayOfRow, movable);
   }
-  const bool rules = ExpandFixed(x, fixed);
-  const bool countryKept = CountryHolidayYears(region, year, 1) == 1;
+  ExpandRows(tables.fixed, x, FixedDayOfRow, fixed);
+  const bool countryKept = CountryKeepsHolidays(region, year);
   const int mothersDay = MothersDay(region, year);
   for (int d = 1; d <= x.Length(); ++d) {
     DayHolidays& day = days[static_cast<std::size_t>(d - 1)];
     if (*movable[d].name != '\0') day.legalName = movable[d].name;
-    if (d == mothersDay) {
-      day.legalName = day.legalName.empty() ? "Muttertag" : day.legalName + ", Muttertag";
-    }
+    NameMothersDay(d, mothersDay, day.legalName);
     day.legal = countryKept ? (easterKnown ? movable[d].result : -1) : 0;
-    if (!rules) {
+    if (!tables.Known()) {
       day.otherName = std::string(kNoHolidayRules);
     } else if (*fixed[d].name != '\0') {
       day.otherName = fixed[d].name;

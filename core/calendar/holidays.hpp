@@ -51,6 +51,17 @@ struct DayHolidays {
 // each rule is placed on its day once instead of being asked about every day.
 std::vector<DayHolidays> HolidaysOfYear(int easter, int year, std::string_view region, int leap);
 
+// The day's names as the day information shows them: the legal name first.
+inline std::string JoinHolidayNames(const std::string& legalName, const std::string& otherName) {
+  if (otherName.empty()) return legalName;
+  return legalName.empty() ? otherName : legalName + ", " + otherName;
+}
+
+// A day is a legal holiday when either lookup says so.
+inline bool IsLegalHoliday(int legal, int other) {
+  return legal > 0 || other > 0;
+}
+
 // True for the regions in a country with holiday rules (Germany, Austria, Croatia,
 // Denmark); every other region gets the name "x" on every day.
 bool HasHolidayRules(std::string_view region);

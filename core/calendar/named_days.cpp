@@ -6,15 +6,6 @@
 #include "core/calendar/holidays.hpp"
 
 namespace kal {
-namespace {
-
-// The names of a day as the day information joins them.
-std::string JoinedNames(const DayHolidays& day) {
-  if (day.otherName.empty()) return day.legalName;
-  return day.legalName.empty() ? day.otherName : day.legalName + ", " + day.otherName;
-}
-
-}  // namespace
 
 std::vector<NamedDay> NamedDaysOfYear(int year, std::string_view region, int calendar) {
   std::vector<NamedDay> days;
@@ -26,9 +17,10 @@ std::vector<NamedDay> NamedDaysOfYear(int year, std::string_view region, int cal
   const std::vector<DayHolidays> lookups = HolidaysOfYear(easter, year, region, leap);
   for (std::size_t i = 0; i < lookups.size(); ++i) {
     const int jd = first + static_cast<int>(i);
-    std::string names = JoinedNames(lookups[i]);
+    const DayHolidays& day = lookups[i];
+    std::string names = JoinHolidayNames(day.legalName, day.otherName);
     if (names.empty() || JDInRange(jd) != 1) continue;
-    const bool legal = lookups[i].legal > 0 || lookups[i].other > 0;
+    const bool legal = IsLegalHoliday(day.legal, day.other);
     days.push_back(
         {jd, FormatDate(DateOfJD(jd, calendar)), WeekDayOf(jd), std::move(names), legal});
   }

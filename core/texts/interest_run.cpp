@@ -145,13 +145,10 @@ class ReportWriter {
     add(std::string(38, ' ') + "Kapital " + K + cur);
     add(p_ + " % Zinsen");
     add(run_.methodCaption);
-    if (!case31) {
-      add(OneLinePeriod() + " " + R + cur);
-    } else {
-      add("vom " + StartOf31Case() + " (" + b_ + ")");
-      const std::string gap(OnThe31st(run_.end) ? 11 : 24, ' ');
-      add("bis " + EndOf31Case() + " (" + e_ + ")" + gap + R + cur);
-    }
+    PeriodWithout(case31);
+    // The sum stands at the end of the period's last line.
+    const std::size_t gap = !case31 ? 1 : OnThe31st(run_.end) ? 11 : 24;
+    lines_.back() += std::string(gap, ' ') + R + cur;
     add(Rule(46, 22, '-'));
     add("Fällig am " + run_.fields.Edt_Valuta + ":                 Summe   " + S + cur);
     add(Rule(46, 22, '='));
@@ -223,8 +220,6 @@ void ComputeAmounts(InterestRun& run) {
 
 // Converted before the report is written, so that its euro block has the amounts.
 void ConvertToEuro(const InterestInput& in, InterestRun& run) {
-  run.euroRate = EuroRate(in.currency);
-  run.euro = IsEuroCurrency(in.currency);
   if (!run.euro) return;
   const int Z = run.finalDecimals;
   ToEuro(in.currency, Z, run.capital.value, run.capitalEur.text, run.capitalEur.value);
@@ -490,17 +485,12 @@ std::string RomanYearsText(const PeriodCounts& c) {
          Days(c.roman.DaysOutside);
 }
 
-}  // namespace
-
-std::string PeriodLine(const std::string& start, const std::string& end, bool startCounts,
-                       bool endCounts) {
-  const PeriodCounts c = CountPeriod(start, end, startCounts, endCounts);
+std::string PeriodLineOf(const PeriodCounts& c) {
   return TimeYearsText(c) + "  oder  " + CalendarYearsText(c) + "  oder  " + RomanYearsText(c);
 }
 
-std::vector<std::string> PeriodLines(const std::string& start, const std::string& end,
-                                     bool startCounts, bool endCounts) {
-  const PeriodCounts c = CountPeriod(start, end, startCounts, endCounts);
+std::vector<std::string> PeriodLinesOf(const std::string& start, const std::string& end,
+                                       bool startCounts, bool endCounts, const PeriodCounts& c) {
   int weeks = 0, weekDays = 0;
   WeeksAndDays(start, end, startCounts, endCounts, weeks, weekDays);
   const std::string b = CountedCaptions()[startCounts ? 0 : 1];
@@ -520,6 +510,26 @@ std::vector<std::string> PeriodLines(const std::string& start, const std::string
       "",
       "",
       RomanYearsText(c)};
+}
+
+// Both period texts share one count: the year breakdowns are the costly part.
+void FillPeriodTexts(InterestRun& run, bool startCounts, bool endCounts) {
+  const PeriodCounts c = CountPeriod(run.start, run.end, startCounts, endCounts);
+  run.periodLine = PeriodLineOf(c);
+  run.periodText = PeriodLinesOf(run.start, run.end, startCounts, endCounts, c);
+}
+
+}  // namespace
+
+std::string PeriodLine(const std::string& start, const std::string& end, bool startCounts,
+                       bool endCounts) {
+  return PeriodLineOf(CountPeriod(start, end, startCounts, endCounts));
+}
+
+std::vector<std::string> PeriodLines(const std::string& start, const std::string& end,
+                                     bool startCounts, bool endCounts) {
+  return PeriodLinesOf(start, end, startCounts, endCounts,
+                       CountPeriod(start, end, startCounts, endCounts));
 }
 
 const std::vector<std::string>& OverflowReport() {
@@ -592,8 +602,7 @@ InterestRun RunInterest(const InterestInput& in) {
     run.fields.Edt_Capital = Field(std::string(TrimBlanks(typed.capital)));
     run.fields.Edt_rent = std::string(TrimBlanks(typed.rate));
     StopOnOverflow(run);
-    run.periodLine = PeriodLine(run.start, run.end, in.startCounts, in.endCounts);
-    run.periodText = PeriodLines(run.start, run.end, in.startCounts, in.endCounts);
+    FillPeriodTexts(run, in.startCounts, in.endCounts);
     return run;
   }
   run.fields.Edt_Capital = Field(run.capital.text);
@@ -607,8 +616,7 @@ InterestRun RunInterest(const InterestInput& in) {
   ConvertToEuro(typed, run);
   FillAmountFields(run);
   run.report = run.overflow ? OverflowReport() : ReportWriter(typed, run).Lines();
-  run.periodLine = PeriodLine(run.start, run.end, in.startCounts, in.endCounts);
-  run.periodText = PeriodLines(run.start, run.end, in.startCounts, in.endCounts);
+  FillPeriodTexts(run, in.startCounts, in.endCounts);
   return run;
 }
 
