@@ -134,6 +134,37 @@ std::string WriteErrorReason(int error) {
   }
 }
 
+// A misspelt option ("--lnad") gets the nearest one the command knows.
+std::string NearestOption(const std::string& typed, const OptionSpec& options) {
+  if (typed.size() > 40) return "";
+  std::string nearest;
+  std::size_t best = 3;
+  for (const std::set<std::string>* names : {&options.switches, &options.valued}) {
+    for (const std::string& name : *names) {
+      if (name == "--help") continue;
+      const std::size_t distance = EditDistance(typed, name);
+      if (distance < best) {
+        best = distance;
+        nearest = name;
+      }
+    }
+  }
+  return nearest;
+}
+
+std::string UnknownOption(const std::string& arg, const OptionSpec& options) {
+  const std::string name = arg.substr(0, arg.find('='));
+  const std::string nearest = NearestOption(name, options);
+  return "Unbekannte Option: " + arg +
+         (nearest.empty() ? "" : " (gemeint ist vielleicht " + nearest + ")");
+}
+
+// "-v" or "-land" is an option, never a date or a number; "-1,5" and a lone "-" are values.
+bool IsSingleDashOption(const std::string& arg) {
+  return arg.size() >= 2 && arg[0] == '-' && arg[1] != '-' && !(arg[1] >= '0' && arg[1] <= '9') &&
+         arg[1] != ',' && arg[1] != '.';
+}
+
 ParsedArgs HelpOnly() {
   ParsedArgs parsed;
   parsed.switches.insert("--help");
@@ -161,6 +192,10 @@ ParsedArgs ParseArgs(const Args& args, const OptionSpec& options) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (!optionsEnded && IsSingleDashOption(arg)) {
+      parsed.error = UnknownOption(arg, options);
+      return parsed;
+    }
     if (optionsEnded || arg.rfind("--", 0) != 0) {
       parsed.positional.push_back(arg);
       continue;
@@ -189,7 +224,7 @@ ParsedArgs ParseArgs(const Args& args, const OptionSpec& options) {
       }
       parsed.values[name] = value;
     } else {
-      parsed.error = "Unbekannte Option: " + arg;
+      parsed.error = UnknownOption(arg, options);
       return parsed;
     }
   }
