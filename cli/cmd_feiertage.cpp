@@ -21,7 +21,9 @@ constexpr const char* kFeiertageHelp =
     "                      --ics [DATEI]\n"
     "\n"
     "Listet die Feiertage und benannten Tage eines Jahres für eine Region, eine Zeile\n"
-    "je Tag: Wochentag, Datum, Namen und \"gesetzl.\" für einen gesetzlichen Feiertag.\n"
+    "je Tag: Wochentag, Datum, Namen und \"gesetzl.\" für einen gesetzlichen Feiertag;\n"
+    "ein Feiertag nur in Teilen des Landes nennt, wo er gilt (\"gesetzl. im Stadtgebiet\n"
+    "von Augsburg\").\n"
     "\n"
     "  JAHR           1 bis 3000 (Vorgabe: das laufende Jahr); JAHR-JAHR listet die\n"
     "                 Jahre nacheinander, höchstens 200\n"
@@ -61,6 +63,7 @@ std::string Text(int year, const std::string& region, bool julian,
   for (const NamedDay& day : days) {
     out += PaddedWeekDay(day.weekDay) + " " + day.date + "  " + day.names;
     if (day.legal) out += "  gesetzl.";
+    if (!day.legalIn.empty()) out += "  gesetzl. " + day.legalIn;
     out += "\n";
   }
   return out;
@@ -75,6 +78,7 @@ Json YearJson(int year, const std::string& region, bool julian, const std::vecto
         {"names", day.names},
         {"name_list", Json::Names(day.names)},
         {"legal", day.legal},
+        {"legal_in", Json::OrNull(day.legalIn)},
     });
   }
   return Json(Json::Object{

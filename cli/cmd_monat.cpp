@@ -178,7 +178,8 @@ std::string Text(const MonthSheet& sheet, const std::string& region, bool julian
   if (!days.empty()) {
     out += "\n";
     for (const NamedDay& day : days) {
-      out += day.date + "  " + day.names + (day.legal ? "  gesetzl." : "") + "\n";
+      out += day.date + "  " + day.names + (day.legal ? "  gesetzl." : "") +
+             (day.legalIn.empty() ? "" : "  gesetzl. " + day.legalIn) + "\n";
     }
   }
   return out + "\n" + StatisticsLine(sheet.monthHint) + "\n";

@@ -53,14 +53,14 @@ TEST(KalFeiertage, GdrYearAsJson) {
             0u);
   for (const char* day :
        {"{\"date\": \"30.03.1970\", \"weekday\": 1, \"names\": \"Ostermontag\", "
-        "\"name_list\": [\"Ostermontag\"], \"legal\": false}",
+        "\"name_list\": [\"Ostermontag\"], \"legal\": false, \"legal_in\": null}",
         "{\"date\": \"01.05.1970\", \"weekday\": 5, \"names\": \"Int. Kampf- u. Feiertag der "
         "Werktätigen\", \"name_list\": [\"Int. Kampf- u. Feiertag der Werktätigen\"], "
-        "\"legal\": true}",
+        "\"legal\": true, \"legal_in\": null}",
         "{\"date\": \"07.10.1970\", \"weekday\": 3, \"names\": \"Tag der Republik\", "
-        "\"name_list\": [\"Tag der Republik\"], \"legal\": true}",
+        "\"name_list\": [\"Tag der Republik\"], \"legal\": true, \"legal_in\": null}",
         "{\"date\": \"10.05.1970\", \"weekday\": 7, \"names\": \"Muttertag\", "
-        "\"name_list\": [\"Muttertag\"], \"legal\": false}"}) {
+        "\"name_list\": [\"Muttertag\"], \"legal\": false, \"legal_in\": null}"}) {
     EXPECT_NE(outcome.out.find(day), std::string::npos) << day << "\n" << outcome.out;
   }
   EXPECT_EQ(outcome.out.substr(outcome.out.size() - 3), "]}\n");
@@ -101,6 +101,33 @@ TEST(KalFeiertage, TodaysLawAndCroatiasJuneDays) {
       << croatia.out;
   EXPECT_EQ(croatia.out.find("22.05.2015"), std::string::npos);
   EXPECT_EQ(croatia.out.find("25.05.2015"), std::string::npos);
+}
+
+TEST(KalFeiertage, HolidaysOfPartOfTheState) {
+  const Outcome bavaria = RunKal({"feiertage", "2024", "--land", "D-BY"});
+  ASSERT_EQ(bavaria.exitCode, 0) << bavaria.err;
+  EXPECT_NE(bavaria.out.find("\nDonnerstag 08.08.2024  Augsburger Hohes Friedensfest  gesetzl. im "
+                             "Stadtgebiet von Augsburg\nDonnerstag 15.08.2024  Mariä Himmelfahrt  "
+                             "gesetzl. in Gemeinden mit überwiegend katholischer Bevölkerung\n"),
+            std::string::npos)
+      << bavaria.out;
+  EXPECT_NE(RunKal({"feiertage", "2024", "--land", "D-SL"})
+                .out.find("\nDonnerstag 15.08.2024  Mariä Himmelfahrt  gesetzl.\n"),
+            std::string::npos);
+  EXPECT_NE(RunKal({"feiertage", "2024", "--land", "D-TH"})
+                .out.find("\nDonnerstag 30.05.2024  Fronleichnam  gesetzl. in Gemeinden mit "
+                          "überwiegend katholischer Bevölkerung\n"),
+            std::string::npos);
+  const Outcome json = RunKal({"feiertage", "2024", "--land", "D-BY", "--json"});
+  EXPECT_NE(
+      json.out.find("\"date\": \"15.08.2024\", \"weekday\": 4, \"names\": \"Mariä "
+                    "Himmelfahrt\", \"name_list\": [\"Mariä Himmelfahrt\"], \"legal\": false, "
+                    "\"legal_in\": \"in Gemeinden mit überwiegend katholischer Bevölkerung\"}"),
+      std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"date\": \"01.01.2024\", \"weekday\": 1, \"names\": \"Neujahr\", "
+                          "\"name_list\": [\"Neujahr\"], \"legal\": true, \"legal_in\": null}"),
+            std::string::npos);
 }
 
 TEST(KalFeiertage, WithoutYearTheRunningOne) {
