@@ -19,24 +19,27 @@ namespace kal::cli {
 namespace {
 
 constexpr const char* kMonatHelp =
-    "Aufruf: kal monat [MONAT[.JAHR] | MONAT JAHR | DATUM] [--land CODE] [--julianisch] [--json]\n"
+    "Aufruf: kal monat [MONAT[.JAHR] | MONAT JAHR | DATUM] [--land CODE]\n"
+    "                  [--julianisch] [--json]\n"
     "\n"
-    "Das Kalenderblatt eines Monats wie im Kalenderfenster: oben die Kalenderwochen, links\n"
-    "die Wochentage (Montag zuerst), in jeder Spalte eine Woche. Gesetzliche Feiertage (*),\n"
-    "Sonntage (+) und Samstage (-) sind markiert, auf einem Terminal auch farbig (nicht\n"
-    "bei NO_COLOR, TERM=dumb oder in eine Datei oder Pipe); darunter stehen die Legende,\n"
-    "die benannten Tage des Monats und die Monatsstatistik.\n"
+    "Das Kalenderblatt eines Monats wie im Kalenderfenster: oben die\n"
+    "Kalenderwochen, links die Wochentage (Montag zuerst), in jeder Spalte eine\n"
+    "Woche. Gesetzliche Feiertage (*), Sonntage (+) und Samstage (-) sind markiert,\n"
+    "auf einem Terminal auch farbig (nicht bei NO_COLOR, TERM=dumb oder in eine\n"
+    "Datei oder Pipe); darunter stehen die Legende, die benannten Tage des Monats\n"
+    "und die Monatsstatistik.\n"
     "\n"
     "  MONAT.JAHR     ein Monat, etwa 12.2024 oder 2.2025 (ohne gewählten Tag)\n"
-    "  MONAT [JAHR]   der Monat als Zahl oder Name, etwa 2, feb, Februar, März, Jänner;\n"
-    "                 ohne JAHR im laufenden Jahr (kal monat feb 2025)\n"
+    "  MONAT [JAHR]   der Monat als Zahl oder Name, etwa 2, feb, Februar, März,\n"
+    "                 Jänner; ohne JAHR im laufenden Jahr (kal monat feb 2025)\n"
     "  DATUM          TT.MM.JJJJ: der Monat dieses Tages, der Tag ist gewählt\n"
     "                 (ohne Angabe: der heutige Tag)\n"
     "  --land CODE    Region, etwa D, D-BY, A-W, HR, DK (Vorgabe: D-NI)\n"
     "  --julianisch   Datum oder Monat im julianischen Kalender\n"
-    "  --json         ein JSON-Objekt statt Text: die 42 Tage des Blattes mit Datum,\n"
-    "                 Tagesnummer, Beschriftung, Klasse und Auswahl, die Wochen mit ihren\n"
-    "                 Hinweisen, der Monatshinweis und die Kalenderbeschriftung\n";
+    "  --json         ein JSON-Objekt statt Text: die 42 Tage des Blattes mit\n"
+    "                 Datum, Tagesnummer, Beschriftung, Klasse und Auswahl, die\n"
+    "                 Wochen mit ihren Hinweisen, der Monatshinweis und die\n"
+    "                 Kalenderbeschriftung\n";
 
 struct Selection {
   int jd = 0;

@@ -89,6 +89,24 @@ TEST(KalConventions, ShortHelpOnEveryCommand) {
   EXPECT_EQ(RunKal({"-h"}).out, RunKal({"--help"}).out);
 }
 
+// The help texts are what the manual page shows verbatim; both fit a terminal of 80 columns.
+TEST(KalConventions, HelpLinesFitEightyColumns) {
+  std::vector<Args> helps = {{"--help"}};
+  for (const char* command : kCommands) helps.push_back({command, "--help"});
+  for (const Args& args : helps) {
+    const std::string help = RunKal(args).out;
+    std::size_t start = 0;
+    while (start < help.size()) {
+      const std::size_t end = help.find('\n', start);
+      const std::string line = help.substr(start, end - start);
+      std::size_t columns = 0;
+      for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      EXPECT_LE(columns, 80u) << args[0] << ": " << line;
+      start = end == std::string::npos ? help.size() : end + 1;
+    }
+  }
+}
+
 TEST(KalConventions, DoubleDashEndsTheOptions) {
   EXPECT_EQ(RunKal({"runden", "--", "-1,555", "2"}).out, "-1,56\n");
   EXPECT_EQ(RunKal({"runden", "--json", "--", "-1,555", "2"}).out,
