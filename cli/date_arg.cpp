@@ -1,5 +1,7 @@
 #include "cli/date_arg.hpp"
 
+#include <algorithm>
+
 #include "core/calendar/day_numbers.hpp"
 #include "core/numbers/int_text.hpp"
 
@@ -57,9 +59,18 @@ TypedDate SplitGermanDate(const std::string& text) {
   return {true, two(day) + "." + two(month) + "." + year, year.size()};
 }
 
-std::string OutOfRange(const std::string& typed, bool julian) {
+// `yearText` names the year when it alone is the reason.
+std::string OutOfRange(const std::string& typed, bool julian, const std::string& yearText) {
   return "Außerhalb des Kalenderbereiches: „" + typed + "“ liegt nicht zwischen " +
-         (julian ? "03.01.0001 und 10.12.3000 (julianisch)." : "01.01.0001 und 31.12.3000.");
+         (julian ? "03.01.0001 und 10.12.3000 (julianisch)." : "01.01.0001 und 31.12.3000.") +
+         (yearText.empty() ? "" : " Das Jahr " + yearText + " liegt nach 3000.");
+}
+
+// The year of a date in the core's form when it lies after the calendar's last year.
+std::string YearAfterRange(const std::string& text) {
+  if (text.size() != 10) return "";
+  const std::string year = text.substr(6, 4);
+  return AllDigits(year) && ReadIntOrZero(year) > 3000 ? year : "";
 }
 
 }  // namespace
@@ -79,10 +90,13 @@ DateArg ReadDateArg(const std::string& typed, bool julian) {
   const TypedDate german = SplitGermanDate(text);
   if (german.german) {
     // "01.01.25" could mean 1925 or 2025; a guess would silently pick a wrong century.
-    if (german.yearDigits < 4) {
+    const std::string year = german.padded.substr(6);
+    const std::size_t significant =
+        year.size() - std::min(year.find_first_not_of('0'), year.size());
+    if (german.yearDigits < 4 || (german.yearDigits > 4 && significant <= 4)) {
       return {0, bad + "Bitte das Jahr vierstellig angeben (TT.MM.JJJJ)."};
     }
-    if (german.yearDigits > 4) return {0, OutOfRange(typed, julian)};
+    if (german.yearDigits > 4) return {0, OutOfRange(typed, julian, year)};
     text = german.padded;
   }
   if (text.size() != 10 || text[2] != '.' || text[5] != '.') return {0, format};
@@ -95,7 +109,7 @@ DateArg ReadDateArg(const std::string& typed, bool julian) {
                    " Kalender nicht."};
   }
   const int jd = ReadIntOrZero(jdText);
-  if (JDInRange(jd) != 1) return {0, OutOfRange(typed, julian)};
+  if (JDInRange(jd) != 1) return {0, OutOfRange(typed, julian, YearAfterRange(text))};
   return {jd, ""};
 }
 
