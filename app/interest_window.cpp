@@ -329,6 +329,13 @@ void TWyZins::BuildReportPanel() {
   Panel3->hide();
 }
 
+// The program may end with the window still shown: the base destructor hides it, and the
+// focus leaving an edit then must not start a run in a window whose members are gone.
+TWyZins::~TWyZins() {
+  prepared_ = false;
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
 void TWyZins::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!prepared_) Prepare();
