@@ -256,7 +256,9 @@ def session():
     settle()
     click(second, INTEREST_PERCENT)
     wait_for("the percent view", lambda: title_of(second) == "Prozentrechnung")
-    settle()  # the smaller window is drawn anew
+    # Beside the main window: lying wholly over it, the small window would come out black.
+    run("xdotool", "windowmove", "--sync", second, "500", "520", check=False)
+    settle()
     shot("percent-view")
     return main
 
