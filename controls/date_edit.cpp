@@ -389,6 +389,8 @@ void TDateEdt::DockAt(QWidget* host, int top, int left) {
 }
 
 void TDateEdt::SwitchMode() {
+  // The list and the other fields show the typed day, not the one before it.
+  TakePendingEntry();
   if (modus_ == "D" && list_->isHidden()) {
     list_->clear();
     list_->show();
@@ -414,6 +416,7 @@ void TDateEdt::SwitchMode() {
 }
 
 void TDateEdt::SwitchCalendar() {
+  TakePendingEntry();
   resize(width(), editHeight_);
   list_->hide();
   list_->SetCalendarBackground(true);
@@ -461,6 +464,7 @@ bool TDateEdt::LimitYear(QLineEdit* yearEdit, int julianLimit) {
 void TDateEdt::EvaluateDate() {
   rememberedLeft_ = x();
   rememberedTop_ = y();
+  NormalizeField(Kind::Date);
   LimitYear(date_->Edit(Piece::Year), 3000);
   auto text = [this] {
     return date_->Edit(Piece::First)->text() + "." + date_->Edit(Piece::Middle)->text() + "." +
@@ -594,6 +598,7 @@ void TDateEdt::EvaluateJD() {
 // Shows the accepted day in every field, with its colours, and tells the owner. The day
 // description texts are added with the text compositions of the core.
 void TDateEdt::DescribeDay() {
+  pending_ = false;
   writing_ = true;
   time_->SetCurrentTime();
   day_->Edit(Piece::Middle)->setText(Padded(info_.DayOfYear, 3));
@@ -723,6 +728,11 @@ bool TDateEdt::SetTimeText(const QString& time) {
   return time_->TakeTimeText(time);
 }
 
+void TDateEdt::TakePendingEntry() {
+  if (!pending_ || partsLost_) return;
+  Evaluate(pendingKind_);
+}
+
 void TDateEdt::ConfirmDate() {
   EvaluateDate();
   selectedJD_ = ValueOf(jd_->Edit(Piece::Year));
@@ -782,7 +792,22 @@ bool TDateEdt::FindEdit(QObject* object, Kind& kind, Piece& piece) const {
   return false;
 }
 
+// Every piece an evaluation reads is brought into its form first, not only the one the user
+// left (a piece may have been typed without the focus leaving it): the field then shows the
+// accepted day as it was read.
+void TDateEdt::NormalizeField(Kind kind) {
+  if (kind == Kind::Time) return;
+  TDate* field = FieldOf(kind);
+  const bool was = writing_;
+  writing_ = true;
+  if (kind == Kind::Date) field->NormalizePiece(Piece::First);
+  if (kind != Kind::JD) field->NormalizePiece(Piece::Middle);
+  field->NormalizePiece(Piece::Year);
+  writing_ = was;
+}
+
 void TDateEdt::Evaluate(Kind kind) {
+  if (kind != Kind::Date) NormalizeField(kind);  // EvaluateDate does it for the date field
   switch (kind) {
     case Kind::Date:
       EvaluateDate();
@@ -804,6 +829,8 @@ void TDateEdt::Evaluate(Kind kind) {
 void TDateEdt::Typed(Kind kind, QLineEdit* edit) {
   if (writing_) return;
   TDate* field = FieldOf(kind);
+  pending_ = true;
+  pendingKind_ = kind;
   if (kind == Kind::Date) resize(width(), editHeight_);
   field->SetFontColour(FontColour::Gray);
   field->SetShowHint(false);
