@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/legal_now.hpp"
 #include "core/services/clock.hpp"
 #include "core/services/time_of_day.hpp"
+#include "tests/support/time_zone.hpp"
 
 namespace kal {
 namespace {
 
 namespace chr = std::chrono;
+using test_support::ScopedTimeZone;
 
 long long UnixSeconds(int y, unsigned m, unsigned d, int hh, int mm, int ss) {
   const chr::sys_days date{chr::year{y} / chr::month{m} / chr::day{d}};
@@ -89,31 +89,6 @@ TEST(LegalNow, FarOutsideTheCalendarStaysStandardTime) {
   EXPECT_EQ(LegalOffsetHoursAt(-(1LL << 60), "D"), 1);
   EXPECT_EQ(LegalOffsetHoursAt(1LL << 60, "D"), 1);
 }
-
-// Sets TZ for its lifetime and puts the previous one back.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) {
-      had_ = true;
-      old_ = old;
-    }
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (had_) {
-      setenv("TZ", old_.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  bool had_ = false;
-  std::string old_;
-};
 
 constexpr const char* kTimeZones[] = {"UTC", "Europe/Berlin", "America/New_York",
                                       "EST5EDT,M3.2.0,M11.1.0", "Asia/Kolkata"};
