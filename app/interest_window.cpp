@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include "controls/date_field.hpp"
 #include "controls/kalender.hpp"
@@ -464,8 +465,17 @@ void TWyZins::Wire() {
   for (QLineEdit* edit : {Edt_Capital, Edt_rent}) {
     connect(edit, &QLineEdit::editingFinished, this, &TWyZins::RentClick);
   }
-  for (QLineEdit* edit : {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2}) {
-    connect(edit, &QLineEdit::textEdited, this, [this, edit] { FilterTyping(edit); });
+  for (ClickEdit* edit : {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2}) {
+    // The note stays with the typing (a key press hides a tool tip) until the field is
+    // left or clicked into anew.
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+      if (DropsSeparators(edit->text().toStdString())) edit->setProperty("separatorDropped", true);
+      FilterTyping(edit);
+      if (edit->property("separatorDropped").toBool()) NoteDroppedSeparator(edit);
+    });
+    const auto forget = [edit] { edit->setProperty("separatorDropped", false); };
+    connect(edit, &QLineEdit::editingFinished, this, forget);
+    connect(edit, &ClickEdit::Clicked, this, forget);
   }
   connect(Edt_Capital, &ClickEdit::Clicked, this, [this] {
     FilterTyping(Edt_Capital);
@@ -686,6 +696,16 @@ void TWyZins::FilterTyping(QLineEdit* edit) {
   SetQuietly(edit, filtered.toStdString());
   edit->setProperty("filtered", filtered);
   edit->end(false);
+}
+
+// A separator the filter left out is named at the field, so "12.5" does not turn into 125
+// without a word.
+void TWyZins::NoteDroppedSeparator(QLineEdit* edit) {
+  const QString note = QString(
+                           "Dezimaltrennzeichen ist „%1“ (nur eines); „%2“ gliedert nur "
+                           "Tausender und entfällt.")
+                           .arg(QChar(DecimalSeparator()), QChar(ThousandsSeparator()));
+  QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), note, edit);
 }
 
 QLineEdit* TWyZins::DateField(EditedDate which) const {
