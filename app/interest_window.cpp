@@ -701,11 +701,7 @@ void TWyZins::FilterTyping(QLineEdit* edit) {
 // A separator the filter left out is named at the field, so "12.5" does not turn into 125
 // without a word.
 void TWyZins::NoteDroppedSeparator(QLineEdit* edit) {
-  const QString note = QString(
-                           "Dezimaltrennzeichen ist „%1“ (nur eines); „%2“ gliedert nur "
-                           "Tausender und entfällt.")
-                           .arg(QChar(DecimalSeparator()), QChar(ThousandsSeparator()));
-  QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), note, edit);
+  QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), Q(DroppedSeparatorNote()), edit);
 }
 
 QLineEdit* TWyZins::DateField(EditedDate which) const {

@@ -194,6 +194,11 @@ bool DropsSeparators(std::string_view text) {
   return false;
 }
 
+std::string DroppedSeparatorNote() {
+  return std::string("Dezimaltrennzeichen ist „") + DecimalSeparator() + "“ (nur eines); „" +
+         ThousandsSeparator() + "“ gliedert nur Tausender und entfällt.";
+}
+
 std::string RemoveGroupSeparators(std::string_view text) {
   const char group = ThousandsSeparator();
   std::string kept;

@@ -46,6 +46,8 @@ std::string NumberCharsOnly(std::string_view text);    // digits and the first s
 // second decimal separator. Whoever filters typing with it says so instead of dropping it
 // silently.
 bool DropsSeparators(std::string_view text);
+// What such a typist is told, with the separators in force.
+std::string DroppedSeparatorNote();
 std::string RemoveGroupSeparators(std::string_view text);
 std::string GroupThousands(std::string_view text);  // 1234567,5 -> 1.234.567,5
 
