@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include "controls/date_field.hpp"
 #include "controls/kalender.hpp"
@@ -474,8 +475,17 @@ void TWyZins::Wire() {
   for (QLineEdit* edit : {Edt_Capital, Edt_rent}) {
     connect(edit, &QLineEdit::editingFinished, this, &TWyZins::RentClick);
   }
-  for (QLineEdit* edit : {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2}) {
-    connect(edit, &QLineEdit::textEdited, this, [this, edit] { FilterTyping(edit); });
+  for (ClickEdit* edit : {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2}) {
+    // The note stays with the typing (a key press hides a tool tip) until the field is
+    // left or clicked into anew.
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+      if (DropsSeparators(edit->text().toStdString())) edit->setProperty("separatorDropped", true);
+      FilterTyping(edit);
+      if (edit->property("separatorDropped").toBool()) NoteDroppedSeparator(edit);
+    });
+    const auto forget = [edit] { edit->setProperty("separatorDropped", false); };
+    connect(edit, &QLineEdit::editingFinished, this, forget);
+    connect(edit, &ClickEdit::Clicked, this, forget);
   }
   connect(Edt_Capital, &ClickEdit::Clicked, this, [this] {
     FilterTyping(Edt_Capital);
@@ -705,6 +715,12 @@ void TWyZins::FilterTyping(QLineEdit* edit) {
   SetQuietly(edit, filtered.toStdString());
   edit->setProperty("filtered", filtered);
   edit->end(false);
+}
+
+// A separator the filter left out is named at the field, so "12.5" does not turn into 125
+// without a word.
+void TWyZins::NoteDroppedSeparator(QLineEdit* edit) {
+  QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), Q(DroppedSeparatorNote()), edit);
 }
 
 QLineEdit* TWyZins::DateField(EditedDate which) const {

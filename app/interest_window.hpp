@@ -87,6 +87,7 @@ class TWyZins : public QWidget {
   void ShowLeapRow(bool shown);
 
   void FilterTyping(QLineEdit* edit);
+  void NoteDroppedSeparator(QLineEdit* edit);
   QLineEdit* DateField(EditedDate which) const;
   void PickDate(EditedDate which);
   void DatePicked();

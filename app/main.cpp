@@ -1,5 +1,5 @@
 // The desktop program: the main window "Sommerzeit" with its calendar; a date argument
-// (DD.MM.YYYY) selects the day.
+// (DD.MM.YYYY or YYYY-MM-DD) selects the day.
 
 #include <QApplication>
 #include <QEvent>
@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/main_window.hpp"
 #include "app/program_start.hpp"
+#include "core/calendar/holidays.hpp"
+#include "core/services/system_info.hpp"
 #include "platform/desktop.hpp"
 
 namespace {
@@ -18,10 +21,11 @@ constexpr const char* kHelp =
     "Aufruf: kalender [DATUM]\n"
     "\n"
     "Öffnet das Hauptfenster \"Sommerzeit\" mit dem Kalender. Ein DATUM in der Form TT.MM.JJJJ\n"
-    "(zum Beispiel 24.12.2024) wählt diesen Tag vor; ohne DATUM zeigt der Kalender den\n"
-    "30.04.1916, den Tag der ersten Umstellung auf Sommerzeit.\n"
+    "oder JJJJ-MM-TT (zum Beispiel 24.12.2024 oder 2024-12-24) wählt diesen Tag vor; ohne\n"
+    "DATUM zeigt der Kalender den 30.04.1916, den Tag der ersten Umstellung auf Sommerzeit.\n"
     "\n"
     "  -h, --help   diese Hilfe zeigen und beenden\n"
+    "  --version    die Version nennen und beenden\n"
     "\n"
     "Das Befehlszeilenprogramm heißt kal (kal --help).\n";
 
@@ -61,11 +65,17 @@ int main(int argc, char* argv[]) {
       std::fputs(kHelp, stdout);
       return EXIT_SUCCESS;
     }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      const std::string version = "kalender " + kal::ProgramVersion() + "\nFeiertagstabellen " +
+                                  kal::HolidayTablesVersion() + "\n";
+      std::fputs(version.c_str(), stdout);
+      return EXIT_SUCCESS;
+    }
   }
   if (!DisplayAvailable(argc, argv)) {
     std::fputs(
         "kalender: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
-        "gesetzt). Das Befehlszeilenprogramm steht als build/release/cli/kal zur Verfügung.\n",
+        "gesetzt). Das Befehlszeilenprogramm kal arbeitet ohne Anzeige (kal --help).\n",
         stderr);
     return EXIT_FAILURE;
   }

@@ -6,6 +6,7 @@
 #include "app/interest_window.hpp"
 #include "app/main_window.hpp"
 #include "controls/kalender.hpp"
+#include "core/calendar/day_numbers.hpp"
 #include "core/services/settings.hpp"
 
 namespace kal {
@@ -20,9 +21,11 @@ std::unique_ptr<ProgramWindows> StartProgram(const QStringList& arguments) {
   QApplication::setApplicationName(QString::fromStdString(SettingValue(Setting::InitiativeName)));
   auto windows = std::make_unique<ProgramWindows>();
   windows->main = std::make_unique<TCalKmo>();
-  if (!arguments.isEmpty() && !windows->main->Kalender()->SetDateText(arguments.first())) {
+  if (!arguments.isEmpty() && !windows->main->Kalender()->SetDateText(QString::fromStdString(
+                                  DateTextOfIso(arguments.first().toStdString())))) {
     std::fprintf(stderr,
-                 "kalender: \"%s\" ist kein gültiges Datum (TT.MM.JJJJ); es gilt der 30.04.1916.\n",
+                 "kalender: \"%s\" ist kein gültiges Datum (TT.MM.JJJJ oder JJJJ-MM-TT); es gilt "
+                 "der 30.04.1916.\n",
                  arguments.first().toLocal8Bit().constData());
   }
   windows->interest = std::make_unique<TWyZins>();

@@ -19,7 +19,8 @@ constexpr const char* kUhrHelp =
     "\n"
     "Die Uhr des Kalenders: ein Zeitpunkt in sieben Zeitskalen (Moskauer Sommerzeit,\n"
     "Moskauer Zeit, MESZ, MEZ, UTC, mittlere und wahre Ortzeit der Hauptstadt der\n"
-    "Region); die gesetzliche Zeit des Tages ist markiert.\n"
+    "Region); die gesetzliche Zeit des Tages ist markiert. Fallen die Zeiten auf\n"
+    "verschiedene Tage, nennt jede Zeile ihren Tag (\"am TT.MM.JJJJ\").\n"
     "\n"
     "  DATUM        TT.MM.JJJJ (Vorgabe: heute)\n"
     "  UHRZEIT      HH:MM oder HH:MM:SS, die gesetzliche Uhrzeit des Tages\n"
@@ -54,8 +55,12 @@ std::string Text(const ClockView& v, const std::string& date, const std::string&
   line("Ort", v.Label(5).caption + ", " + v.Label(6).caption);
   line("Gesetzliche Zeit", v.zone + (v.switchText.empty() ? "" : " (" + v.switchText + ")"));
   line("Julianisches Datum", v.Label(7).caption.empty() ? "-" : v.Label(7).caption);
+  // Around midnight the scales show different days; then every row names its own.
+  bool daysDiffer = false;
+  for (const std::string& day : v.dates) daysDiffer = daysDiffer || day != date;
   for (int field = 0; field < kClockFields; ++field) {
     std::string value = v.times[field] + "  UTC" + SignedOffsetText(v.offsets[field]);
+    if (daysDiffer) value += "  am " + v.dates[field];
     if (field == v.legalField) value += "  <- gesetzliche Zeit";
     line(RowCaption(v, field), value);
   }
@@ -118,6 +123,8 @@ Outcome RunUhr(const Args& args) {
     if (!date.ok()) return Fail(date.error);
     jd = date.jd;
   }
+  // Without a time the moment is now, read as legal time; --utc names only a given time.
+  const bool utcGiven = parsed.Has("--utc") && !time.empty();
   if (time.size() == 5) time += ":00";
   if (time.empty()) time = NowText();
   if (!IsClockTime(time)) {
@@ -126,9 +133,9 @@ Outcome RunUhr(const Args& args) {
   const RegionArg region = ReadRegionArg(parsed);
   if (!region.ok()) return Fail(region.error);
   const std::string date = FormatDate(GregorianDateOfJD(jd));
-  const ClockView view = ClockOf({date, region.code, time,
-                                  parsed.Has("--utc") ? ClockTimeKind::Utc : ClockTimeKind::Legal,
-                                  parsed.Has("--sekunden")});
+  const ClockView view =
+      ClockOf({date, region.code, time, utcGiven ? ClockTimeKind::Utc : ClockTimeKind::Legal,
+               parsed.Has("--sekunden")});
   if (!view.ok) return Fail("Für diesen Tag gibt es keine gesetzliche Zeit.");
   if (parsed.Has("--text")) return {kExitOk, WithoutCarriageReturns(view.resultText), ""};
   if (parsed.Has("--json")) return {kExitOk, JsonText(view, date, region.code), ""};

@@ -19,14 +19,6 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-bool IsIsoDate(const std::string& text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-  for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (!IsDigit(text[i])) return false;
-  }
-  return true;
-}
-
 bool AllDigits(const std::string& text) {
   if (text.empty()) return false;
   for (const char c : text) {
@@ -76,8 +68,7 @@ std::string YearAfterRange(const std::string& text) {
 }  // namespace
 
 std::string CoreDateText(const std::string& text) {
-  if (!IsIsoDate(text)) return text;
-  return text.substr(8, 2) + "." + text.substr(5, 2) + "." + text.substr(0, 4);
+  return DateTextOfIso(text);
 }
 
 DateArg ReadDateArg(const std::string& typed, bool julian) {

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <string>
 
@@ -153,8 +154,17 @@ void TSepEdt::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString separator{QChar(DecimalSeparator())};
-  if (typed == separator && !text().contains(separator) && digits_ > 0 && !integerOnly_) {
+  const bool wholeNumbers = digits_ == 0 || integerOnly_;
+  if (typed == separator && !text().contains(separator) && !wholeNumbers) {
     QLineEdit::keyPressEvent(event);
+    return;
+  }
+  // A refused separator is named, so the typist does not take it for typed.
+  if (typed == separator || typed == QString(QChar(ThousandsSeparator()))) {
+    const QString note = typed == separator && wholeNumbers
+                             ? QString("Nur ganze Zahlen: „%1“ entfällt.").arg(separator)
+                             : QString::fromStdString(DroppedSeparatorNote());
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), note, this);
   }
 }
 

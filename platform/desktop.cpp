@@ -13,11 +13,19 @@
 namespace kal {
 namespace {
 
-// The one ASCII character of a separator text, or 0.
+// The one ASCII character of a separator text, or 0. The typographic apostrophe that Swiss
+// German groups with stands for the plain one.
 char AsciiOf(const QString& text) {
   if (text.size() != 1) return 0;
   const char16_t c = text.at(0).unicode();
+  if (c == u'\u2019') return '\'';
   return c > 0x20 && c < 0x7F ? static_cast<char>(c) : 0;
+}
+
+// This is a German program: a German locale keeps its own separators, every other one
+// takes the German ones, so that an amount reads the same in the windows and in kal.
+bool KeepsItsSeparators(const QLocale& locale) {
+  return locale.language() == QLocale::German;
 }
 
 }  // namespace
@@ -41,12 +49,14 @@ ScreenSize PrimaryScreenSize() {
 }
 
 char DecimalSeparatorOf(const QLocale& locale) {
+  if (!KeepsItsSeparators(locale)) return ',';
   const char c = AsciiOf(locale.decimalPoint());
   return c == ',' || c == '.' ? c : ',';
 }
 
 char ThousandsSeparatorOf(const QLocale& locale) {
   const char decimal = DecimalSeparatorOf(locale);
+  if (!KeepsItsSeparators(locale)) return '.';
   const char c = AsciiOf(locale.groupSeparator());
   if (c == ',' || c == '.' || c == '\'') {
     if (c != decimal) return c;
@@ -60,7 +70,7 @@ void ApplyLocaleSeparators(const QLocale& locale) {
 }
 
 void InstallDesktopServices() {
-  ApplyLocaleSeparators(QLocale::system());
+  ApplyLocaleSeparators(QLocale());  // the system's unless a default was set
   SetScreenSizeSource(PrimaryScreenSize);
   SetLauncher(std::make_shared<QtLauncher>());
   SetMessageSink(std::make_shared<BoxMessageSink>());

@@ -18,14 +18,15 @@ std::string ClipboardText();
 // The size of the primary screen in pixels; 0 x 0 without a screen.
 ScreenSize PrimaryScreenSize();
 
-// The decimal and thousands separators of a locale as the core's single characters. A
+// The decimal and thousands separators the program uses under a locale, as the core's
+// single characters: a German locale's own, the German "," and "." under any other. A
 // separator that is no single usable ASCII character keeps the core's default for it; the
 // thousands separator never equals the decimal one ("." goes with ",", "," with ".").
 char DecimalSeparatorOf(const QLocale& locale);
 char ThousandsSeparatorOf(const QLocale& locale);
 void ApplyLocaleSeparators(const QLocale& locale);
 
-// Program start, after the QApplication exists: the separators of the system locale, the
+// Program start, after the QApplication exists: the separators of the default locale, the
 // screen-size source of the core, the Qt launcher and the message boxes.
 void InstallDesktopServices();
 

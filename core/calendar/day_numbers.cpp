@@ -309,6 +309,16 @@ std::string GregToJulDate(std::string_view gregorianDate) {
   return JDToJulDateText(DateToJDText(gregorianDate));
 }
 
+std::string DateTextOfIso(std::string_view text) {
+  const bool iso = text.size() == 10 && text[4] == '-' && text[7] == '-' && IsDigit(text[0]) &&
+                   IsDigit(text[1]) && IsDigit(text[2]) && IsDigit(text[3]) && IsDigit(text[5]) &&
+                   IsDigit(text[6]) && IsDigit(text[8]) && IsDigit(text[9]);
+  if (!iso) return std::string(text);
+  std::string date;
+  date.append(text.substr(8, 2)).append(".").append(text.substr(5, 2)).append(".");
+  return date.append(text.substr(0, 4));
+}
+
 std::string JulToGregDate(std::string_view julianDate) {
   return JDToDateText(JulDateToJDText(julianDate));
 }

@@ -58,6 +58,10 @@ std::string GregToJulDate(std::string_view gregorianDate);
 std::string JulToGregDate(std::string_view julianDate);
 bool IsValidDate(std::string_view gregorianDate);
 
+// The form DD.MM.YYYY of an ISO date YYYY-MM-DD (both front ends accept it); any other text
+// unchanged. Only the shape is checked, the day itself is the reader's to judge.
+std::string DateTextOfIso(std::string_view text);
+
 std::string DateToJDText(std::string_view date);
 std::string JDToDateText(std::string_view jdText);
 std::string JulDateToJDText(std::string_view date);

@@ -1,31 +1,37 @@
 #include "core/services/clock.hpp"
 
 #include <chrono>
-#include <ctime>
 #include <utility>
+
+#include "core/calendar/legal_now.hpp"
 
 namespace kal {
 namespace {
 
-LocalDateTime SystemNow() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return {local.tm_year + 1900,
-          local.tm_mon + 1,
-          local.tm_mday,
-          local.tm_hour,
-          local.tm_min,
-          local.tm_sec,
-          static_cast<int>(millis),
-          static_cast<int>(local.tm_gmtoff)};
+UtcMoment SystemUtcNow() {
+  const long long millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  long long seconds = millis / 1000;
+  long long rest = millis % 1000;
+  if (rest < 0) {
+    rest += 1000;
+    --seconds;
+  }
+  return {seconds, static_cast<int>(rest)};
+}
+
+LocalDateTime LegalNow() {
+  return LegalDateTimeOfUtc(UtcNow());
 }
 
 ClockSource& Source() {
-  static ClockSource source = SystemNow;
+  static ClockSource source = LegalNow;
+  return source;
+}
+
+UtcSource& Utc() {
+  static UtcSource source = SystemUtcNow;
   return source;
 }
 
@@ -36,11 +42,19 @@ LocalDateTime LocalNow() {
 }
 
 void SetClockSource(ClockSource source) {
-  Source() = source ? std::move(source) : ClockSource(SystemNow);
+  Source() = source ? std::move(source) : ClockSource(LegalNow);
 }
 
 void ResetClockSource() {
-  Source() = SystemNow;
+  Source() = LegalNow;
+}
+
+UtcMoment UtcNow() {
+  return Utc()();
+}
+
+void SetUtcSource(UtcSource source) {
+  Utc() = source ? std::move(source) : UtcSource(SystemUtcNow);
 }
 
 ScopedClock::ScopedClock(LocalDateTime fixed) {
@@ -49,6 +63,14 @@ ScopedClock::ScopedClock(LocalDateTime fixed) {
 
 ScopedClock::~ScopedClock() {
   ResetClockSource();
+}
+
+ScopedUtcClock::ScopedUtcClock(UtcMoment fixed) {
+  SetUtcSource([fixed] { return fixed; });
+}
+
+ScopedUtcClock::~ScopedUtcClock() {
+  SetUtcSource(nullptr);
 }
 
 }  // namespace kal

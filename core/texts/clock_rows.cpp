@@ -259,6 +259,8 @@ ClockView ClockOf(const ClockInput& input) {
   for (int field = 0; field < kClockFields; ++field) {
     const std::string time = ClockTextOfDaySeconds(utc + v.offsets[field]);
     v.times[field] = input.secondsShown ? time : time.substr(0, 5);
+    const int fieldJD = jd + static_cast<int>(FloorDiv(utc + v.offsets[field], kSecondsPerDay));
+    v.dates[field] = JDInRange(fieldJD) == 1 ? FormatDate(GregorianDateOfJD(fieldJD)) : "";
   }
   v.meanToLegal = v.offsets[kMeanLocalField] - legalOffset;
   v.trueToLegal = v.offsets[kTrueLocalField] - legalOffset;

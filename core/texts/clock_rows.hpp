@@ -52,6 +52,7 @@ struct ClockView {
   std::string utcDate;     // the date of the moment in UTC
   std::string utcTime;     // HH:MM:SS
   std::array<std::string, kClockFields> times;    // HH:MM:SS, or HH:MM with seconds hidden
+  std::array<std::string, kClockFields> dates;    // the day each time belongs to, DD.MM.YYYY
   std::array<long long, kClockFields> offsets{};  // seconds east of UTC
   // Mean and true local time against the legal time, in seconds.
   long long meanToLegal = 0;

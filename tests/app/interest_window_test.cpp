@@ -8,10 +8,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "controls/date_field.hpp"
 #include "controls/kalender.hpp"
+#include "core/numbers/separators.hpp"
 #include "core/services/clock.hpp"
 #include "core/services/launcher.hpp"
 #include "core/services/settings.hpp"
@@ -122,6 +124,50 @@ TEST_F(InterestWindow, TypingKeepsDigitsAndOneDecimalSeparator) {
   EXPECT_EQ(capital->text(), "1000,50");
   QTest::keyClicks(capital, "123456789");  // beyond twelve characters nothing more is taken
   EXPECT_EQ(capital->text(), "1000,5012345");
+}
+
+// On an English machine the window still reads and writes German amounts, as kal does.
+TEST_F(InterestWindow, UnderAnEnglishLocaleACommaIsTheDecimalSeparator) {
+  const ScopedSeparators restore('.', ',');
+  const QLocale before;
+  QLocale::setDefault(QLocale("en_US"));
+  ApplyLocaleSeparators(QLocale());
+  QLocale::setDefault(before);
+  Choose("CB_Rent", "30/360 im Kalenderjahr");
+  Pick("Edt_Beginn", "31.12.2023");
+  Pick("Edt_Ende", "31.12.2024");
+  Type("Edt_Capital", "1000");
+  Type("Edt_rent", "5,5");
+  Click("Button1");
+  EXPECT_EQ(Shown("Edt_rent"), "5,500");
+  EXPECT_EQ(Shown("Edt_RentSum"), "55,00");
+  EXPECT_EQ(Shown("Edt_Sum"), "1055,00");
+}
+
+// A separator the filter leaves out is named at the field instead of vanishing unseen.
+TEST_F(InterestWindow, ADroppedSeparatorIsNamedAtTheField) {
+  const struct {
+    const char* field;
+    const char* typed;
+    const char* kept;
+    bool noted;
+  } cases[] = {
+      {"Edt_rent", "12.5", "125", true},
+      {"Edt_rent", "5,5,", "5,5", true},
+      {"Edt_rent", "5,5", "5,5", false},
+      {"Edt_Capital", "1.000", "1000", true},
+  };
+  for (const auto& c : cases) {
+    QToolTip::hideText();
+    QLineEdit* edit = Get(c.field);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, c.typed);
+    EXPECT_EQ(edit->text(), c.kept) << c.typed;
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    EXPECT_EQ(tip.contains("Dezimaltrennzeichen ist „,“"), c.noted)
+        << c.typed << " " << tip.toStdString();
+  }
 }
 
 TEST_F(InterestWindow, RunsFromTypedCapitalToTheReportWithTheEuroColumn) {

@@ -192,8 +192,18 @@ TEST(ProgramStart, MakesTheMainWindowAndOneHiddenInterestWindow) {
 
 TEST(ProgramStart, DateArgumentSelectsTheDay) {
   ScopedClock clock({2024, 12, 24, 9, 0, 0, 0});
-  const auto windows = StartProgram({"24.12.2024"});
-  EXPECT_EQ(windows->main->Kalender()->Date(), "24.12.2024");
+  const struct {
+    const char* argument;
+    const char* shown;
+  } cases[] = {{"24.12.2024", "24.12.2024"},
+               {"2024-12-24", "24.12.2024"},
+               {"0800-01-06", "06.01.0800"},
+               {"2024-02-30", "30.04.1916"},  // refused: the window keeps its own day
+               {"2024-1-24", "30.04.1916"}};
+  for (const auto& c : cases) {
+    const auto windows = StartProgram({c.argument});
+    EXPECT_EQ(windows->main->Kalender()->Date(), c.shown) << c.argument;
+  }
 }
 
 TEST(ProgramStart, ClosingTheMainWindowEndsTheProgramWhileInterestWindowsAreOpen) {

@@ -5,6 +5,7 @@
 
 #include "cli/command.hpp"
 #include "core/services/clock.hpp"
+#include "tests/support/time_zone.hpp"
 
 namespace kal::cli {
 namespace {
@@ -62,6 +63,60 @@ TEST(KalUhr, JsonWithUtcInput) {
                        "\"mean_local_time\": {\"caption\": \"Mittlere Ortzeit in "
                        "Hannover\", \"time\": \"00:08:58\", \"offset\": \"+00:38:58\", "
                        "\"offset_to_legal\": \"-00:21:02\"}"));
+}
+
+// 12:08 UTC is 13:08 MEZ wherever the machine believes it is.
+TEST(KalUhr, SameLegalTimeInEveryTimeZone) {
+  const ScopedUtcClock utc({1797336480, 0});  // 15.12.2026 12:08:00 UTC
+  std::string first;
+  for (const char* zone : {"UTC", "Europe/Berlin", "America/New_York"}) {
+    const test_support::ScopedTimeZone tz(zone);
+    const Outcome o = RunKal({"uhr", "--json", "--sekunden"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_TRUE(Contains(o.out, "\"date\": \"15.12.2026\"")) << zone << o.out;
+    EXPECT_TRUE(Contains(o.out,
+                         "\"legal_time\": \"13:08:00\", \"utc_date\": \"15.12.2026\", "
+                         "\"utc_time\": \"12:08:00\""))
+        << zone << o.out;
+    if (first.empty()) first = o.out;
+    EXPECT_EQ(o.out, first) << zone;
+  }
+}
+
+// Without a time the moment is now, also with --utc (which names only a given time).
+TEST(KalUhr, UtcWithoutTimeIsNow) {
+  const ScopedClock clock({2026, 12, 15, 12, 0, 30, 0});
+  const Outcome o = RunKal({"uhr", "--utc", "--json", "--sekunden"});
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_TRUE(Contains(o.out,
+                       "\"legal_time\": \"12:00:30\", \"utc_date\": \"15.12.2026\", "
+                       "\"utc_time\": \"11:00:30\""))
+      << o.out;
+}
+
+// Around midnight the scales fall on different days; then every row names its day.
+TEST(KalUhr, RowsNameTheirDayAroundMidnight) {
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{"uhr", "15.12.2026", "23:30:00", "--utc", "--sekunden"},
+       {"Mittel. Zeit = West. Sommerzeit:  00:30:00  UTC+01:00:00  am 15.12.2026  <- "
+        "gesetzliche Zeit\n",
+        "UTC = Westeuropäische Zeit:       23:30:00  UTC+00:00:00  am 14.12.2026\n"}},
+      {{"uhr", "15.12.2026", "22:30", "--sekunden"},
+       {"Moskauer Sommerzeit:              01:30:00  UTC+04:00:00  am 16.12.2026\n",
+        "Mittel. Zeit = West. Sommerzeit:  22:30:00  UTC+01:00:00  am 15.12.2026  <- "
+        "gesetzliche Zeit\n"}},
+      {{"uhr", "15.12.2026", "12:00", "--sekunden"},
+       {"Mittel. Zeit = West. Sommerzeit:  12:00:00  UTC+01:00:00  <- gesetzliche Zeit\n",
+        "UTC = Westeuropäische Zeit:       11:00:00  UTC+00:00:00\n"}},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = RunKal(c.args);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    for (const std::string& line : c.lines) EXPECT_TRUE(Contains(o.out, line)) << o.out;
+  }
 }
 
 TEST(KalUhr, BadInput) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <string>
 
@@ -129,6 +130,36 @@ TEST(TSepEdt, IntegerOnlyRefusesTheSeparator) {
     w.edit->SetDigits(0);  // no decimals: no separator either
     w.Type(typed.c_str());
     EXPECT_EQ(w.edit->text().toStdString(), "127");
+  }
+}
+
+// The field refuses every separator it cannot take, but says so at the field.
+TEST(TSepEdt, ARefusedSeparatorIsNamed) {
+  const struct {
+    bool integerOnly;
+    const char* typed;
+    const char* shown;
+    const char* note;  // "" when nothing is refused
+  } cases[] = {
+      {false, "12,5", "12,5", ""},
+      {false, "12,5,", "12,5",
+       "Dezimaltrennzeichen ist „,“ (nur eines); „.“ gliedert nur Tausender und entfällt."},
+      {false, "1.000", "1.000", "Dezimaltrennzeichen ist „,“ (nur eines)"},  // groups itself
+      {true, "12,", "12", "Nur ganze Zahlen: „,“ entfällt."},
+  };
+  ScopedSeparators separators(',', '.');
+  for (const auto& c : cases) {
+    Window w;
+    w.edit->SetIntegerOnly(c.integerOnly);
+    QToolTip::hideText();
+    w.Type(c.typed);
+    EXPECT_EQ(w.edit->text().toStdString(), c.shown) << c.typed;
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    if (*c.note == '\0') {
+      EXPECT_TRUE(tip.isEmpty()) << c.typed << " " << tip.toStdString();
+    } else {
+      EXPECT_TRUE(tip.startsWith(QString::fromUtf8(c.note))) << c.typed << " " << tip.toStdString();
+    }
   }
 }
 

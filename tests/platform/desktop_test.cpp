@@ -100,16 +100,18 @@ TEST(Screen, FeedsTheCoreScreenSize) {
   EXPECT_EQ(size.width, PrimaryScreenSize().width);
 }
 
-TEST(LocaleSeparators, FollowTheLocale) {
+// A German locale keeps its separators; every other takes the German ones, like kal.
+TEST(LocaleSeparators, GermanLocalesKeepTheirsOthersTakeTheGermanOnes) {
   struct Case {
     const char* locale;
     char decimal;
     char thousands;
   };
   const Case cases[] = {
-      {"de_DE", ',', '.'}, {"de_AT", ',', '.'}, {"en_US", '.', ','},
-      {"en_GB", '.', ','}, {"fr_FR", ',', '.'},  // narrow blank as group: the default
-      {"de_CH", '.', ','},                       // a typographic apostrophe: the default
+      {"de_DE", ',', '.'},  {"de_AT", ',', '.'}, {"de_LU", ',', '.'},
+      {"de_CH", '.', '\''},  // Swiss German groups with an apostrophe
+      {"en_US", ',', '.'},  {"en_GB", ',', '.'}, {"C", ',', '.'},
+      {"fr_FR", ',', '.'},  {"ja_JP", ',', '.'},
   };
   for (const Case& c : cases) {
     ScopedSeparators restore(',', '.');
@@ -117,6 +119,27 @@ TEST(LocaleSeparators, FollowTheLocale) {
     EXPECT_EQ(DecimalSeparator(), c.decimal) << c.locale;
     EXPECT_EQ(ThousandsSeparator(), c.thousands) << c.locale;
   }
+}
+
+// The program's own start under a default locale, as LANG would set it.
+TEST(DesktopServices, StartTakesTheGermanSeparatorsUnderAnyLocale) {
+  const QLocale before;
+  const struct {
+    const char* locale;
+    char decimal;
+    char thousands;
+  } cases[] = {{"C", ',', '.'}, {"en_US", ',', '.'}, {"de_DE", ',', '.'}};
+  for (const auto& c : cases) {
+    ScopedSeparators restore('.', ',');
+    ScopedLauncher launcher(nullptr);
+    ScopedMessageSink sink(nullptr);
+    QLocale::setDefault(QLocale(c.locale));
+    InstallDesktopServices();
+    EXPECT_EQ(DecimalSeparator(), c.decimal) << c.locale;
+    EXPECT_EQ(ThousandsSeparator(), c.thousands) << c.locale;
+  }
+  QLocale::setDefault(before);
+  SetScreenSizeSource({});
 }
 
 TEST(DesktopServices, StartInstallsTheQtSideOfEveryService) {
