@@ -11,6 +11,7 @@
 #include "app/main_window.hpp"
 #include "app/program_start.hpp"
 #include "platform/desktop.hpp"
+#include "platform/german_texts.hpp"
 
 namespace {
 
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
     return EXIT_FAILURE;
   }
   QApplication application(argc, argv);
+  kal::InstallGermanTranslations(application);
   kal::InstallDesktopServices();
   const auto windows = kal::StartProgram(QApplication::arguments().mid(1));
   if (!qEnvironmentVariableIsEmpty("KALENDER_MARK_SHOWN")) {

@@ -34,6 +34,7 @@
 #include "controls/version_label.hpp"
 #include "core/services/clock.hpp"
 #include "core/services/system_info.hpp"
+#include "platform/german_texts.hpp"
 #include "platform/message_sink.hpp"
 
 namespace {
@@ -128,6 +129,7 @@ bool SaveInterestWindow(const QString& directory) {
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  kal::InstallGermanTranslations(application);
   const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "screenshots";
   QDir().mkpath(directory);
   kal::ScopedClock clock({2024, 12, 24, 18, 30, 15, 0});
