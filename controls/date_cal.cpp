@@ -91,13 +91,14 @@ TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
   captionFont.setPointSize(10);
   captionFont.setBold(true);
   messCaption_->setFont(captionFont);
-  messCaption_->setStyleSheet("color: red;");
+  // A dark red: plain red on the yellow panel is too pale to read.
+  messCaption_->setStyleSheet("color: #aa0000;");
   messText_ = new QPlainTextEdit(mess_);
   messText_->setObjectName("MessText");
   messText_->setGeometry(0, 36, kWidth, 190);
   messText_->setReadOnly(true);
   messText_->setFrameShape(QFrame::NoFrame);
-  messText_->setStyleSheet("QPlainTextEdit { background: transparent; color: red; }");
+  messText_->setStyleSheet("QPlainTextEdit { background: transparent; color: #aa0000; }");
   mess_->hide();
 
   dateEdt_ = new TDateEdt(this);

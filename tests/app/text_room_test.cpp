@@ -453,6 +453,15 @@ TEST_F(TextRoom, OpenedHolidayAndRegionList) {
   for (const auto& page : pages) {
     edit->ListClick(page.row);
     Check(&cal, std::string("list, ") + page.page);
+    // The widened list still keeps the region pages' "$" markers out of sight.
+    const THolidayList* list = edit->HolidayList();
+    for (int row = 0; row < list->count(); ++row) {
+      const QString text = list->item(row)->text();
+      if (!text.endsWith('$')) continue;
+      const int marker = list->visualItemRect(list->item(row)).left() +
+                         list->fontMetrics().horizontalAdvance(text.chopped(1));
+      EXPECT_GE(marker, list->viewport()->width()) << page.page << ": " << text.toStdString();
+    }
   }
 }
 
@@ -467,7 +476,6 @@ TEST_F(TextRoom, InterestWindowInEveryView) {
   window.findChild<QLineEdit*>("Edt_rent")->setText("5");
   window.findChild<QLineEdit*>("Edt_Beginn")->setText("15.03.2021");
   window.findChild<QLineEdit*>("Edt_Ende")->setText("15.03.2023");
-  window.findChild<QComboBox*>("CB_Value")->setCurrentIndex(0);
   window.RentClick();
   Check(&window, "interest view, actual/actual 2021 to 2023");
   window.findChild<QPushButton*>("Btn_Text")->click();

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QToolTip>
 #include <string>
 
 #include "calendar_fixture.hpp"
 #include "controls/date_cal.hpp"
+#include "controls/date_edit.hpp"
+#include "controls/date_field.hpp"
 #include "controls/tool_panel/isin.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/services/system_info.hpp"
@@ -59,6 +63,24 @@ TEST_F(HintContrast, EveryHintOfEveryProgramIsReadable) {
   }
   EXPECT_GT(hints, 20);  // the walk reached the programs' hints
   SetScreenSizeSource(nullptr);
+}
+
+// The correction messages in the pop-up: red on the yellow panel.
+TEST_F(HintContrast, MessagePanelTextIsReadable) {
+  TDateCal cal;
+  cal.show();
+  cal.DateEdt()->SetRouteMessages(true);
+  cal.DateEdt()->DateField()->TakeDateText("01.01.3001");
+  cal.DateEdt()->EvaluateDate();
+  QApplication::processEvents();
+  ASSERT_TRUE(cal.Mess()->isVisible());
+  const QColor panel = cal.Mess()->grab().toImage().pixelColor(2, 2);
+  const QColor caption = cal.MessCaption()->palette().color(cal.MessCaption()->foregroundRole());
+  const QColor text = cal.MessText()->palette().color(QPalette::Text);
+  EXPECT_GE(ContrastRatio(caption, panel), kTextContrast)
+      << caption.name().toStdString() << " on " << panel.name().toStdString();
+  EXPECT_GE(ContrastRatio(text, panel), kTextContrast)
+      << text.name().toStdString() << " on " << panel.name().toStdString();
 }
 
 }  // namespace
