@@ -401,14 +401,17 @@ TEST_F(TextRoom, MainWindowAndItsCalendar) {
     kalender->SetDateText(date);
     Check(popup, std::string("pop-up on ") + date);
   }
-  kalender->SetDateText("25.12.2024");
-  for (int cycle = 0; cycle < kProgramCount; ++cycle) {
-    beam->SelectProgram(cycle);
-    if (auto* isin = qobject_cast<TIsinProgram*>(beam->ShownProgram())) {
-      isin->WknEdit()->setText("555750");
+  // Winter, double summer time, the first summer time: the clock and the notations differ.
+  for (const char* date : {"25.12.2024", "15.07.1945", "30.04.1916"}) {
+    kalender->SetDateText(date);
+    for (int cycle = 0; cycle < kProgramCount; ++cycle) {
+      beam->SelectProgram(cycle);
+      if (auto* isin = qobject_cast<TIsinProgram*>(beam->ShownProgram())) {
+        isin->WknEdit()->setText("555750");
+      }
+      Check(popup, std::string(date) + ", tool panel program " + std::to_string(cycle) + " " +
+                       beam->ProgramTitle().toStdString());
     }
-    Check(popup,
-          "tool panel program " + std::to_string(cycle) + " " + beam->ProgramTitle().toStdString());
   }
   beam->SelectProgram(kCalendarCycle);
   Check(popup, "tool panel back in the calendar state");
@@ -469,15 +472,17 @@ TEST_F(TextRoom, InterestWindowInEveryView) {
   TWyZins window;
   window.show();
   Check(&window, "interest view");
-  // Actual/actual over three years names every year in its day-count label.
-  for (const char* name : {"Edt_Beginn", "Edt_Ende"})
-    ASSERT_NE(window.findChild<QLineEdit*>(name), nullptr);
+  // Actual/actual (the preset) over three years names the years in its day-count label.
   window.findChild<QLineEdit*>("Edt_Capital")->setText("1000");
   window.findChild<QLineEdit*>("Edt_rent")->setText("5");
   window.findChild<QLineEdit*>("Edt_Beginn")->setText("15.03.2021");
   window.findChild<QLineEdit*>("Edt_Ende")->setText("15.03.2023");
   window.RentClick();
   Check(&window, "interest view, actual/actual 2021 to 2023");
+  QComboBox* currency = window.findChild<QComboBox*>("CB_Value");
+  currency->setCurrentIndex(currency->findText("DEM"));
+  window.RentClick();
+  Check(&window, "interest view in Deutsche Mark");
   window.findChild<QPushButton*>("Btn_Text")->click();
   Check(&window, "interest report");
   window.findChild<QPushButton*>("Btn_Percent")->click();
