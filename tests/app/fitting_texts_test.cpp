@@ -1,7 +1,9 @@
 // Walks every window through the states a person can reach and fails on any text that is
 // wider (or, for lists and memos, larger) than the room it is drawn in: the widget's own text
 // room, cut further by every parent and by every widget stacked over it. CTest runs it at the
-// scale factors 1 and 2 (QT_SCALE_FACTOR).
+// scale factors 1 and 2 (QT_SCALE_FACTOR). It runs before the program-start cases when the
+// whole binary runs in one process: a main window made after a finished event loop leaves
+// later context menus unable to open.
 
 #include <gtest/gtest.h>
 
