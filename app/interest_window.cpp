@@ -340,6 +340,13 @@ void TWyZins::BuildReportPanel() {
   Panel3->hide();
 }
 
+// The program may end with the window still shown: the base destructor hides it, and the
+// focus leaving an edit then must not start a run in a window whose members are gone.
+TWyZins::~TWyZins() {
+  prepared_ = false;
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
 void TWyZins::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!prepared_) Prepare();
@@ -376,6 +383,9 @@ void TWyZins::Prepare() {
   const QString today = Q(JDToDateText(Kalender1->JD().toStdString()));
   for (QLineEdit* field : {Edt_Beginn, Edt_Ende, Edt_PayDate}) field->setText(today);
   for (QLineEdit* edit : {Edt_rent, Edt_Capital, Edt_Cap1, Edt_Perc2}) edit->setReadOnly(false);
+  // The percent view's two inputs follow each other by Tab; a line edit entered by Tab
+  // selects its whole text.
+  for (QLineEdit* edit : {Edt_Cap1, Edt_Perc2}) edit->setFocusPolicy(Qt::StrongFocus);
   Edt_rent->setText("10");
   Edt_Capital->setText("1000");
   Wire();
@@ -502,8 +512,17 @@ void TWyZins::Wire() {
 
   connect(Edt_Cap1, &QLineEdit::editingFinished, this, [this] { PercentClick(false); });
   connect(Edt_Perc2, &QLineEdit::editingFinished, this, [this] { PercentClick(false); });
-  connect(Edt_Cap1, &ClickEdit::Clicked, this, [this] { Edt_Cap1->setToolTip("Betrag (100 %)"); });
-  connect(Edt_Perc2, &ClickEdit::Clicked, this, [this] { Edt_Perc2->setToolTip(""); });
+  // Typed digits replace the padded old value instead of going into it.
+  connect(Edt_Cap1, &ClickEdit::Clicked, this, [this] {
+    Edt_Cap1->setToolTip("Betrag (100 %)");
+    FilterTyping(Edt_Cap1);
+    Edt_Cap1->selectAll();
+  });
+  connect(Edt_Perc2, &ClickEdit::Clicked, this, [this] {
+    Edt_Perc2->setToolTip("");
+    FilterTyping(Edt_Perc2);
+    Edt_Perc2->selectAll();
+  });
   for (QLineEdit* field : {Edt_Perc1, Edt_Perc3, Edt_Cap2, Edt_Cap3}) {
     connect(static_cast<ClickEdit*>(field), &ClickEdit::Clicked, this,
             [this, field] { CopyField(field); });

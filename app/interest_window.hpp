@@ -47,6 +47,7 @@ class TWyZins : public QWidget {
 
  public:
   explicit TWyZins(QWidget* parent = nullptr);
+  ~TWyZins() override;
 
   // "Z" interest view, "%" percent view, "%T" percent report shown.
   QString ViewState() const { return state_; }

@@ -26,9 +26,12 @@ std::unique_ptr<ProgramWindows> StartProgram(const QStringList& arguments) {
                  arguments.first().toLocal8Bit().constData());
   }
   windows->interest = std::make_unique<TWyZins>();
-  // Open interest windows do not keep the program alive.
-  QObject::connect(windows->main.get(), &TCalKmo::Closed, qApp, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
+  // Open interest windows do not keep the program alive. quit() would first ask every window
+  // to close, and an interest window showing its percent view or a report refuses (it leads
+  // back to its interest view), which cancels the quit; exit() ends the loops without asking.
+  QObject::connect(
+      windows->main.get(), &TCalKmo::Closed, qApp, [] { QCoreApplication::exit(0); },
+      Qt::QueuedConnection);
   return windows;
 }
 

@@ -16,18 +16,22 @@ namespace kal::cli {
 namespace {
 
 constexpr const char* kFeiertageHelp =
-    "Aufruf: kal feiertage JAHR [--land CODE] [--julianisch] [--text] [--json]\n"
-    "        kal feiertage JAHR[-JAHR] [--land CODE] [--julianisch] [--nur-gesetzlich]\n"
-    "                      --ics [DATEI]\n"
+    "Aufruf: kal feiertage [JAHR[-JAHR]] [--land CODE] [--julianisch] [--text]\n"
+    "                      [--json]\n"
+    "        kal feiertage [JAHR[-JAHR]] [--land CODE] [--julianisch]\n"
+    "                      [--nur-gesetzlich] --ics [DATEI]\n"
     "\n"
-    "Listet die Feiertage und benannten Tage eines Jahres für eine Region, eine Zeile\n"
-    "je Tag: Wochentag, Datum, Namen und \"gesetzl.\" für einen gesetzlichen Feiertag.\n"
+    "Listet die Feiertage und benannten Tage eines Jahres für eine Region, eine\n"
+    "Zeile je Tag: Wochentag, Datum, Namen und \"gesetzl.\" für einen gesetzlichen\n"
+    "Feiertag; ein Feiertag nur in Teilen des Landes nennt, wo er gilt (\"gesetzl.\n"
+    "im Stadtgebiet von Augsburg\").\n"
     "\n"
-    "  JAHR           1 bis 3000\n"
+    "  JAHR           1 bis 3000 (Vorgabe: das laufende Jahr); JAHR-JAHR listet die\n"
+    "                 Jahre nacheinander, höchstens 200\n"
     "  --land CODE    Region, etwa D, D-BY, A-W, HR, DK (Vorgabe: D-NI)\n"
     "  --julianisch   JAHR ist ein Jahr des julianischen Kalenders\n"
-    "  --text         der Feiertagstext des Datumsfelds: ab 1871 erst die gesetzlichen\n"
-    "                 Feiertage, dann alle\n"
+    "  --text         der Feiertagstext des Datumsfelds: ab 1871 erst die\n"
+    "                 gesetzlichen Feiertage, dann alle\n"
     "  --json         ein JSON-Objekt statt Text\n"
     "  --ics [DATEI]  die benannten Tage als iCalendar-Datei (RFC 5545) zum Import in\n"
     "                 andere Kalender, für höchstens 200 Jahre; ohne DATEI auf die\n"
@@ -60,13 +64,13 @@ std::string Text(int year, const std::string& region, bool julian,
   for (const NamedDay& day : days) {
     out += PaddedWeekDay(day.weekDay) + " " + day.date + "  " + day.names;
     if (day.legal) out += "  gesetzl.";
+    if (!day.legalIn.empty()) out += "  gesetzl. " + day.legalIn;
     out += "\n";
   }
   return out;
 }
 
-std::string JsonText(int year, const std::string& region, bool julian,
-                     const std::vector<NamedDay>& days) {
+Json YearJson(int year, const std::string& region, bool julian, const std::vector<NamedDay>& days) {
   Json::Array list;
   for (const NamedDay& day : days) {
     list.push_back(Json::Object{
@@ -75,36 +79,34 @@ std::string JsonText(int year, const std::string& region, bool julian,
         {"names", day.names},
         {"name_list", Json::Names(day.names)},
         {"legal", day.legal},
+        {"legal_in", Json::OrNull(day.legalIn)},
     });
   }
   return Json(Json::Object{
-                  {"year", year},
-                  {"region", region},
-                  {"region_name", Json::OrNull(RegionDisplayName(region))},
-                  {"holiday_rules", HasHolidayRules(region)},
-                  {"calendar", julian ? "J" : "G"},
-                  {"days", list},
-              })
-             .Dump() +
-         "\n";
+      {"year", year},
+      {"region", region},
+      {"region_name", Json::OrNull(RegionDisplayName(region))},
+      {"holiday_rules", HasHolidayRules(region)},
+      {"calendar", julian ? "J" : "G"},
+      {"days", list},
+  });
 }
 
-std::string HolidayTextOutput(const std::string& yearText, const std::string& region, bool julian,
-                              bool json) {
+Json HolidayTextJson(const std::string& yearText, const std::string& region, bool julian) {
   if (!HasHolidayRules(region)) {
-    if (json) {
-      return Json(Json::Object{{"holiday_text", Json::Array{}}, {"holiday_rules", false}}).Dump() +
-             "\n";
-    }
-    return NoHolidayRulesText(region) + "\n";
+    return Json(Json::Object{{"holiday_text", Json::Array{}}, {"holiday_rules", false}});
   }
   YearHolidays holidays;
   ListYearHolidays(yearText, region, !julian, holidays);
-  if (json) {
-    Json::Array lines;
-    for (const std::string& line : holidays.K_slHolidayText) lines.push_back(line);
-    return Json(Json::Object{{"holiday_text", lines}}).Dump() + "\n";
-  }
+  Json::Array lines;
+  for (const std::string& line : holidays.K_slHolidayText) lines.push_back(line);
+  return Json(Json::Object{{"holiday_text", lines}});
+}
+
+std::string HolidayText(const std::string& yearText, const std::string& region, bool julian) {
+  if (!HasHolidayRules(region)) return NoHolidayRulesText(region) + "\n";
+  YearHolidays holidays;
+  ListYearHolidays(yearText, region, !julian, holidays);
   std::string out;
   for (const std::string& line : holidays.K_slHolidayText) out += line + "\n";
   return out;
@@ -117,6 +119,7 @@ std::string InvalidYear(const std::string& text) {
 // "JAHR" or "JAHR-JAHR" into the request; the German message otherwise.
 std::string ReadYearRange(const std::string& text, HolidayIcsRequest& request) {
   const auto dash = text.find('-');
+  if (dash == 0) return InvalidYear(text);
   const std::string first = text.substr(0, dash);
   const std::string last = dash == std::string::npos ? first : text.substr(dash + 1);
   request.firstYear = ReadYear(first);
@@ -128,22 +131,31 @@ std::string ReadYearRange(const std::string& text, HolidayIcsRequest& request) {
   }
   if (request.lastYear - request.firstYear + 1 > kMaxIcsYears) {
     return "Zeitraum „" + text + "“ zu lang: höchstens " + std::to_string(kMaxIcsYears) +
-           " Jahre je Datei.";
+           " Jahre auf einmal.";
   }
   return "";
+}
+
+// The typed years, or the running year of the calendar when none is given.
+std::string ReadYearsArg(const ParsedArgs& parsed, bool julian, HolidayIcsRequest& request) {
+  if (parsed.positional.empty()) {
+    request.firstYear = request.lastYear = DateOfJD(TodayJD(), julian ? kJulian : kGregorian).year;
+    return "";
+  }
+  return ReadYearRange(parsed.positional[0], request);
 }
 
 Outcome IcsOutput(const ParsedArgs& parsed) {
   if (parsed.Has("--json") || parsed.Has("--text")) {
     return Fail("--ics lässt sich nicht mit --json oder --text verbinden.");
   }
-  if (parsed.positional.empty() || parsed.positional.size() > 2) {
+  if (parsed.positional.size() > 2) {
     return Fail(
         "Erwartet werden ein Jahr oder ein Zeitraum und höchstens eine Datei, zum Beispiel: "
         "kal feiertage 2024-2030 --land D-BY --ics feiertage.ics");
   }
   HolidayIcsRequest request;
-  const std::string yearError = ReadYearRange(parsed.positional[0], request);
+  const std::string yearError = ReadYearsArg(parsed, parsed.Has("--julianisch"), request);
   if (!yearError.empty()) return Fail(yearError);
   const RegionArg region = ReadRegionArg(parsed);
   if (!region.ok()) return Fail(region.error);
@@ -151,7 +163,7 @@ Outcome IcsOutput(const ParsedArgs& parsed) {
   request.calendar = parsed.Has("--julianisch") ? kJulian : kGregorian;
   request.legalOnly = parsed.Has("--nur-gesetzlich");
   const std::string ics = HolidayIcs(request);
-  if (parsed.positional.size() == 1) return {kExitOk, ics, ""};
+  if (parsed.positional.size() < 2) return {kExitOk, ics, ""};
   const std::string& path = parsed.positional[1];
   std::string error;
   if (!WriteOutputFile(path, ics, error)) return Fail(error);
@@ -168,24 +180,43 @@ Outcome RunFeiertage(const Args& args) {
   if (parsed.Has("--help")) return {kExitOk, kFeiertageHelp, ""};
   if (parsed.Has("--ics")) return IcsOutput(parsed);
   if (parsed.Has("--nur-gesetzlich")) return Fail("--nur-gesetzlich gilt nur zusammen mit --ics.");
-  if (parsed.positional.size() != 1) {
-    return Fail("Erwartet wird genau ein Jahr, zum Beispiel: kal feiertage 2024 --land D-BY");
+  if (parsed.positional.size() > 1) {
+    return Fail(
+        "Erwartet wird höchstens ein Jahr oder ein Zeitraum, zum Beispiel: kal feiertage 2024 "
+        "--land D-BY oder kal feiertage 2024-2026");
   }
-  const int year = ReadYear(parsed.positional[0]);
-  if (year == 0) return Fail(InvalidYear(parsed.positional[0]));
+  const bool julian = parsed.Has("--julianisch");
+  HolidayIcsRequest years;
+  const std::string yearError = ReadYearsArg(parsed, julian, years);
+  if (!yearError.empty()) return Fail(yearError);
   const RegionArg region = ReadRegionArg(parsed);
   if (!region.ok()) return Fail(region.error);
-  const bool julian = parsed.Has("--julianisch");
-  if (parsed.Has("--text")) {
-    return {kExitOk,
-            HolidayTextOutput(parsed.positional[0], region.code, julian, parsed.Has("--json")), ""};
+  const bool json = parsed.Has("--json");
+  // One year gives one block or object; a range gives the blocks one after the other, with an
+  // empty line between, or the objects in "years".
+  std::string out;
+  Json::Array objects;
+  for (int year = years.firstYear; year <= years.lastYear; ++year) {
+    const std::string yearText = std::to_string(year);
+    if (json) {
+      objects.push_back(
+          parsed.Has("--text")
+              ? HolidayTextJson(yearText, region.code, julian)
+              : YearJson(year, region.code, julian,
+                         NamedDaysOfYear(year, region.code, julian ? kJulian : kGregorian)));
+      continue;
+    }
+    out += out.empty() ? "" : "\n";
+    out += parsed.Has("--text")
+               ? HolidayText(yearText, region.code, julian)
+               : Text(year, region.code, julian,
+                      NamedDaysOfYear(year, region.code, julian ? kJulian : kGregorian));
   }
-  const std::vector<NamedDay> days =
-      NamedDaysOfYear(year, region.code, julian ? kJulian : kGregorian);
-  return {kExitOk,
-          parsed.Has("--json") ? JsonText(year, region.code, julian, days)
-                               : Text(year, region.code, julian, days),
-          ""};
+  if (json) {
+    out = (objects.size() == 1 ? objects.front() : Json(Json::Object{{"years", objects}})).Dump() +
+          "\n";
+  }
+  return {kExitOk, out, ""};
 }
 
 }  // namespace kal::cli

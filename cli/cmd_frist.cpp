@@ -18,6 +18,9 @@ constexpr const char* kFristHelp =
     "§§ 187 I, 188 II und III, 189 und 193 BGB: der Ereignistag zählt nicht mit, ein\n"
     "fehlender Monatstag wird der letzte des Monats, und ein Ende an einem Samstag,\n"
     "Sonntag oder gesetzlichen Feiertag der Region rückt auf den nächsten Werktag.\n"
+    "Fällt ein Ende auf einen Feiertag, der nur in Teilen des Landes gilt (etwa\n"
+    "Mariä Himmelfahrt in Bayern), sagt eine Zeile unter den Fristen, wo und bis wann\n"
+    "die Frist dort läuft.\n"
     "\n"
     "  DATUM          der Ereignistag, TT.MM.JJJJ, 01.01.0001 bis 31.12.3000\n"
     "  --land CODE    Region, etwa D, D-BY, A-W, HR, DK (Vorgabe: D-NI)\n"
@@ -56,19 +59,29 @@ Outcome RunFrist(const Args& args) {
           {"end_before_193", Json::OrNull(row.unmovedEnd)},
       });
     }
-    return {
-        kExitOk,
-        Json(Json::Object{
-                 {"event_day", deadlines.eventDay}, {"region", region.code}, {"deadlines", rows}})
-                .Dump() +
-            "\n",
-        ""};
+    Json::Array notes;
+    for (const LocalDeadlineNote& note : deadlines.localNotes) {
+      notes.push_back(Json::Object{{"day", note.day},
+                                   {"name", note.name},
+                                   {"where", note.where},
+                                   {"end_there", note.end},
+                                   {"text", note.line}});
+    }
+    return {kExitOk,
+            Json(Json::Object{{"event_day", deadlines.eventDay},
+                              {"region", region.code},
+                              {"deadlines", rows},
+                              {"local_holidays", notes}})
+                    .Dump() +
+                "\n",
+            ""};
   }
   std::string out = "Fristen ab " + deadlines.eventDay + ", " + deadlines.eventWeekday + " in " +
                     RegionLabel(region.code) + "\n";
   for (const DeadlineRow& row : deadlines.rows) {
     out += row.period + "  " + (row.end.empty() ? "-" : row.label) + "\n";
   }
+  for (const LocalDeadlineNote& note : deadlines.localNotes) out += note.line + "\n";
   return {kExitOk, out, ""};
 }
 

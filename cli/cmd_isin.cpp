@@ -10,10 +10,10 @@ namespace {
 constexpr const char* kIsinHelp =
     "Aufruf: kal isin WKN [--json]\n"
     "\n"
-    "Bildet aus einer deutschen Wertpapierkennnummer (WKN) die ISIN mit dem Länderkürzel\n"
-    "DE und der Prüfziffer. Die WKN wird wie im Kalender bereinigt: Großbuchstaben,\n"
-    "höchstens sechs Zeichen, abgeschnitten vor dem ersten Zeichen, das weder Buchstabe\n"
-    "A-Z noch Ziffer ist.\n"
+    "Bildet aus einer deutschen Wertpapierkennnummer (WKN) die ISIN mit dem\n"
+    "Länderkürzel DE und der Prüfziffer. Die WKN wird wie im Kalender bereinigt:\n"
+    "Großbuchstaben, höchstens sechs Zeichen, abgeschnitten vor dem ersten Zeichen,\n"
+    "das weder Buchstabe A-Z noch Ziffer ist.\n"
     "\n"
     "  WKN     sechs Zeichen, etwa 555750\n"
     "  --json  ein JSON-Objekt statt Text\n";

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/command.hpp"
 #include "cli/date_arg.hpp"
@@ -15,36 +19,27 @@ namespace kal::cli {
 namespace {
 
 constexpr const char* kMonatHelp =
-    "Aufruf: kal monat [MONAT.JAHR | DATUM] [--land CODE] [--julianisch] [--json]\n"
+    "Aufruf: kal monat [MONAT[.JAHR] | MONAT JAHR | DATUM] [--land CODE]\n"
+    "                  [--julianisch] [--json]\n"
     "\n"
-    "Das Kalenderblatt eines Monats wie im Kalenderfenster: oben die Kalenderwochen, links\n"
-    "die Wochentage (Montag zuerst), in jeder Spalte eine Woche. Gesetzliche Feiertage,\n"
-    "Sonntage und Samstage sind markiert (farbig auf einem Terminal ohne NO_COLOR), darunter\n"
-    "stehen die benannten Tage des Monats und die Monatsstatistik.\n"
+    "Das Kalenderblatt eines Monats wie im Kalenderfenster: oben die\n"
+    "Kalenderwochen, links die Wochentage (Montag zuerst), in jeder Spalte eine\n"
+    "Woche. Gesetzliche Feiertage (*), Sonntage (+) und Samstage (-) sind markiert,\n"
+    "auf einem Terminal auch farbig (nicht bei NO_COLOR, TERM=dumb oder in eine\n"
+    "Datei oder Pipe); darunter stehen die Legende, die benannten Tage des Monats\n"
+    "und die Monatsstatistik.\n"
     "\n"
-    "  MONAT.JAHR     ein Monat, etwa 12.2024 (ohne gewählten Tag)\n"
+    "  MONAT.JAHR     ein Monat, etwa 12.2024 oder 2.2025 (ohne gewählten Tag)\n"
+    "  MONAT [JAHR]   der Monat als Zahl oder Name, etwa 2, feb, Februar, März,\n"
+    "                 Jänner; ohne JAHR im laufenden Jahr (kal monat feb 2025)\n"
     "  DATUM          TT.MM.JJJJ: der Monat dieses Tages, der Tag ist gewählt\n"
     "                 (ohne Angabe: der heutige Tag)\n"
     "  --land CODE    Region, etwa D, D-BY, A-W, HR, DK (Vorgabe: D-NI)\n"
     "  --julianisch   Datum oder Monat im julianischen Kalender\n"
-    "  --json         ein JSON-Objekt statt Text: die 42 Tage des Blattes mit Datum,\n"
-    "                 Tagesnummer, Beschriftung, Klasse und Auswahl, die Wochen mit ihren\n"
-    "                 Hinweisen, der Monatshinweis und die Kalenderbeschriftung\n";
-
-// "12.2024" or "1.2024": month 1 to 12, year of one to four digits.
-bool ReadMonthYear(const std::string& text, int& month, int& year) {
-  const auto dot = text.find('.');
-  if (dot == std::string::npos || dot == 0 || dot > 2 || text.size() - dot - 1 < 1 ||
-      text.size() - dot - 1 > 4) {
-    return false;
-  }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i != dot && (text[i] < '0' || text[i] > '9')) return false;
-  }
-  month = ReadIntOrZero(text.substr(0, dot));
-  year = ReadIntOrZero(text.substr(dot + 1));
-  return month >= 1 && month <= 12 && year >= 1;
-}
+    "  --json         ein JSON-Objekt statt Text: die 42 Tage des Blattes mit\n"
+    "                 Datum, Tagesnummer, Beschriftung, Klasse und Auswahl, die\n"
+    "                 Wochen mit ihren Hinweisen, der Monatshinweis und die\n"
+    "                 Kalenderbeschriftung\n";
 
 struct Selection {
   int jd = 0;
@@ -52,27 +47,113 @@ struct Selection {
   std::string error;
 };
 
-Selection ReadSelection(const ParsedArgs& parsed, bool julian) {
-  if (parsed.positional.empty()) return {TodayJD(), false, ""};
-  const std::string& text = parsed.positional[0];
-  int month = 0, year = 0;
-  if (text.size() != 10 && ReadMonthYear(text, month, year)) {
-    const int first = julian ? JulianJD(year, month, 1) : GregorianJD(year, month, 1);
-    // Julian January of the year 1 and December of 3000 lie partly outside the range.
-    if (first > kLastJD || first + 27 < kFirstJD) {
-      return {0, true,
-              "Außerhalb des Kalenderbereiches: der Monat „" + text + "“ liegt nicht zwischen " +
-                  (julian ? "01.0001 und 12.3000 (julianisch)." : "01.0001 und 12.3000.")};
-    }
-    return {std::max(first, kFirstJD), true, ""};
+bool AllDigits(const std::string& text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
   }
-  if (text.size() == 10) {
+  return true;
+}
+
+// Lower case with "ä" and "ae" as "a", so that "März", "MÄRZ", "maerz" and "mar" compare.
+std::string FoldedMonthWord(const std::string& word) {
+  std::string folded;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(word[i]);
+    if (c == 0xC3 && i + 1 < word.size() &&
+        (static_cast<unsigned char>(word[i + 1]) == 0xA4 ||
+         static_cast<unsigned char>(word[i + 1]) == 0x84)) {
+      folded += 'a';
+      ++i;
+    } else if (c >= 'A' && c <= 'Z') {
+      folded += static_cast<char>(c - 'A' + 'a');
+    } else {
+      folded += static_cast<char>(c);
+    }
+  }
+  return ReplaceAll(folded, "ae", "a");
+}
+
+// A month as a number (1 to 12, "2" or "02") or as a German name or its start of at least
+// three letters ("feb", "Februar", "März", "Jänner"); 0 when it is none.
+int MonthOfWord(const std::string& word) {
+  if (AllDigits(word)) {
+    if (word.size() > 2) return 0;
+    const int month = ReadIntOrZero(word);
+    return month >= 1 && month <= 12 ? month : 0;
+  }
+  const std::string folded = FoldedMonthWord(word);
+  if (folded.size() < 3) return 0;
+  static const std::pair<const char*, int> kNames[] = {
+      {"januar", 1},   {"janner", 1},    {"februar", 2},  {"marz", 3},   {"april", 4},
+      {"mai", 5},      {"juni", 6},      {"juli", 7},     {"august", 8}, {"september", 9},
+      {"oktober", 10}, {"november", 11}, {"dezember", 12}};
+  for (const auto& [name, month] : kNames) {
+    if (std::string_view(name).substr(0, folded.size()) == folded) return month;
+  }
+  return 0;
+}
+
+std::string CalendarRange(bool julian) {
+  return julian ? "01.0001 und 12.3000 (julianisch)." : "01.0001 und 12.3000.";
+}
+
+// The first day of the month, or the refusal; `typed` names the input in messages.
+Selection MonthSelection(int month, const std::string& yearText, const std::string& typed,
+                         bool julian) {
+  // "12.24" could be 1924 or 2024; as with dates, a guess would pick a wrong century.
+  if (yearText.size() < 4) {
+    return {0, true,
+            "Ungültige Angabe „" + typed + "“: Bitte das Jahr vierstellig angeben (MONAT.JJJJ)."};
+  }
+  const int year = yearText.size() > 4 ? 0 : ReadIntOrZero(yearText);
+  const int first = julian ? JulianJD(year, month, 1) : GregorianJD(year, month, 1);
+  // Julian January of the year 1 and December of 3000 lie partly outside the range.
+  if (year < 1 || first > kLastJD || first + 27 < kFirstJD) {
+    return {0, true,
+            "Außerhalb des Kalenderbereiches: der Monat „" + typed + "“ liegt nicht zwischen " +
+                CalendarRange(julian)};
+  }
+  return {std::max(first, kFirstJD), true, ""};
+}
+
+std::string CurrentYearText(bool julian) {
+  return ZeroPadded(DateOfJD(TodayJD(), julian ? kJulian : kGregorian).year, 4);
+}
+
+const char* const kExpected = "erwartet wird MONAT.JAHR (etwa 12.2024) oder ein Datum TT.MM.JJJJ.";
+const char* const kExpectedMonth =
+    "erwartet wird ein Monat (2, feb oder Februar), MONAT.JAHR (etwa 12.2024) oder ein Datum "
+    "TT.MM.JJJJ.";
+const char* const kAtMostOne =
+    "Erwartet wird höchstens ein Monat oder Datum, zum Beispiel: kal monat 12.2024";
+
+// What people type: "12.2024", "2", "feb", "februar 2025", "24.12.2024", or nothing.
+Selection ReadSelection(const ParsedArgs& parsed, bool julian) {
+  const std::vector<std::string>& words = parsed.positional;
+  if (words.empty()) return {TodayJD(), false, ""};
+  if (words.size() == 2) {
+    const int month = MonthOfWord(words[0]);
+    if (month == 0 || !AllDigits(words[1])) return {0, true, kAtMostOne};
+    return MonthSelection(month, words[1], words[0] + " " + words[1], julian);
+  }
+  const std::string& text = words[0];
+  if (std::count(text.begin(), text.end(), '.') == 2 || std::count(text.begin(), text.end(), '-')) {
     const DateArg date = ReadDateArg(text, julian);
     return {date.jd, false, date.error};
   }
-  return {0, false,
-          "Ungültige Angabe „" + text +
-              "“: erwartet wird MONAT.JAHR (etwa 12.2024) oder ein Datum TT.MM.JJJJ."};
+  const auto dot = text.find('.');
+  if (dot != std::string::npos) {
+    const int month = dot <= 2 ? MonthOfWord(text.substr(0, dot)) : 0;
+    const std::string year = text.substr(dot + 1);
+    if (month == 0 || !AllDigits(text.substr(0, dot)) || !AllDigits(year)) {
+      return {0, true, "Ungültige Angabe „" + text + "“: " + kExpected};
+    }
+    return MonthSelection(month, year, text, julian);
+  }
+  const int month = MonthOfWord(text);
+  if (month == 0) return {0, true, "Ungültige Angabe „" + text + "“: " + kExpectedMonth};
+  return MonthSelection(month, CurrentYearText(julian), text, julian);
 }
 
 // The month hint as one line: "Dezember 2024: 31 Tage, 24 Werktage, ...".
@@ -100,7 +181,8 @@ std::string Text(const MonthSheet& sheet, const std::string& region, bool julian
   if (!days.empty()) {
     out += "\n";
     for (const NamedDay& day : days) {
-      out += day.date + "  " + day.names + (day.legal ? "  gesetzl." : "") + "\n";
+      out += day.date + "  " + day.names + (day.legal ? "  gesetzl." : "") +
+             (day.legalIn.empty() ? "" : "  gesetzl. " + day.legalIn) + "\n";
     }
   }
   return out + "\n" + StatisticsLine(sheet.monthHint) + "\n";
@@ -160,9 +242,7 @@ Outcome RunMonat(const Args& args) {
   const ParsedArgs parsed = ParseArgs(args, {{"--julianisch", "--json", "--help"}, {"--land"}});
   if (!parsed.error.empty()) return Fail(parsed.error);
   if (parsed.Has("--help")) return {kExitOk, kMonatHelp, ""};
-  if (parsed.positional.size() > 1) {
-    return Fail("Erwartet wird höchstens ein Monat oder Datum, zum Beispiel: kal monat 12.2024");
-  }
+  if (parsed.positional.size() > 2) return Fail(kAtMostOne);
   const bool julian = parsed.Has("--julianisch");
   const Selection selection = ReadSelection(parsed, julian);
   if (!selection.error.empty()) return Fail(selection.error);

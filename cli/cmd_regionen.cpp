@@ -13,10 +13,10 @@ namespace {
 constexpr const char* kRegionenHelp =
     "Aufruf: kal regionen [--json]\n"
     "\n"
-    "Listet jeden Regionscode, den --land versteht, mit Namen und Hauptstadt: Deutschland,\n"
-    "Österreich und ihre Länder (mit Hauptstadt, für Sonnenzeiten und Ortszeit), dann die\n"
-    "Länder, die nur Feiertagsregeln haben. Codes gelten in beliebiger Schreibweise;\n"
-    "A-NOE und A-OOE stehen für A-NÖ und A-OÖ.\n"
+    "Listet jeden Regionscode, den --land versteht, mit Namen und Hauptstadt:\n"
+    "Deutschland, Österreich und ihre Länder (mit Hauptstadt, für Sonnenzeiten und\n"
+    "Ortzeit), dann die Länder, die nur Feiertagsregeln haben. Codes gelten in\n"
+    "beliebiger Schreibweise; A-NOE und A-OOE stehen für A-NÖ und A-OÖ.\n"
     "\n"
     "  --json   ein JSON-Objekt statt Text\n";
 

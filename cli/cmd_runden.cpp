@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "cli/command.hpp"
 #include "cli/json.hpp"
@@ -10,19 +11,35 @@ namespace kal::cli {
 namespace {
 
 constexpr const char* kRundenHelp =
-    "Aufruf: kal runden WERT STELLEN [--modus german|math|IEEE|cut] [--json]\n"
+    "Aufruf: kal runden WERT STELLEN [--modus kaufm|mathe|ieee|abschneiden] [--json]\n"
     "\n"
     "Rundet eine Dezimalzahl so, wie das ganze Programm rundet: schrittweise von der\n"
     "letzten Stelle her, nach den ersten 8 Nachkommastellen.\n"
     "\n"
-    "  WERT      Dezimalzahl mit „,“ oder „.“ (auch mit Vorzeichen oder Exponent: 2E-7)\n"
+    "  WERT      Dezimalzahl mit „,“ oder „.“ (auch mit Vorzeichen oder Exponent:\n"
+    "            2E-7)\n"
     "  STELLEN   Nachkommastellen, 0 bis 30\n"
-    "  --modus   german (kaufmännisch, Voreinstellung), math (mathematisch),\n"
-    "            IEEE oder cut (abschneiden)\n"
+    "  --modus   kaufm (kaufmännisch, Voreinstellung), mathe (mathematisch),\n"
+    "            ieee (zur geraden Ziffer) oder abschneiden, wie bei kal zinsen\n"
+    "            --rundung; die englischen Namen german, math, IEEE und cut gelten\n"
+    "            auch\n"
     "  --json    ein JSON-Objekt {\"text\", \"value\"} statt Text\n"
     "\n"
     "Werte über 2147483646 (oder unter -2147483646) rundet das Programm nicht: kal\n"
     "meldet dann „Datenüberlauf“ und endet mit dem Code 2.\n";
+
+// The rounding's own name of a mode typed in German or English; "" for cutting, nullptr for
+// an unknown mode.
+const char* RoundingModeOf(const std::string& typed) {
+  static const std::pair<const char*, const char*> kModes[] = {
+      {"kaufm", "german"}, {"german", "german"}, {"mathe", "math"},   {"math", "math"},
+      {"ieee", "IEEE"},    {"IEEE", "IEEE"},     {"abschneiden", ""}, {"cut", ""},
+  };
+  for (const auto& [name, mode] : kModes) {
+    if (typed == name) return mode;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -33,10 +50,11 @@ Outcome RunRunden(const Args& args) {
   if (parsed.positional.size() != 2) {
     return Fail("Erwartet werden genau zwei Argumente: WERT und STELLEN.");
   }
-  const std::string mode = parsed.Value("--modus", "german");
-  if (mode != "german" && mode != "math" && mode != "IEEE" && mode != "cut") {
-    return Fail("Unbekannter Rundungsmodus „" + mode +
-                "“: erwartet wird german, math, IEEE oder cut.");
+  const std::string typedMode = parsed.Value("--modus", "kaufm");
+  const char* mode = RoundingModeOf(typedMode);
+  if (mode == nullptr) {
+    return Fail("Unbekannter Rundungsmodus „" + typedMode +
+                "“: erwartet wird kaufm, mathe, ieee oder abschneiden.");
   }
   const NumberArg value = ReadNumberArg(parsed.positional[0], "WERT", false);
   if (!value.ok()) return Fail(value.error);
@@ -44,7 +62,7 @@ Outcome RunRunden(const Args& args) {
   if (!decimals.ok()) return Fail(decimals.error);
 
   Amount rounded;
-  RoundDecimal(value.value, decimals.value, mode == "cut" ? "" : mode, rounded.text, rounded.value);
+  RoundDecimal(value.value, decimals.value, mode, rounded.text, rounded.value);
   if (IsRoundingFailure(rounded)) return Overflow("Der Wert");
   if (parsed.Has("--json")) {
     return {

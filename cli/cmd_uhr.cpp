@@ -14,10 +14,11 @@ namespace kal::cli {
 namespace {
 
 constexpr const char* kUhrHelp =
-    "Aufruf: kal uhr [DATUM] [UHRZEIT] [--land CODE] [--utc] [--sekunden] [--json] [--text]\n"
+    "Aufruf: kal uhr [DATUM] [UHRZEIT] [--land CODE] [--utc] [--sekunden] [--json]\n"
+    "                [--text]\n"
     "\n"
     "Die Uhr des Kalenders: ein Zeitpunkt in sieben Zeitskalen (Moskauer Sommerzeit,\n"
-    "Moskauer Zeit, MESZ, MEZ, UTC, mittlere und wahre Ortszeit der Hauptstadt der\n"
+    "Moskauer Zeit, MESZ, MEZ, UTC, mittlere und wahre Ortzeit der Hauptstadt der\n"
     "Region); die gesetzliche Zeit des Tages ist markiert.\n"
     "\n"
     "  DATUM        TT.MM.JJJJ (Vorgabe: heute)\n"

@@ -14,15 +14,15 @@ namespace kal::cli {
 namespace {
 
 constexpr const char* kZeitraumHelp =
-    "Aufruf: kal zeitraum DATUM1 DATUM2 [--erster exkl|inkl] [--letzter exkl|inkl] [--text]\n"
-    "                    [--json]\n"
+    "Aufruf: kal zeitraum DATUM1 DATUM2 [--erster exkl|inkl] [--letzter exkl|inkl]\n"
+    "                    [--text] [--json]\n"
     "\n"
-    "Zeigt die Länge des Zeitraums zwischen zwei Tagen: in Tagen, in Wochen und Tagen,\n"
-    "in Zeitjahren (von Jahrestag zu Jahrestag), in Kalenderjahren und in römischen\n"
-    "Kalenderjahren (1. März bis Ende Februar).\n"
+    "Zeigt die Länge des Zeitraums zwischen zwei Tagen: in Tagen, in Wochen und\n"
+    "Tagen, in Zeitjahren (von Jahrestag zu Jahrestag), in Kalenderjahren und in\n"
+    "römischen Kalenderjahren (1. März bis Ende Februar).\n"
     "\n"
-    "  DATUM1, DATUM2  TT.MM.JJJJ oder JJJJ-MM-TT, 01.01.0001 bis 31.12.3000, in beliebiger\n"
-    "                  Reihenfolge\n"
+    "  DATUM1, DATUM2  TT.MM.JJJJ oder JJJJ-MM-TT, 01.01.0001 bis 31.12.3000, in\n"
+    "                  beliebiger Reihenfolge\n"
     "  --erster        ob der erste (frühere) Tag mitzählt; Voreinstellung exkl\n"
     "  --letzter       ob der letzte Tag mitzählt; Voreinstellung inkl\n"
     "  --text          der Vergleichstext des Kalenders, Zeile für Zeile (DATUM1 muss\n"

@@ -18,48 +18,35 @@ struct Command {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"tag", RunTag,
-       "kal [tag] DATUM [--land CODE] [--julianisch] [--json]        Angaben zu einem Tag"},
+      {"tag", RunTag, "kal [tag] [DATUM] [...]                  Angaben zu einem Tag"},
       {"feiertage", RunFeiertage,
-       "kal feiertage JAHR [--land CODE] [--julianisch] [--json]     Feiertage eines Jahres"},
-      {"werktag", RunWerktag,
-       "kal werktag DATUM [--land CODE] [--samstag] [--json]         nächster Werktag"},
-      {"zeit", RunZeit,
-       "kal zeit DATUM [--land CODE] [--json]                        gesetzliche Zeit, "
-       "Sonnenzeiten"},
-      {"zeitraum", RunZeitraum,
-       "kal zeitraum DATUM1 DATUM2 [...]                             Länge eines Zeitraums"},
-      {"zinsen", RunZinsen,
-       "kal zinsen --kapital K --zins P [...]                        Zinsen auf ein Kapital"},
-      {"prozent", RunProzent,
-       "kal prozent BETRAG PROZENT [...]                             Prozentrechnung"},
-      {"runden", RunRunden,
-       "kal runden WERT STELLEN [--modus M]                          eine Zahl runden"},
-      {"formate", RunFormate,
-       "kal formate DATUM ZEIT [--zone +HH:MM] [--json]              Datums- und Zeitformate"},
+       "kal feiertage [JAHR[-JAHR]] [...]        Feiertage eines Jahres"},
+      {"werktag", RunWerktag, "kal werktag DATUM [--samstag]            nächster Werktag"},
+      {"zeit", RunZeit, "kal zeit DATUM                           gesetzliche Zeit, Sonnenzeiten"},
+      {"zeitraum", RunZeitraum, "kal zeitraum DATUM1 DATUM2 [...]         Länge eines Zeitraums"},
+      {"zinsen", RunZinsen, "kal zinsen --kapital K --zins P [...]    Zinsen auf ein Kapital"},
+      {"prozent", RunProzent, "kal prozent BETRAG PROZENT [...]         Prozentrechnung"},
+      {"runden", RunRunden, "kal runden WERT STELLEN [--modus M]      eine Zahl runden"},
+      {"formate", RunFormate, "kal formate DATUM ZEIT [--zone +HH:MM]   Datums- und Zeitformate"},
       {"regionen", RunRegionen,
-       "kal regionen [--json]                                        Regionen mit Namen und "
-       "Hauptstadt"},
-      {"monat", RunMonat,
-       "kal monat [MONAT.JAHR | DATUM] [--land CODE] [--julianisch]  Kalenderblatt eines Monats"},
-      {"frist", RunFrist,
-       "kal frist DATUM [--land CODE] [--text] [--json]              gesetzliche Fristen"},
-      {"isin", RunIsin,
-       "kal isin WKN [--json]                                        ISIN einer WKN"},
-      {"uhr", RunUhr,
-       "kal uhr [DATUM] [UHRZEIT] [--land CODE] [--utc] [...]        die Uhr: sieben Zeitskalen"},
+       "kal regionen                             Regionen mit Namen und Hauptstadt"},
+      {"monat", RunMonat, "kal monat [MONAT [JAHR] | DATUM] [...]   Kalenderblatt eines Monats"},
+      {"frist", RunFrist, "kal frist DATUM [--text]                 gesetzliche Fristen"},
+      {"isin", RunIsin, "kal isin WKN                             ISIN einer WKN"},
+      {"uhr", RunUhr, "kal uhr [DATUM] [UHRZEIT] [...]          die Uhr: sieben Zeitskalen"},
   };
   return commands;
 }
 
 std::string Usage() {
-  std::string text = "Aufruf: kal BEFEHL [ARGUMENTE] [--json] [--help]\n\nBefehle:\n";
+  std::string text = "Aufruf: kal BEFEHL [ARGUMENTE] [--land CODE] [--json] [--help]\n\nBefehle:\n";
   for (const Command& command : Commands()) text += std::string("  ") + command.summary + "\n";
   text +=
-      "\nOhne Befehl gilt \"tag\". Daten als TT.MM.JJJJ oder JJJJ-MM-TT. Regionen in\n"
-      "beliebiger Schreibweise (d-by = D-BY, A-NOE = A-NÖ); kal regionen listet alle.\n"
-      "-h oder --help bei jedem Befehl; -- beendet die Optionen; kal --version nennt die\n"
-      "Version.\n";
+      "\nOhne Befehl gilt \"tag\". Daten als TT.MM.JJJJ (auch 1.1.2025) oder JJJJ-MM-TT,\n"
+      "das Jahr stets vierstellig. Regionen in beliebiger Schreibweise (d-by = D-BY,\n"
+      "A-NOE = A-NÖ); kal regionen listet alle. --json gibt bei jedem Befehl ein\n"
+      "JSON-Objekt aus. -h oder --help bei jedem Befehl; -- beendet die Optionen;\n"
+      "kal --version nennt die Version.\n";
   return text;
 }
 
@@ -134,6 +121,37 @@ std::string WriteErrorReason(int error) {
   }
 }
 
+// A misspelt option ("--lnad") gets the nearest one the command knows.
+std::string NearestOption(const std::string& typed, const OptionSpec& options) {
+  if (typed.size() > 40) return "";
+  std::string nearest;
+  std::size_t best = 3;
+  for (const std::set<std::string>* names : {&options.switches, &options.valued}) {
+    for (const std::string& name : *names) {
+      if (name == "--help") continue;
+      const std::size_t distance = EditDistance(typed, name);
+      if (distance < best) {
+        best = distance;
+        nearest = name;
+      }
+    }
+  }
+  return nearest;
+}
+
+std::string UnknownOption(const std::string& arg, const OptionSpec& options) {
+  const std::string name = arg.substr(0, arg.find('='));
+  const std::string nearest = NearestOption(name, options);
+  return "Unbekannte Option: " + arg +
+         (nearest.empty() ? "" : " (gemeint ist vielleicht " + nearest + ")");
+}
+
+// "-v" or "-land" is an option, never a date or a number; "-1,5" and a lone "-" are values.
+bool IsSingleDashOption(const std::string& arg) {
+  return arg.size() >= 2 && arg[0] == '-' && arg[1] != '-' && !(arg[1] >= '0' && arg[1] <= '9') &&
+         arg[1] != ',' && arg[1] != '.';
+}
+
 ParsedArgs HelpOnly() {
   ParsedArgs parsed;
   parsed.switches.insert("--help");
@@ -161,6 +179,10 @@ ParsedArgs ParseArgs(const Args& args, const OptionSpec& options) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (!optionsEnded && IsSingleDashOption(arg)) {
+      parsed.error = UnknownOption(arg, options);
+      return parsed;
+    }
     if (optionsEnded || arg.rfind("--", 0) != 0) {
       parsed.positional.push_back(arg);
       continue;
@@ -189,7 +211,7 @@ ParsedArgs ParseArgs(const Args& args, const OptionSpec& options) {
       }
       parsed.values[name] = value;
     } else {
-      parsed.error = "Unbekannte Option: " + arg;
+      parsed.error = UnknownOption(arg, options);
       return parsed;
     }
   }

@@ -25,8 +25,9 @@ inline constexpr int kExitBadInput = 2;
 Outcome Fail(const std::string& germanMessage);
 
 // Options of one command: switches without a value and options that take one. Everything
-// not starting with "--" is positional; so is everything after "--". "-h" and "--help" are
-// understood for every command (ParsedArgs then holds only the switch "--help").
+// not starting with "-" is positional, and so are negative numbers and everything after
+// "--"; an unknown option is refused with the nearest known one as a hint. "-h" and "--help"
+// are understood for every command (ParsedArgs then holds only the switch "--help").
 struct OptionSpec {
   std::set<std::string> switches;
   std::set<std::string> valued;

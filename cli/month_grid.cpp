@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace kal::cli {
 namespace {
 
 constexpr const char* kReset = "\x1b[0m";
+constexpr const char* kSelectedStyle = "\x1b[30;102m";  // black on lime
 
 const char* ColourOf(CellClass cls) {
   switch (cls) {
@@ -40,7 +42,9 @@ char MarkerOf(CellClass cls) {
   return ' ';
 }
 
-// Five columns: an opening mark, the two-place day, a closing mark and the class marker.
+// Five columns: an opening mark, the two-place day, a closing mark and the class marker. The
+// marks stay in colour too: fuchsia and red are hard to tell apart for many people, and a
+// copied text keeps no colour.
 std::string CellText(const SheetCell& cell, bool colour, bool markSelected) {
   const CellClass cls = ClassOfCell(cell);
   const bool selected = markSelected && cell.selected;
@@ -48,15 +52,32 @@ std::string CellText(const SheetCell& cell, bool colour, bool markSelected) {
   if (selected) {
     open = "[";
     close = "]";
-  } else if (!colour && cls == CellClass::kOtherMonth) {
+  } else if (cls == CellClass::kOtherMonth) {
     open = "(";
     close = ")";
   }
-  if (!colour) return open + cell.caption + close + MarkerOf(cls);
+  const char marker = MarkerOf(cls);
+  const std::string text = open + cell.caption + close + marker;
+  if (!colour) return text;
   std::string style = ColourOf(cls);
-  if (selected) style += "\x1b[30;102m";  // black on lime
-  if (style.empty()) return open + cell.caption + close + " ";
-  return style + open + cell.caption + close + kReset + " ";
+  if (selected) style += kSelectedStyle;
+  if (style.empty()) return text;
+  // A blank marker stays outside the colour, so that a line still ends without blanks.
+  if (marker == ' ') return style + text.substr(0, text.size() - 1) + kReset + " ";
+  return style + text + kReset;
+}
+
+std::string Painted(const char* style, const std::string& text, bool colour) {
+  return colour ? style + text + kReset : text;
+}
+
+std::string Legend(bool colour, bool markSelected) {
+  std::string legend = Painted(ColourOf(CellClass::kHoliday), "* gesetzlicher Feiertag", colour) +
+                       ", " + Painted(ColourOf(CellClass::kSunday), "+ Sonntag", colour) + ", " +
+                       Painted(ColourOf(CellClass::kSaturday), "- Samstag", colour) + ", " +
+                       Painted(ColourOf(CellClass::kOtherMonth), "( ) anderer Monat", colour);
+  if (markSelected) legend += ", " + Painted(kSelectedStyle, "[ ]", colour) + " gewählter Tag";
+  return legend + "\n";
 }
 
 }  // namespace
@@ -76,16 +97,17 @@ std::string MonthGridText(const MonthSheet& sheet, bool colour, bool markSelecte
     while (!line.empty() && line.back() == ' ') line.pop_back();
     text += line + "\n";
   }
-  if (!colour) {
-    text += "* gesetzlicher Feiertag, + Sonntag, - Samstag, ( ) anderer Monat";
-    text += markSelected ? ", [ ] gewählter Tag\n" : "\n";
-  }
-  return text;
+  return text + Legend(colour, markSelected);
+}
+
+bool ColourWanted(bool terminal, const char* noColour, const char* term) {
+  const bool noColourSet = noColour != nullptr && *noColour != '\0';
+  const bool termCanColour = term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
+  return terminal && !noColourSet && termCanColour;
 }
 
 bool ColourWanted() {
-  const char* noColour = std::getenv("NO_COLOR");
-  return isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || *noColour == '\0');
+  return ColourWanted(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM"));
 }
 
 }  // namespace kal::cli

@@ -9,11 +9,13 @@
 
 namespace kal::cli {
 
-// With `colour` the classes are ANSI colours; without, a plain marker follows each day and a
-// legend explains them. `markSelected` brackets the selected day.
+// A marker follows each day and a legend explains them; with `colour` the classes are ANSI
+// colours besides. `markSelected` brackets the selected day.
 std::string MonthGridText(const MonthSheet& sheet, bool colour, bool markSelected);
 
-// Colours only on a terminal, and never when NO_COLOR is set (https://no-color.org).
-bool ColourWanted();
+// Colours only on a terminal that can show them (TERM set and not "dumb"), and never when
+// NO_COLOR is set and not empty (https://no-color.org).
+bool ColourWanted(bool terminal, const char* noColour, const char* term);
+bool ColourWanted();  // for standard output and the environment
 
 }  // namespace kal::cli

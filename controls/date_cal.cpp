@@ -319,6 +319,8 @@ void TDateCal::OpenSheet() {
 // --- the owner side ----------------------------------------------------------------------
 
 void TDateCal::DateChanged() {
+  // The sheet opens on the field's day, however the day was set.
+  dateEdt_->SetSelectedJD(K_JD().toInt());
   dateKey_ = Q(JDToDateText(K_JD().toStdString())) + Land();
   emit OnChange();
   const bool gregorian = Calendar() != "J";
@@ -436,12 +438,11 @@ void TDateCal::BeamNotified(QObject* sender) {
   }
 }
 
+// A step starts from the day the field shows: a typed entry is taken first, and a sheet that
+// shows another month (today's, by its corner) does not lend it its day.
 void TDateCal::Step(const QString& tag) {
-  const bool programShown = beam_->ShownProgram() != nullptr;
-  int start = dateEdt_->K_JD().toInt();
-  if (!programShown && !moCal_->isHidden() && moCal_->SelectedJD() >= kLowestJD) {
-    start = moCal_->SelectedJD();
-  }
+  dateEdt_->TakePendingEntry();
+  const int start = dateEdt_->K_JD().toInt();
   dateEdt_->SetSelectedJD(start);
   if (tag.isEmpty()) return;
   const int count = beam_->StepCount();

@@ -405,6 +405,8 @@ void TDateEdt::DockAt(QWidget* host, int top, int left) {
 }
 
 void TDateEdt::SwitchMode() {
+  // The list and the other fields show the typed day, not the one before it.
+  TakePendingEntry();
   if (modus_ == "D" && list_->isHidden()) {
     list_->clear();
     list_->show();
@@ -431,6 +433,7 @@ void TDateEdt::SwitchMode() {
 }
 
 void TDateEdt::SwitchCalendar() {
+  TakePendingEntry();
   list_->hide();
   ShrinkToField();
   list_->SetCalendarBackground(true);
@@ -478,6 +481,7 @@ bool TDateEdt::LimitYear(QLineEdit* yearEdit, int julianLimit) {
 void TDateEdt::EvaluateDate() {
   rememberedLeft_ = x();
   rememberedTop_ = y();
+  NormalizeField(Kind::Date);
   LimitYear(date_->Edit(Piece::Year), 3000);
   auto text = [this] {
     return date_->Edit(Piece::First)->text() + "." + date_->Edit(Piece::Middle)->text() + "." +
@@ -611,6 +615,7 @@ void TDateEdt::EvaluateJD() {
 // Shows the accepted day in every field, with its colours, and tells the owner. The day
 // description texts are added with the text compositions of the core.
 void TDateEdt::DescribeDay() {
+  pending_ = false;
   writing_ = true;
   time_->SetCurrentTime();
   day_->Edit(Piece::Middle)->setText(Padded(info_.DayOfYear, 3));
@@ -741,6 +746,11 @@ bool TDateEdt::SetTimeText(const QString& time) {
   return time_->TakeTimeText(time);
 }
 
+void TDateEdt::TakePendingEntry() {
+  if (!pending_ || partsLost_) return;
+  Evaluate(pendingKind_);
+}
+
 void TDateEdt::ConfirmDate() {
   EvaluateDate();
   selectedJD_ = ValueOf(jd_->Edit(Piece::Year));
@@ -800,7 +810,22 @@ bool TDateEdt::FindEdit(QObject* object, Kind& kind, Piece& piece) const {
   return false;
 }
 
+// Every piece an evaluation reads is brought into its form first, not only the one the user
+// left (a piece may have been typed without the focus leaving it): the field then shows the
+// accepted day as it was read.
+void TDateEdt::NormalizeField(Kind kind) {
+  if (kind == Kind::Time) return;
+  TDate* field = FieldOf(kind);
+  const bool was = writing_;
+  writing_ = true;
+  if (kind == Kind::Date) field->NormalizePiece(Piece::First);
+  if (kind != Kind::JD) field->NormalizePiece(Piece::Middle);
+  field->NormalizePiece(Piece::Year);
+  writing_ = was;
+}
+
 void TDateEdt::Evaluate(Kind kind) {
+  if (kind != Kind::Date) NormalizeField(kind);  // EvaluateDate does it for the date field
   switch (kind) {
     case Kind::Date:
       EvaluateDate();
@@ -822,6 +847,8 @@ void TDateEdt::Evaluate(Kind kind) {
 void TDateEdt::Typed(Kind kind, QLineEdit* edit) {
   if (writing_) return;
   TDate* field = FieldOf(kind);
+  pending_ = true;
+  pendingKind_ = kind;
   if (kind == Kind::Date) ShrinkToField();
   field->SetFontColour(FontColour::Gray);
   field->SetShowHint(false);

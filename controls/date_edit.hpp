@@ -104,6 +104,8 @@ class TDateEdt : public QFrame {
   void SetLastGregorian(bool gregorian) { lastGregorian_ = gregorian; }
   bool Typing() const { return typing_; }
   void SetTyping(bool typing) { typing_ = typing; }
+  // True from a keystroke in a date, day, week or day number edit until a day is accepted.
+  bool EntryPending() const { return pending_; }
   // While on, corrections are not shown in a box but handed on through OnMess.
   bool RouteMessages() const { return routeMessages_; }
   void SetRouteMessages(bool route) { routeMessages_ = route; }
@@ -125,6 +127,8 @@ class TDateEdt : public QFrame {
   bool SetTimeText(const QString& time);
 
   void ConfirmDate();
+  // Evaluates an entry still being typed, as leaving its field would.
+  void TakePendingEntry();
   // The message for a day outside the Julian calendar's range (the owner's steps end there).
   void RangeMessage();
   // Lists the holidays of the date field's year in the region, with the marker line first.
@@ -176,6 +180,7 @@ class TDateEdt : public QFrame {
   void DescribeDay();
   void Announce(const char* title, const char* text);
   bool LimitYear(QLineEdit* yearEdit, int julianLimit);
+  void NormalizeField(Kind kind);
   void Evaluate(Kind kind);
   void Typed(Kind kind, QLineEdit* edit);
   void TimeHints();
@@ -206,6 +211,8 @@ class TDateEdt : public QFrame {
   int selectedJD_ = 0;
   bool lastGregorian_ = true;
   bool typing_ = false;
+  bool pending_ = false;
+  Kind pendingKind_ = Kind::Date;
   bool quiet_ = false;
   bool routeMessages_ = false;
   bool accepted_ = true;

@@ -169,6 +169,7 @@ void TMoCal::BuildMenus() {
 }
 
 void TMoCal::ShowMonth(int jd, bool gregorian, const QString& region) {
+  todayOnRequest_ = false;
   selectedJD_ = jd;
   gregorian_ = gregorian;
   region_ = region;
@@ -334,6 +335,7 @@ bool TMoCal::CornerEvent(QEvent* event) {
       SetBevel(corner_, true);
       if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         ShowMonth(TodayJD(), gregorian_, region_);
+        todayOnRequest_ = true;
       }
       return true;
     }

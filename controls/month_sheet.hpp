@@ -39,6 +39,9 @@ class TMoCal : public QFrame {
   int PickedJD() const { return pickedJD_; }
   QString PickedLink() const { return pickedLink_; }
   int SelectedJD() const { return selectedJD_; }
+  // True while the sheet shows today because its corner was right-clicked; the date field
+  // keeps its day meanwhile.
+  bool ShowsTodayOnRequest() const { return todayOnRequest_; }
   QString ClockAtCreation() const { return clockAtCreation_; }
 
   // The parts, for the owner and for tests; n and k count from 1.
@@ -94,6 +97,7 @@ class TMoCal : public QFrame {
 
   MonthSheet sheet_;
   int selectedJD_ = 0;
+  bool todayOnRequest_ = false;
   bool gregorian_ = true;
   QString region_ = "D-NI";
   QString tourCode_ = "no";

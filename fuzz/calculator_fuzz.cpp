@@ -79,7 +79,9 @@ void CheckPercent(const std::string& text) {
   in.finalDecimals = Byte(text, 4) % 10;
   kal::PercentRun last;
   const std::vector<std::string> report = kal::PercentReport(in, last);
-  FUZZ_CHECK(report.empty() || report.size() == 15, text);
+  // Both tables, or the rounding lines and why there is no result.
+  FUZZ_CHECK(report.size() == 15 || (report.size() == 7 && last.stop != kal::PercentStop::kNone),
+             text);
 }
 
 }  // namespace

@@ -54,16 +54,19 @@ std::vector<std::string> CommandWords(const std::string& usage) {
   return words;
 }
 
+// The help texts are at most 80 columns wide (a test of kal keeps them so); they stand at the
+// left margin, so that the page fits a terminal of 80 columns too.
 void Verbatim(std::ostream& out, const std::string& text) {
-  out << ".nf\n";
+  out << ".nf\n.in 0\n";
   for (const std::string& line : Lines(text)) out << RoffLine(line) << "\n";
-  out << ".fi\n";
+  out << ".in\n.fi\n";
 }
 
 std::string ManPage(const std::string& version) {
   const std::string usage = kal::cli::RunKal({"--help"}).out;
   std::ostringstream out;
-  out << ".TH KAL 1 \"\" \"kalender " << version << "\" \"Benutzerbefehle\"\n"
+  // English hyphenation patterns would break German words wrongly ("Ze-ichen").
+  out << ".TH KAL 1 \"\" \"kalender " << version << "\" \"Benutzerbefehle\"\n.nh\n"
       << ".SH NAME\nkal \\- Tage, Feiertage, Fristen, Zeiten und Zinsen auf der Kommandozeile\n"
       << ".SH ÜBERSICHT\n.B kal\n[\\fIBEFEHL\\fR] [\\fIARGUMENTE\\fR] [\\fB\\-\\-json\\fR] "
          "[\\fB\\-\\-help\\fR]\n"
@@ -86,11 +89,26 @@ std::string ManPage(const std::string& version) {
       << ".TP\n.B 1\nDie Ausgabe ließ sich nicht schreiben.\n"
       << ".TP\n.B 2\nUngültige Eingabe; eine deutsche Meldung steht auf der "
          "Standardfehlerausgabe, die Standardausgabe bleibt leer.\n"
+      << ".SH UMGEBUNG\n"
+      << ".TP\n.B NO_COLOR\nNicht leer: \\fBkal monat\\fR schreibt ohne Farben. Farben gibt es "
+         "ohnehin nur auf einem Terminal, nie in eine Datei oder Pipe; die Zeichen *, + und "
+         "\\- markieren Feiertage, Sonntage und Samstage auch ohne Farbe.\n"
+      << ".TP\n.B TERM\nNicht gesetzt, leer oder \\fBdumb\\fR: ebenfalls keine Farben.\n"
+      << ".TP\n.B TZ\nBestimmt nur, welcher Tag heute ist und wie spät es jetzt ist (ohne "
+         "DATUM oder UHRZEIT). Die gesetzliche Zeit jedes Tages (MEZ, MESZ, MEHSZ, der Abstand "
+         "zu UTC) kommt aus den eingebauten Regeln und hängt nicht von der Zeitzone des "
+         "Systems ab.\n"
       << ".SH BEISPIELE\n.nf\n"
       << "kal 24.12.2024 \\-\\-land D\\-BY\n"
+      << "kal 1.5.2025\n"
       << "kal feiertage 2025 \\-\\-land D\\-BE \\-\\-json\n"
+      << "kal feiertage 2024\\-2026 \\-\\-land A\\-W\n"
+      << "kal monat feb 2025\n"
+      << "kal frist 15.07.2024 \\-\\-land D\\-BY\n"
       << "kal zeitraum 15.03.2019 10.06.2021\n"
-      << ".fi\n";
+      << ".fi\n"
+      << ".SH SIEHE AUCH\n"
+      << ".BR kalender (1)\n";
   return out.str();
 }
 

@@ -27,7 +27,7 @@ kal_install_build_deps() {
   # server and take its screenshots.
   kal_apt_install g++ cmake make libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev \
     qt6-base-dev qt6-translations-l10n desktop-file-utils man-db groff-base dpkg-dev file \
-    python3-ephem python3-icalendar xvfb openbox xdotool xclip x11-utils x11-apps netpbm
+    python3-ephem python3-icalendar xvfb openbox xdotool xclip x11-utils x11-apps netpbm lintian
 }
 
 # Configures (quick when nothing changed) and builds incrementally; the configure output

@@ -13,6 +13,13 @@ namespace {
 
 constexpr const char* kNoEnd = "----";
 
+const LocalDeadlineNote* NoteOfEnd(const Deadlines& deadlines, const DeadlineRow& row) {
+  for (const LocalDeadlineNote& note : deadlines.localNotes) {
+    if (!row.end.empty() && note.day == row.end) return &note;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 TTermProgram::TTermProgram(TBeam* beam) : TBeamProgram(beam, ProgramShown(1).cycle) {
@@ -59,13 +66,20 @@ void TTermProgram::Recompute() {
 
 void TTermProgram::Clear() {
   for (DeadlineRow& row : deadlines_.rows) row.label = kNoEnd;
+  deadlines_.localNotes.clear();
   ShowRows();
 }
 
+// The panel has no room for a further line: an end that some places of the region keep as a
+// holiday is starred, and its hint leads with the note the copied block carries.
 void TTermProgram::ShowRows() {
   for (int i = 0; i < kDeadlineCount; ++i) {
     QLabel* result = labels_[3 + 2 * i];
-    result->setText(QString::fromStdString(deadlines_.rows[i].label));
+    const DeadlineRow& row = deadlines_.rows[i];
+    const LocalDeadlineNote* note = NoteOfEnd(deadlines_, row);
+    result->setText(QString::fromStdString(row.label + (note ? " *" : "")));
+    result->setToolTip(TooltipText(QString::fromStdString(
+        note ? note->line + "\r\n\r\n" + Section188And193Hint() : Section188And193Hint())));
     result->adjustSize();
   }
 }

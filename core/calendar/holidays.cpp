@@ -6,6 +6,7 @@
 
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
+#include "core/calendar/easter.hpp"
 #include "core/calendar/regions.hpp"
 
 namespace kal {
@@ -501,6 +502,57 @@ std::vector<DayHolidays> HolidaysOfYear(int easter, int year, std::string_view r
     day.other = countryKept ? fixed[d].result : 0;
   }
   return days;
+}
+
+namespace {
+
+// The days the state laws keep only where they name them; each from the first year of the
+// law that is in force today: Bavaria's holiday law of 1980, Saxony's of 1992 and
+// Thuringia's of 1994.
+enum class LocalDay { kAssumption, kCorpusChristi, kAugsburgPeace };
+
+struct LocalRule {
+  const char* region;
+  LocalDay day;
+  int firstYear;
+  const char* name;
+  const char* where;
+};
+
+constexpr LocalRule kLocalRules[] = {
+    {"D-BY", LocalDay::kAssumption, 1980, "Mariä Himmelfahrt",
+     "in Gemeinden mit überwiegend katholischer Bevölkerung"},
+    {"D-BY", LocalDay::kAugsburgPeace, 1980, "Augsburger Hohes Friedensfest",
+     "im Stadtgebiet von Augsburg"},
+    {"D-SN", LocalDay::kCorpusChristi, 1993, "Fronleichnam",
+     "in einigen Gemeinden der Oberlausitz"},
+    {"D-TH", LocalDay::kCorpusChristi, 1995, "Fronleichnam",
+     "in Gemeinden mit überwiegend katholischer Bevölkerung"},
+};
+
+bool FallsOn(LocalDay day, int jd, const CivilDate& date) {
+  switch (day) {
+    case LocalDay::kAssumption:
+      return date.month == 8 && date.day == 15;
+    case LocalDay::kAugsburgPeace:
+      return date.month == 8 && date.day == 8;
+    case LocalDay::kCorpusChristi:
+      return jd == EasterSundayJD(date.year, kGregorian) + 60;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<LocalHoliday> LocalHolidayOf(int jd, std::string_view region) {
+  if (JDInRange(jd) != 1) return std::nullopt;
+  const CivilDate date = GregorianDateOfJD(jd);
+  for (const LocalRule& rule : kLocalRules) {
+    if (region == rule.region && date.year >= rule.firstYear && FallsOn(rule.day, jd, date)) {
+      return LocalHoliday{rule.name, rule.where};
+    }
+  }
+  return std::nullopt;
 }
 
 bool HasHolidayRules(std::string_view region) {

@@ -10,6 +10,7 @@
 // Lookup results: 1 legal holiday in the region, 0 no holiday or a named day that is none
 // there, -1 no Easter date (movable lookup only).
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,17 @@ inline std::string JoinHolidayNames(const std::string& legalName, const std::str
 inline bool IsLegalHoliday(int legal, int other) {
   return legal > 0 || other > 0;
 }
+
+// A legal holiday in part of a region only: in some of its communities or in one city. The
+// lookups above rightly do not count it for the whole state, but a deadline that ends there
+// ends a working day later in those places.
+struct LocalHoliday {
+  std::string name;   // "Mariä Himmelfahrt"
+  std::string where;  // "in Gemeinden mit überwiegend katholischer Bevölkerung"
+};
+
+// The local holiday on the day in the region, if there is one.
+std::optional<LocalHoliday> LocalHolidayOf(int jd, std::string_view region);
 
 // True for the regions in a country with holiday rules (Germany, Austria, Croatia,
 // Denmark); every other region gets the name "x" on every day.

@@ -96,8 +96,8 @@ const std::vector<SummerPeriod>& History() {
       {kAustria, 2431925, 2432101, kSummerAt0200, kWinterAt0300},
       {kAustria, 2432282, 2432464, kSummerAt0200, kWinterAt0300},
       {kAustria, 2432660, 2432828, kSummerAt0200, kWinterAt0300},
-      {kGermanyAndAustria, NthSunday(2, 4, 1949), NthSunday(1, 10, 1949), kSummerAt0200,
-       kWinterAt0300},
+      // Austria's post-war summer time ended in 1948; the next came in 1980.
+      {kGermany, NthSunday(2, 4, 1949), NthSunday(1, 10, 1949), kSummerAt0200, kWinterAt0300},
   };
   return periods;
 }

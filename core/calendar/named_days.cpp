@@ -1,5 +1,8 @@
 #include "core/calendar/named_days.hpp"
 
+#include <optional>
+#include <utility>
+
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/easter.hpp"
@@ -21,8 +24,14 @@ std::vector<NamedDay> NamedDaysOfYear(int year, std::string_view region, int cal
     std::string names = JoinHolidayNames(day.legalName, day.otherName);
     if (names.empty() || JDInRange(jd) != 1) continue;
     const bool legal = IsLegalHoliday(day.legal, day.other);
-    days.push_back(
-        {jd, FormatDate(DateOfJD(jd, calendar)), WeekDayOf(jd), std::move(names), legal});
+    std::string legalIn;
+    if (!legal) {
+      if (const std::optional<LocalHoliday> local = LocalHolidayOf(jd, region)) {
+        legalIn = local->where;
+      }
+    }
+    days.push_back({jd, FormatDate(DateOfJD(jd, calendar)), WeekDayOf(jd), std::move(names), legal,
+                    std::move(legalIn)});
   }
   return days;
 }

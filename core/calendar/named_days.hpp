@@ -14,7 +14,8 @@ struct NamedDay {
   std::string date;  // DD.MM.YYYY in the calendar asked for
   int weekDay = 0;
   std::string names;
-  bool legal = false;  // the day's holiday flag
+  bool legal = false;   // the day's holiday flag
+  std::string legalIn;  // for a holiday in part of the region only: where it holds
 };
 
 // calendar is kGregorian or kJulian; days of the year outside the valid range are left

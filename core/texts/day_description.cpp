@@ -32,6 +32,7 @@ struct DayPieces {
   std::string dayMonthYear;
   std::string holidayNames;  // empty for a region without holiday rules
   bool legal = false;
+  std::string localHoliday;  // "gesetzl. Feiertag in ...", for a holiday in part of the region
   std::string dayOfYear;
   std::string daysLeft;
   std::string week;
@@ -163,6 +164,11 @@ DayPieces PiecesOf(const DayInfo& info, int jd, std::string_view date, std::stri
   DayPieces p;
   FillCalendarPieces(jd, gregorian, p);
   FillDatePieces(info, date, region, p);
+  if (!p.legal && !p.holidayNames.empty()) {
+    if (const std::optional<LocalHoliday> local = LocalHolidayOf(jd, region)) {
+      p.localHoliday = std::string(kLegalHolidayLine) + " " + local->where;
+    }
+  }
   FillTimePieces(jd, region, p);
   return p;
 }
@@ -171,6 +177,7 @@ std::string HolidayBlock(const DayPieces& p) {
   std::string block;
   if (!p.holidayNames.empty()) block = p.holidayNames + kBreak;
   if (p.legal) block = block + kLegalHolidayLine + kBreak;
+  if (!p.localHoliday.empty()) block = block + p.localHoliday + kBreak;
   return block;
 }
 
@@ -215,6 +222,7 @@ std::vector<std::string> DescriptionLines(const DayPieces& p) {
   lines.push_back(p.dayMonthYear);
   if (!p.holidayNames.empty()) lines.push_back(p.holidayNames);
   if (p.legal) lines.push_back(kLegalHolidayLine);
+  if (!p.localHoliday.empty()) lines.push_back(p.localHoliday);
   for (const std::string* line :
        {&p.dayOfYear, &p.daysLeft, &p.week, &p.yearKind, &p.jdLine, &p.moonCycle, &p.moonText,
         &p.equation, &p.declination, &p.place, &p.changeNote, &p.dawn, &p.sunrise, &p.sunset,

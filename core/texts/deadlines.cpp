@@ -1,11 +1,16 @@
 #include "core/texts/deadlines.hpp"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/calendar/calendar_facts.hpp"
+#include "core/calendar/day_numbers.hpp"
+#include "core/calendar/holidays.hpp"
 #include "core/calendar/periods.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/calendar/working_days.hpp"
+#include "core/numbers/int_text.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/texts/tool_programs.hpp"
 
@@ -101,6 +106,32 @@ std::string TwoLetterWeekday(std::string_view date) {
   return WeekDayNameOfDate(date).substr(0, 2);
 }
 
+// The days between an unmoved and a moved end are Saturdays, Sundays or holidays of the
+// whole region, so only the moved end itself can be a working day that some places keep.
+std::optional<LocalDeadlineNote> LocalNoteOf(const std::string& end, std::string_view region) {
+  const int endJD = ReadIntOrZero(DateToJDText(end));
+  const std::optional<LocalHoliday> local = LocalHolidayOf(endJD, region);
+  if (!local) return std::nullopt;
+  int jd = endJD + 1;
+  while (JDInRange(jd) == 1 && (!IsWorkingDay(jd, region) || LocalHolidayOf(jd, region))) ++jd;
+  const std::string localEnd = JDInRange(jd) == 1 ? JDToDateText(std::to_string(jd)) : "";
+  if (localEnd.empty()) return std::nullopt;
+  return LocalDeadlineNote{
+      end, local->name, local->where, localEnd,
+      end + ": " + local->where + " gesetzlicher Feiertag; dort endet die Frist am " + localEnd};
+}
+
+void AddLocalNote(const std::string& end, std::string_view region,
+                  std::vector<LocalDeadlineNote>& notes) {
+  if (end.empty()) return;
+  for (const LocalDeadlineNote& note : notes) {
+    if (note.day == end) return;
+  }
+  if (std::optional<LocalDeadlineNote> note = LocalNoteOf(end, region)) {
+    notes.push_back(std::move(*note));
+  }
+}
+
 }  // namespace
 
 std::string WrapLines(std::string_view paragraph, int width) {
@@ -144,6 +175,7 @@ Deadlines DeadlinesOf(std::string_view eventDay, std::string_view region) {
     row.end = row.unmovedEnd.empty() ? "" : NextWorkingDate(row.unmovedEnd, region);
     row.weekday = TwoLetterWeekday(row.end);
     row.label = row.end + ", " + row.weekday;
+    AddLocalNote(row.end, region, deadlines.localNotes);
   }
   return deadlines;
 }
@@ -179,6 +211,7 @@ std::string DeadlineBlock(const Deadlines& deadlines) {
   block += RegionNameOfCode(deadlines.region) + kLineEnd;
   block += std::string("Frist      Fristende") + kLineEnd;
   for (const DeadlineRow& row : deadlines.rows) block += row.period + "  " + row.label + kLineEnd;
+  for (const LocalDeadlineNote& note : deadlines.localNotes) block += note.line + kLineEnd;
   block += kLineEnd + Section187Hint() + "\r\n\r\n" + Section188And193Hint() + "\r\n\r\n" +
            Section189Hint() + kLineEnd;
   return block;

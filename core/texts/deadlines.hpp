@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kal {
 
@@ -20,11 +21,23 @@ struct DeadlineRow {
   std::string label;       // "29.02.2024, Do"; ", " without an end
 };
 
+// An end that falls on a holiday kept in part of the region only: there the deadline ends
+// on a later day.
+struct LocalDeadlineNote {
+  std::string day;    // the end, DD.MM.YYYY
+  std::string name;   // of the local holiday
+  std::string where;  // "in Gemeinden mit überwiegend katholischer Bevölkerung"
+  std::string end;    // the end in those places
+  std::string line;   // "15.08.2024: in Gemeinden ... gesetzlicher Feiertag; dort endet die
+                      // Frist am 16.08.2024"
+};
+
 struct Deadlines {
   std::string eventDay;      // the date as given
   std::string eventWeekday;  // "Mi"
   std::string region;        // the region code
   std::array<DeadlineRow, kDeadlineCount> rows;
+  std::vector<LocalDeadlineNote> localNotes;  // one per end day, in the order of the rows
 };
 
 // The periods of the table, in their order, unpadded.
@@ -42,7 +55,8 @@ const std::string& Section187Hint();        // § 187 with the note on paragraph
 const std::string& Section188And193Hint();  // § 188 and § 193
 const std::string& Section189Hint();        // § 189
 
-// The result block "CT": title, event day, region, the thirteen rows, the statute texts.
+// The result block "CT": title, event day, region, the thirteen rows, the local notes, the
+// statute texts.
 std::string DeadlineBlock(const Deadlines& deadlines);
 
 // Breaks a paragraph at blanks into lines of at most `width` characters (UTF-8 counted as

@@ -38,6 +38,23 @@ bool Overflows(int method, int amountDecimals, int d, long double amount, long d
   return BeyondLimit(g) || BeyondLimit(a - g);
 }
 
+// The report's last line when a run gave no result.
+std::string NoResultLine(PercentStop stop, const std::string& amount) {
+  switch (stop) {
+    case PercentStop::kAmount:
+      return amount.find_first_not_of(' ') == std::string::npos
+                 ? "Kein Ergebnis: Der Betrag (100 %) fehlt."
+                 : "Kein Ergebnis: Der Betrag (100 %) ist keine Zahl.";
+    case PercentStop::kPercentage:
+      return "Kein Ergebnis: Der Prozentsatz ist keine Zahl.";
+    case PercentStop::kOverflow:
+      return "Kein Ergebnis: Die Beträge sind für die Rundung zu groß.";
+    case PercentStop::kNone:
+      break;
+  }
+  return {};
+}
+
 std::string PercentLine(const std::string& percent, const std::string& amount) {
   return PadLeft(percent, 15) + " % = " + PadLeft(amount, 15);
 }
@@ -106,7 +123,10 @@ std::vector<std::string> PercentReport(const PercentInput& in, PercentRun& last)
     lines.push_back(PercentLine(run.Edt_Perc3, run.Edt_Cap3));
   };
   last = intermediate;
-  if (intermediate.stop != PercentStop::kNone) return {};
+  if (intermediate.stop != PercentStop::kNone) {
+    lines.push_back(NoResultLine(intermediate.stop, in.amount));
+    return lines;
+  }
   table("Zwischenergebnis:", intermediate);
   lines.push_back(rule);
   // The second run reads the fields the first one wrote, as the view does.

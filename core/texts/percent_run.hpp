@@ -45,7 +45,8 @@ PercentRun RunPercent(const PercentInput& input);
 
 // The report of both roundings: a run with the intermediate decimals, then one with the
 // final decimals on the fields the first one left, as the view does it. `last` receives the
-// second run (the fields the view shows afterwards).
+// second run (the fields the view shows afterwards). Without a result the report gives the
+// rounding lines and a line that says why.
 std::vector<std::string> PercentReport(const PercentInput& input, PercentRun& last);
 
 }  // namespace kal

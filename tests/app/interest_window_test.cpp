@@ -325,6 +325,53 @@ TEST_F(InterestWindow, PercentReportStandsUntilTheNextRunReturnsToThePercentView
   EXPECT_FALSE(Visible("Panel1"));
 }
 
+// A filled field entered by a click or by Tab takes the typed value whole; digits typed into
+// the padded old value would change it without a word.
+TEST_F(InterestWindow, EnteringAFilledPercentFieldSelectsItsWholeValue) {
+  QApplication::setActiveWindow(window_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  Click("Btn_Percent");
+  Type("Edt_Cap1", "1000");
+  Type("Edt_Perc2", "10");
+  ASSERT_EQ(Shown("Edt_Perc2"), "10,000");
+  struct Case {
+    const char* from;  // clicked first; Tab or Backtab then leads into the field
+    Qt::Key key;       // 0: the field itself is clicked
+    const char* field;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Edt_Perc2", Qt::Key(0), "Edt_Perc2", "12,5", "12,500"},
+      {"Edt_Cap1", Qt::Key(0), "Edt_Cap1", "2000", "2000,00000"},
+      {"Edt_Cap1", Qt::Key_Tab, "Edt_Perc2", "7,5", "7,500"},
+      {"Edt_Perc2", Qt::Key_Backtab, "Edt_Cap1", "300", "300,00000"},
+  };
+  for (const Case& c : cases) {
+    QTest::mouseClick(Get(c.from), Qt::LeftButton, {}, QPoint(4, 8));
+    if (c.key != Qt::Key(0)) QTest::keyClick(Get(c.from), c.key);
+    ASSERT_EQ(QApplication::focusWidget(), Get(c.field)) << c.field;
+    QTest::keyClicks(QApplication::focusWidget(), c.typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Shown(c.field), c.shown) << c.field << " after " << c.typed;
+  }
+  EXPECT_EQ(Shown("Edt_Cap2"), "22,50000");  // 300 at 7,5 %
+}
+
+TEST_F(InterestWindow, APercentReportWithoutAnAmountGivesTheRoundingAndSaysWhy) {
+  Click("Btn_Percent");
+  ASSERT_TRUE(Shown("Edt_Cap1").isEmpty());
+  Click("BitBtn4");
+  EXPECT_EQ(window_->ViewState(), "%T");
+  EXPECT_TRUE(Visible("Memo1"));
+  const QStringList lines = Get<QPlainTextEdit>("Memo1")->toPlainText().split('\n');
+  EXPECT_EQ(lines,
+            (QStringList{"", "Rundung: kaufm.", "Anzahl der Dezimalstellen des Prozentsatzes = 3",
+                         "Anzahl der Dezimalstellen der Zwischenergebnisse = 5",
+                         "Anzahl der Dezimalstellen der Endergebnisse = 2", QString(52, '-'),
+                         "Kein Ergebnis: Der Betrag (100 %) fehlt."}));
+}
+
 TEST_F(InterestWindow, OpensTheHelpAndTheMakersPages) {
   Click("Btn_info");
   Click("Lbl_copy");

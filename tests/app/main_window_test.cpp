@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/interest_window.hpp"
 #include "app/program_start.hpp"
@@ -212,6 +214,80 @@ TEST(ProgramStart, ClosingTheMainWindowEndsTheProgramWhileInterestWindowsAreOpen
   failsafe.start(5000);
   EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_TRUE(interestShown);
+}
+
+// An interest window that refuses its own close (a report or the percent view leads back
+// first) must not keep the program alive once the main window is closed.
+TEST(ProgramStart, ClosingTheMainWindowEndsTheProgramInEveryStateOfAnInterestWindow) {
+  ScopedClock clock({2024, 12, 24, 9, 0, 0, 0});
+  auto recording = std::make_shared<RecordingMessageSink>();
+  ScopedMessageSink messages(recording);
+  auto click = [](TWyZins* window, const char* name) {
+    auto* widget = window->findChild<QWidget*>(name);
+    ASSERT_NE(widget, nullptr) << name;
+    ASSERT_TRUE(widget->isVisible()) << name;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
+  };
+  auto pick = [&](TWyZins* window, const char* field, const char* date) {
+    click(window, field);
+    ASSERT_TRUE(window->Calendar()->SetDateText(date));
+  };
+  auto shown = [](TWyZins* window, const char* name) {
+    auto* widget = window->findChild<QWidget*>(name);
+    return widget && widget->isVisible();
+  };
+  const struct State {
+    const char* name;
+    std::function<void(TWyZins*)> enter;
+    std::function<bool(TWyZins*)> reached;
+    bool asks;  // ends in the modal question, open while the main window closes
+  } states[] = {
+      {"interest view", [](TWyZins*) {}, [](TWyZins* w) { return w->ViewState() == "Z"; }, false},
+      {"percent view", [&](TWyZins* w) { click(w, "Btn_Percent"); },
+       [](TWyZins* w) { return w->ViewState() == "%"; }, false},
+      {"report shown", [&](TWyZins* w) { click(w, "Btn_Text"); },
+       [&](TWyZins* w) { return shown(w, "Memo1"); }, false},
+      {"period text shown", [&](TWyZins* w) { click(w, "Edt_CalDiffText"); },
+       [&](TWyZins* w) { return shown(w, "Memo2"); }, false},
+      {"percent report shown",
+       [&](TWyZins* w) {
+         click(w, "Btn_Percent");
+         click(w, "BitBtn4");
+       },
+       [](TWyZins* w) { return w->ViewState() == "%T"; }, false},
+      {"question open",
+       [&](TWyZins* w) {
+         pick(w, "Edt_Ende", "31.12.2025");
+         SetMessageSink(std::make_shared<BoxMessageSink>());
+         pick(w, "Edt_PayDate", "02.06.2025");
+       },
+       [](TWyZins*) { return QApplication::activeModalWidget() != nullptr; }, true},
+  };
+  for (const State& state : states) {
+    SetMessageSink(recording);
+    const auto windows = StartProgram({});
+    windows->main->show();
+    bool closedInState = false;
+    auto closeMain = [&] {
+      const QList<TWyZins*> interest = windows->main->InterestWindows();
+      closedInState = !interest.isEmpty() && state.reached(interest.first());
+      windows->main->close();
+    };
+    QTimer::singleShot(0, windows->main.get(), [&] {
+      QTest::mouseClick(windows->main->findChild<QPushButton*>("Btn_Zins"), Qt::LeftButton);
+      TWyZins* interest = windows->main->InterestWindows().value(0);
+      if (!interest) return;
+      if (state.asks) QTimer::singleShot(0, windows->main.get(), closeMain);
+      state.enter(interest);
+      if (!state.asks) closeMain();
+    });
+    QTimer failsafe;  // a loop that does not end fails instead of hanging
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    failsafe.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << state.name;
+    EXPECT_TRUE(closedInState) << state.name;
+  }
 }
 
 }  // namespace

@@ -42,6 +42,41 @@ TEST(KalConventions, UnknownCommandsAreNamedAsSuch) {
   EXPECT_EQ(RunKal({"2000-01-01", "--json"}).exitCode, 0);
 }
 
+// An option is never read as a date or a year; a misspelt one gets the nearest known one.
+TEST(KalConventions, UnknownOptionsAreNamedAsSuch) {
+  struct Case {
+    Args args;
+    const char* message;  // the whole line on standard error
+  };
+  const Case cases[] = {
+      {{"-v"}, "kal: Unbekannte Option: -v\n"},
+      {{"01.01.2025", "-v"}, "kal: Unbekannte Option: -v\n"},
+      {{"feiertage", "-x"}, "kal: Unbekannte Option: -x\n"},
+      {{"feiertage", "2024", "--lnad", "D-BY"},
+       "kal: Unbekannte Option: --lnad (gemeint ist vielleicht --land)\n"},
+      {{"feiertage", "2024", "--lnad=D-BY"},
+       "kal: Unbekannte Option: --lnad=D-BY (gemeint ist vielleicht --land)\n"},
+      {{"frist", "01.01.2025", "--jsno"},
+       "kal: Unbekannte Option: --jsno (gemeint ist vielleicht --json)\n"},
+      {{"frist", "01.01.2025", "-land", "D-BY"},
+       "kal: Unbekannte Option: -land (gemeint ist vielleicht --land)\n"},
+      {{"monat", "--julianish"},
+       "kal: Unbekannte Option: --julianish (gemeint ist vielleicht "
+       "--julianisch)\n"},
+      {{"zeit", "01.01.2025", "--farbe"}, "kal: Unbekannte Option: --farbe\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunKal(c.args);
+    EXPECT_EQ(outcome.exitCode, 2) << c.message;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, c.message);
+  }
+  // Negative numbers and a lone "-" are values, not options.
+  EXPECT_EQ(RunKal({"runden", "-1,555", "2"}).out, "-1,56\n");
+  EXPECT_EQ(RunKal({"runden", "-,5", "0"}).exitCode, RunKal({"runden", "--", "-,5", "0"}).exitCode);
+  EXPECT_TRUE(Contains(RunKal({"-"}).err, "Ungültiges Datum „-“")) << RunKal({"-"}).err;
+}
+
 TEST(KalConventions, ShortHelpOnEveryCommand) {
   for (const char* command : kCommands) {
     const Outcome help = RunKal({command, "--help"});
@@ -52,6 +87,24 @@ TEST(KalConventions, ShortHelpOnEveryCommand) {
     EXPECT_EQ(RunKal({command, "--gibtsnicht", "xx", "-h"}).out, help.out) << command;
   }
   EXPECT_EQ(RunKal({"-h"}).out, RunKal({"--help"}).out);
+}
+
+// The help texts are what the manual page shows verbatim; both fit a terminal of 80 columns.
+TEST(KalConventions, HelpLinesFitEightyColumns) {
+  std::vector<Args> helps = {{"--help"}};
+  for (const char* command : kCommands) helps.push_back({command, "--help"});
+  for (const Args& args : helps) {
+    const std::string help = RunKal(args).out;
+    std::size_t start = 0;
+    while (start < help.size()) {
+      const std::size_t end = help.find('\n', start);
+      const std::string line = help.substr(start, end - start);
+      std::size_t columns = 0;
+      for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      EXPECT_LE(columns, 80u) << args[0] << ": " << line;
+      start = end == std::string::npos ? help.size() : end + 1;
+    }
+  }
 }
 
 TEST(KalConventions, DoubleDashEndsTheOptions) {

@@ -76,7 +76,6 @@ TEST_F(KalFeiertageIcs, RefusesBadRequests) {
       {{"feiertage", "0-10", "--ics"}, "Ungültiges Jahr „0“"},
       {{"feiertage", "2024-3001", "--ics"}, "Ungültiges Jahr „3001“"},
       {{"feiertage", "2024-", "--ics"}, "Ungültiges Jahr „“"},
-      {{"feiertage", "--ics"}, "Erwartet werden ein Jahr oder ein Zeitraum"},
       {{"feiertage", "2024", "a.ics", "b.ics", "--ics"}, "Erwartet werden ein Jahr"},
       {{"feiertage", "2024", "--ics", "--json"}, "nicht mit --json"},
       {{"feiertage", "2024", "--land", "XX", "--ics"}, "XX"},

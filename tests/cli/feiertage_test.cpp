@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command.hpp"
+#include "core/services/clock.hpp"
 
 namespace kal::cli {
 namespace {
@@ -52,14 +53,14 @@ TEST(KalFeiertage, GdrYearAsJson) {
             0u);
   for (const char* day :
        {"{\"date\": \"30.03.1970\", \"weekday\": 1, \"names\": \"Ostermontag\", "
-        "\"name_list\": [\"Ostermontag\"], \"legal\": false}",
+        "\"name_list\": [\"Ostermontag\"], \"legal\": false, \"legal_in\": null}",
         "{\"date\": \"01.05.1970\", \"weekday\": 5, \"names\": \"Int. Kampf- u. Feiertag der "
         "Werktätigen\", \"name_list\": [\"Int. Kampf- u. Feiertag der Werktätigen\"], "
-        "\"legal\": true}",
+        "\"legal\": true, \"legal_in\": null}",
         "{\"date\": \"07.10.1970\", \"weekday\": 3, \"names\": \"Tag der Republik\", "
-        "\"name_list\": [\"Tag der Republik\"], \"legal\": true}",
+        "\"name_list\": [\"Tag der Republik\"], \"legal\": true, \"legal_in\": null}",
         "{\"date\": \"10.05.1970\", \"weekday\": 7, \"names\": \"Muttertag\", "
-        "\"name_list\": [\"Muttertag\"], \"legal\": false}"}) {
+        "\"name_list\": [\"Muttertag\"], \"legal\": false, \"legal_in\": null}"}) {
     EXPECT_NE(outcome.out.find(day), std::string::npos) << day << "\n" << outcome.out;
   }
   EXPECT_EQ(outcome.out.substr(outcome.out.size() - 3), "]}\n");
@@ -102,14 +103,78 @@ TEST(KalFeiertage, TodaysLawAndCroatiasJuneDays) {
   EXPECT_EQ(croatia.out.find("25.05.2015"), std::string::npos);
 }
 
+TEST(KalFeiertage, HolidaysOfPartOfTheState) {
+  const Outcome bavaria = RunKal({"feiertage", "2024", "--land", "D-BY"});
+  ASSERT_EQ(bavaria.exitCode, 0) << bavaria.err;
+  EXPECT_NE(bavaria.out.find("\nDonnerstag 08.08.2024  Augsburger Hohes Friedensfest  gesetzl. im "
+                             "Stadtgebiet von Augsburg\nDonnerstag 15.08.2024  Mariä Himmelfahrt  "
+                             "gesetzl. in Gemeinden mit überwiegend katholischer Bevölkerung\n"),
+            std::string::npos)
+      << bavaria.out;
+  EXPECT_NE(RunKal({"feiertage", "2024", "--land", "D-SL"})
+                .out.find("\nDonnerstag 15.08.2024  Mariä Himmelfahrt  gesetzl.\n"),
+            std::string::npos);
+  EXPECT_NE(RunKal({"feiertage", "2024", "--land", "D-TH"})
+                .out.find("\nDonnerstag 30.05.2024  Fronleichnam  gesetzl. in Gemeinden mit "
+                          "überwiegend katholischer Bevölkerung\n"),
+            std::string::npos);
+  const Outcome json = RunKal({"feiertage", "2024", "--land", "D-BY", "--json"});
+  EXPECT_NE(
+      json.out.find("\"date\": \"15.08.2024\", \"weekday\": 4, \"names\": \"Mariä "
+                    "Himmelfahrt\", \"name_list\": [\"Mariä Himmelfahrt\"], \"legal\": false, "
+                    "\"legal_in\": \"in Gemeinden mit überwiegend katholischer Bevölkerung\"}"),
+      std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"date\": \"01.01.2024\", \"weekday\": 1, \"names\": \"Neujahr\", "
+                          "\"name_list\": [\"Neujahr\"], \"legal\": true, \"legal_in\": null}"),
+            std::string::npos);
+}
+
+TEST(KalFeiertage, WithoutYearTheRunningOne) {
+  ScopedClock clock({2026, 12, 15, 9, 0, 0, 0});
+  const Outcome outcome = RunKal({"feiertage", "--land", "D-BY"});
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, RunKal({"feiertage", "2026", "--land", "D-BY"}).out);
+  EXPECT_EQ(RunKal({"feiertage", "--json"}).out, RunKal({"feiertage", "2026", "--json"}).out);
+  EXPECT_EQ(RunKal({"feiertage", "--text"}).out, RunKal({"feiertage", "2026", "--text"}).out);
+  const Outcome ics = RunKal({"feiertage", "--ics"});
+  ASSERT_EQ(ics.exitCode, 0) << ics.err;
+  EXPECT_EQ(ics.out, RunKal({"feiertage", "2026", "--ics"}).out);
+  // The Julian year 2026 has not begun in the Gregorian January 2026's first days.
+  ScopedClock newYear({2026, 1, 5, 9, 0, 0, 0});
+  EXPECT_EQ(RunKal({"feiertage", "--julianisch"}).out,
+            RunKal({"feiertage", "2025", "--julianisch"}).out);
+}
+
+TEST(KalFeiertage, RangeListsTheYearsInTurn) {
+  const Outcome range = RunKal({"feiertage", "2024-2026", "--land", "A-W"});
+  ASSERT_EQ(range.exitCode, 0) << range.err;
+  EXPECT_EQ(range.out, RunKal({"feiertage", "2024", "--land", "A-W"}).out + "\n" +
+                           RunKal({"feiertage", "2025", "--land", "A-W"}).out + "\n" +
+                           RunKal({"feiertage", "2026", "--land", "A-W"}).out);
+  const Outcome json = RunKal({"feiertage", "2024-2025", "--json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const std::string first = RunKal({"feiertage", "2024", "--json"}).out;
+  const std::string second = RunKal({"feiertage", "2025", "--json"}).out;
+  EXPECT_EQ(json.out, "{\"years\": [" + first.substr(0, first.size() - 1) + ", " +
+                          second.substr(0, second.size() - 1) + "]}\n");
+  const Outcome text = RunKal({"feiertage", "2024-2025", "--text"});
+  EXPECT_EQ(text.out, RunKal({"feiertage", "2024", "--text"}).out + "\n" +
+                          RunKal({"feiertage", "2025", "--text"}).out);
+  // A range of one year is that year.
+  EXPECT_EQ(RunKal({"feiertage", "2024-2024"}).out, RunKal({"feiertage", "2024"}).out);
+}
+
 TEST(KalFeiertage, BadInputIsRefused) {
   struct Case {
     std::vector<std::string> args;
     const char* message;
   };
   const Case cases[] = {
-      {{"feiertage"}, "genau ein Jahr"},
-      {{"feiertage", "2024", "2025"}, "genau ein Jahr"},
+      {{"feiertage", "2024", "2025"}, "höchstens ein Jahr oder ein Zeitraum"},
+      {{"feiertage", "2026-2024"}, "das zweite Jahr liegt vor dem ersten"},
+      {{"feiertage", "1-300"}, "höchstens 200 Jahre"},
+      {{"feiertage", "2024-"}, "Ungültiges Jahr"},
       {{"feiertage", "0"}, "Ungültiges Jahr „0“"},
       {{"feiertage", "3001"}, "von 1 bis 3000"},
       {{"feiertage", "-5"}, "Ungültiges Jahr „-5“"},

@@ -59,6 +59,33 @@ TEST(KalFrist, JsonAndText) {
             std::string::npos);
 }
 
+TEST(KalFrist, EndOnAHolidayOfPartOfTheState) {
+  const std::string line =
+      "15.08.2024: in Gemeinden mit überwiegend katholischer Bevölkerung gesetzlicher Feiertag; "
+      "dort endet die Frist am 16.08.2024";
+  const Outcome text = RunKal({"frist", "15.07.2024", "--land", "D-BY"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("1 Monat    15.08.2024, Do\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("1 Jahr     15.07.2025, Di\n" + line + "\n"), std::string::npos)
+      << text.out;
+  EXPECT_EQ(text.out.substr(text.out.size() - line.size() - 1), line + "\n");
+
+  const Outcome json = RunKal({"frist", "15.07.2024", "--land", "D-BY", "--json"});
+  EXPECT_NE(json.out.find(", \"local_holidays\": [{\"day\": \"15.08.2024\", \"name\": \"Mariä "
+                          "Himmelfahrt\", \"where\": \"in Gemeinden mit überwiegend katholischer "
+                          "Bevölkerung\", \"end_there\": \"16.08.2024\", \"text\": \"" +
+                          line + "\"}]}\n"),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(RunKal({"frist", "15.07.2024", "--land", "D-NI", "--json"})
+                .out.find("\"local_holidays\": []}"),
+            std::string::npos);
+  EXPECT_NE(RunKal({"frist", "15.07.2024", "--land", "D-BY", "--text"}).out.find(line + "\n\n"),
+            std::string::npos);
+  EXPECT_EQ(RunKal({"frist", "15.07.2024", "--land", "D-NI"}).out.find("Gemeinden"),
+            std::string::npos);
+}
+
 TEST(KalIsin, IsinOfWkn) {
   struct Case {
     std::vector<std::string> args;

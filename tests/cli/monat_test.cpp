@@ -64,6 +64,67 @@ TEST_F(KalMonat, MonthWithoutDayAndToday) {
   EXPECT_NE(today.out.find("[15]"), std::string::npos);
 }
 
+TEST_F(KalMonat, MonthsAsPeopleTypeThem) {
+  const struct {
+    Args typed;
+    Args same;
+  } cases[] = {
+      {{"2"}, {"02.2026"}},
+      {{"02"}, {"02.2026"}},
+      {{"februar"}, {"02.2026"}},
+      {{"Feb"}, {"02.2026"}},
+      {{"feb", "2025"}, {"02.2025"}},
+      {{"Februar", "2025"}, {"02.2025"}},
+      {{"2", "2025"}, {"02.2025"}},
+      {{"2.2025"}, {"02.2025"}},
+      {{"märz"}, {"03.2026"}},
+      {{"MÄRZ"}, {"03.2026"}},
+      {{"maerz", "1990"}, {"03.1990"}},
+      {{"mar", "1990"}, {"03.1990"}},
+      {{"mai"}, {"05.2026"}},
+      {{"jun"}, {"06.2026"}},
+      {{"jul"}, {"07.2026"}},
+      {{"Jänner", "2025"}, {"01.2025"}},
+      {{"sept"}, {"09.2026"}},
+      {{"dez", "3000"}, {"12.3000"}},
+  };
+  for (const auto& c : cases) {
+    Args typed = {"monat"}, same = {"monat"};
+    typed.insert(typed.end(), c.typed.begin(), c.typed.end());
+    same.insert(same.end(), c.same.begin(), c.same.end());
+    const Outcome outcome = RunKal(typed);
+    EXPECT_EQ(outcome.exitCode, 0) << c.typed[0] << ": " << outcome.err;
+    EXPECT_EQ(outcome.out, RunKal(same).out) << c.typed[0];
+  }
+  EXPECT_EQ(RunKal({"monat", "2"}).out.rfind("Februar 2026, ", 0), 0u);
+  EXPECT_EQ(RunKal({"monat", "feb", "2025"}).out.rfind("Februar 2025, ", 0), 0u);
+  // A date with short day and month still selects its day.
+  EXPECT_EQ(RunKal({"monat", "1.2.2025"}).out, RunKal({"monat", "01.02.2025"}).out);
+
+  const struct {
+    Args args;
+    const char* message;
+  } refused[] = {
+      {{"13"}, "Ungültige Angabe „13“: erwartet wird ein Monat (2, feb oder Februar)"},
+      {{"ma"}, "Ungültige Angabe „ma“"},
+      {{"fbr"}, "Ungültige Angabe „fbr“"},
+      {{"0"}, "Ungültige Angabe „0“"},
+      {{"12.24"}, "„12.24“: Bitte das Jahr vierstellig angeben"},
+      {{"feb", "25"}, "„feb 25“: Bitte das Jahr vierstellig angeben"},
+      {{"feb", "3001"}, "Außerhalb des Kalenderbereiches: der Monat „feb 3001“"},
+      {{"feb", "12345"}, "Außerhalb des Kalenderbereiches"},
+      {{"feb", "märz"}, "höchstens ein Monat oder Datum"},
+      {{"feb", "2025", "1"}, "höchstens ein Monat oder Datum"},
+  };
+  for (const auto& r : refused) {
+    Args args = {"monat"};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    const Outcome outcome = RunKal(args);
+    EXPECT_EQ(outcome.exitCode, 2) << r.message;
+    EXPECT_NE(outcome.err.find(r.message), std::string::npos) << outcome.err;
+  }
+}
+
 TEST_F(KalMonat, JulianStartOfTheCalendar) {
   const Outcome outcome = RunKal({"monat", "01.0001", "--julianisch"});
   ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
@@ -140,18 +201,53 @@ TEST_F(KalMonat, Errors) {
   }
 }
 
-TEST(MonthGrid, ColoursReplaceTheMarkers) {
+TEST(MonthGrid, ColoursComeBesideTheMarkers) {
   ScopedClock clock({2026, 12, 15, 9, 0, 0, 0});
   MonthSheet sheet;
   ASSERT_TRUE(MonthSheetOf(GregorianJD(2024, 12, 24), true, "D-NI", "no", sheet));
   const std::string text = MonthGridText(sheet, true, true);
   EXPECT_NE(text.find("\x1b[30;102m[24]\x1b[0m"), std::string::npos);  // black on lime
-  EXPECT_NE(text.find("\x1b[1;95m 25 \x1b[0m"), std::string::npos);    // fuchsia, bold
-  EXPECT_NE(text.find("\x1b[90m 25 \x1b[0m"), std::string::npos);      // gray November
-  EXPECT_NE(text.find("\x1b[31m  7 \x1b[0m"), std::string::npos);      // maroon Saturday
-  EXPECT_NE(text.find("\x1b[1;91m 29 \x1b[0m"), std::string::npos);    // red Sunday
-  EXPECT_EQ(text.find('*'), std::string::npos);
-  EXPECT_EQ(text.find("gesetzlicher Feiertag"), std::string::npos);
+  EXPECT_NE(text.find("\x1b[1;95m 25 *\x1b[0m"), std::string::npos);   // fuchsia, bold
+  EXPECT_NE(text.find("\x1b[90m(25)\x1b[0m"), std::string::npos);      // gray November
+  EXPECT_NE(text.find("\x1b[31m  7 -\x1b[0m"), std::string::npos);     // maroon Saturday
+  EXPECT_NE(text.find("\x1b[1;91m 29 +\x1b[0m"), std::string::npos);   // red Sunday
+  // The legend explains the colours as well as the markers.
+  EXPECT_NE(text.find("\x1b[1;95m* gesetzlicher Feiertag\x1b[0m, \x1b[1;91m+ Sonntag\x1b[0m, "
+                      "\x1b[31m- Samstag\x1b[0m, \x1b[90m( ) anderer Monat\x1b[0m, "
+                      "\x1b[30;102m[ ]\x1b[0m gewählter Tag\n"),
+            std::string::npos)
+      << text;
+  // Without the escapes the text is the plain one, so nothing depends on seeing colours.
+  std::string stripped;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\x1b') {
+      i = text.find('m', i);
+      continue;
+    }
+    stripped += text[i];
+  }
+  EXPECT_EQ(stripped, MonthGridText(sheet, false, true));
+}
+
+TEST(MonthGrid, ColourOnlyOnATerminalThatShowsIt) {
+  const struct {
+    bool terminal;
+    const char* noColour;
+    const char* term;
+    bool colour;
+  } cases[] = {
+      {true, nullptr, "xterm-256color", true},
+      {true, "", "xterm", true},
+      {false, nullptr, "xterm", false},
+      {true, "1", "xterm", false},
+      {true, nullptr, "dumb", false},
+      {true, nullptr, nullptr, false},
+      {true, nullptr, "", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ColourWanted(c.terminal, c.noColour, c.term), c.colour)
+        << c.terminal << " " << (c.noColour ? c.noColour : "-") << " " << (c.term ? c.term : "-");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "cli/command.hpp"
 
 namespace kal::cli {
@@ -16,6 +18,12 @@ TEST(KalRunden, RoundsTheWayTheProgramDoes) {
       {{"runden", "0,1449", "1", "--modus", "cut"}, "0,1\n"},
       {{"runden", "2,5", "0", "--modus", "math"}, "2\n"},
       {{"runden", "0,251", "1", "--modus", "IEEE"}, "0,2\n"},
+      // The German names, as kal zinsen --rundung takes them.
+      {{"runden", "0,1449", "1", "--modus", "kaufm"}, "0,2\n"},
+      {{"runden", "0,1449", "1", "--modus", "abschneiden"}, "0,1\n"},
+      {{"runden", "2,5", "0", "--modus", "mathe"}, "2\n"},
+      {{"runden", "0,251", "1", "--modus=ieee"}, "0,2\n"},
+
       {{"runden", "-2,675", "2", "--modus=cut"}, "-2,67\n"},
       {{"runden", "-0,001", "2"}, "-0,00\n"},
       {{"runden", "1,49E-6", "6"}, "0,000002\n"},
@@ -28,6 +36,24 @@ TEST(KalRunden, RoundsTheWayTheProgramDoes) {
     EXPECT_EQ(outcome.out, c.out);
     EXPECT_EQ(outcome.err, "");
   }
+}
+
+TEST(KalRunden, GermanModeNamesRoundAsTheEnglishOnes) {
+  const std::pair<const char*, const char*> names[] = {
+      {"kaufm", "german"}, {"mathe", "math"}, {"ieee", "IEEE"}, {"abschneiden", "cut"}};
+  for (const auto& [german, english] : names) {
+    for (const char* value : {"2,5", "3,5", "-2,5", "0,251", "0,14449", "7,65"}) {
+      for (const char* decimals : {"0", "1", "2"}) {
+        const Outcome byGerman = RunKal({"runden", value, decimals, "--modus", german});
+        EXPECT_EQ(byGerman.exitCode, 0) << german << " " << byGerman.err;
+        EXPECT_EQ(byGerman.out, RunKal({"runden", value, decimals, "--modus", english}).out)
+            << german << " " << value << " " << decimals;
+      }
+    }
+  }
+  // Without --modus the rounding is the commercial one.
+  EXPECT_EQ(RunKal({"runden", "2,5", "0"}).out,
+            RunKal({"runden", "2,5", "0", "--modus", "kaufm"}).out);
 }
 
 // The rounding refuses values beyond its limit; kal says "Datenüberlauf" instead of "0".
@@ -65,7 +91,8 @@ TEST(KalRunden, BadInputIsRefused) {
       {{"runden", "1,5", "99999999999"}, "0 bis 30"},
       {{"runden", "1,5"}, "genau zwei Argumente"},
       {{"runden", "1,5", "2", "3"}, "genau zwei Argumente"},
-      {{"runden", "1,5", "2", "--modus", "kaufm"}, "Unbekannter Rundungsmodus"},
+      {{"runden", "1,5", "2", "--modus", "kaufmännisch"}, "Unbekannter Rundungsmodus"},
+      {{"runden", "1,5", "2", "--modus", "Mathe"}, "erwartet wird kaufm, mathe, ieee oder"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = RunKal(c.args);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "cli/command.hpp"
 #include "core/services/clock.hpp"
 
@@ -54,6 +56,24 @@ TEST(KalTag, TodayWithoutADate) {
   EXPECT_NE(outcome.out.find("\"date\": \"15.12.2026\""), std::string::npos);
 }
 
+// Day and month of one digit are read as people write them; the core still gets DD.MM.YYYY.
+TEST(KalTag, ShortDayAndMonthArePadded) {
+  const std::pair<const char*, const char*> same[] = {
+      {"1.1.2025", "01.01.2025"},  {"5.3.2026", "05.03.2026"}, {"05.3.2026", "05.03.2026"},
+      {"5.03.2026", "05.03.2026"}, {"9.9.0009", "09.09.0009"}, {"31.12.3000", "31.12.3000"},
+  };
+  for (const auto& [typed, padded] : same) {
+    const Outcome outcome = RunKal({typed, "--json"});
+    EXPECT_EQ(outcome.exitCode, 0) << typed << ": " << outcome.err;
+    EXPECT_EQ(outcome.out, RunKal({padded, "--json"}).out) << typed;
+  }
+  EXPECT_EQ(RunKal({"frist", "5.3.2026"}).out, RunKal({"frist", "05.03.2026"}).out);
+  EXPECT_EQ(RunKal({"zeitraum", "1.1.2025", "2.1.2025"}).out,
+            RunKal({"zeitraum", "01.01.2025", "02.01.2025"}).out);
+  // The message names the date as typed.
+  EXPECT_NE(RunKal({"31.2.2025"}).err.find("„31.2.2025“: diesen Tag gibt es"), std::string::npos);
+}
+
 TEST(KalTag, BadInputIsRefusedWithAGermanMessage) {
   struct Case {
     std::vector<std::string> args;
@@ -65,7 +85,18 @@ TEST(KalTag, BadInputIsRefusedWithAGermanMessage) {
       {{"01.01.0000"}, "ein Jahr 0 gibt es nicht"},
       {{"01.01.3001"}, "Außerhalb des Kalenderbereiches"},
       {{"01.01.0001", "--julianisch"}, "Außerhalb des Kalenderbereiches"},
-      {{"1.1.2000"}, "erwartet wird TT.MM.JJJJ"},
+      {{"01.01.25"}, "„01.01.25“: Bitte das Jahr vierstellig angeben"},
+      {{"1.1.99"}, "Bitte das Jahr vierstellig angeben"},
+      {{"01.01.999"}, "Bitte das Jahr vierstellig angeben"},
+      {{"01.01.99999"}, "Außerhalb des Kalenderbereiches: „01.01.99999“"},
+      {{"01.01.99999"}, "Das Jahr 99999 liegt nach 3000."},
+      {{"01.01.3001"}, "Das Jahr 3001 liegt nach 3000."},
+      {{"01.01.02025"}, "Bitte das Jahr vierstellig angeben"},
+      {{"3001-01-01"}, "Das Jahr 3001 liegt nach 3000."},
+      {{"1.1.30000", "--julianisch"}, "Außerhalb des Kalenderbereiches"},
+      {{"001.01.2000"}, "erwartet wird TT.MM.JJJJ"},
+      {{"1..2000"}, "erwartet wird TT.MM.JJJJ"},
+      {{"1.1.2000."}, "erwartet wird TT.MM.JJJJ"},
       {{"01.13.2000"}, "erwartet wird TT.MM.JJJJ"},
       {{"ab.cd.efgh"}, "erwartet wird TT.MM.JJJJ"},
       {{""}, "erwartet wird TT.MM.JJJJ"},

@@ -24,6 +24,17 @@ TEST(KalUhr, TextMarksTheLegalRow) {
   EXPECT_TRUE(Contains(o.out, "UTC = Westeuropäische Zeit:       10:00:00  UTC+00:00:00\n"));
 }
 
+// The help names the scales with the clock's own words.
+TEST(KalUhr, HelpNamesTheScalesAsTheClockDoes) {
+  const std::string help = RunKal({"uhr", "--help"}).out;
+  EXPECT_TRUE(Contains(help, "mittlere und wahre Ortzeit")) << help;
+  EXPECT_FALSE(Contains(help, "Ortszeit")) << help;
+  EXPECT_FALSE(Contains(RunKal({"regionen", "--help"}).out, "Ortszeit"));
+  const std::string block = RunKal({"uhr", "15.07.2026", "12:00", "--text"}).out;
+  EXPECT_TRUE(Contains(block, "Mittlere Ortzeit in Hannover")) << block;
+  EXPECT_TRUE(Contains(block, "Wahre Ortzeit in Hannover")) << block;
+}
+
 // The block the clock copies, with the terminal's line ends; the time defaults to now.
 TEST(KalUhr, TextBlockAtTheFixedClock) {
   const ScopedClock clock({2026, 12, 15, 12, 0, 30, 0});

@@ -2,18 +2,25 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStyle>
+#include <functional>
+#include <string>
 
 #include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
 #include "controls/month_sheet.hpp"
+#include "controls/sep_edit.hpp"
+#include "controls/step_panel.hpp"
+#include "controls/tool_panel/beam_button.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/notation/zone_offsets.hpp"
 #include "core/services/settings.hpp"
 #include "tests/controls/calendar_fixture.hpp"
+#include "tests/controls/same_day.hpp"
 #include "tests/support/mouse.hpp"
 
 namespace kal {
@@ -37,6 +44,31 @@ class Kalender : public CalendarTest {
   }
   TDateEdt* Edit() const { return kalender_->DateCal()->DateEdt(); }
   QLineEdit* DayEdit() const { return Edit()->DateField()->Edit(Piece::First); }
+  TBeam* Beam() const { return kalender_->DateCal()->Beam(); }
+
+  // The pop-up opened on a day, active as after a double click on the date.
+  void OpenOn(const QString& date) {
+    ASSERT_TRUE(kalender_->SetDateText(date));
+    kalender_->ConfirmDate();
+    ASSERT_TRUE(kalender_->CalOpen());
+    QApplication::setActiveWindow(kalender_->Popup());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(kalender_->Popup()));
+  }
+  // The step unit cycles Monat, Jahr, Tag, Woche.
+  void StepUnit(const QString& unit) {
+    for (int i = 0; i < 4 && Beam()->PeriodEdit()->text() != unit; ++i) {
+      Click(Beam()->findChild<StepPanel*>("DblBtn"));
+    }
+    ASSERT_EQ(Beam()->PeriodEdit()->text(), unit);
+  }
+  void ClickListItem(const QString& text) {
+    QListWidget* list = Edit()->HolidayList();
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchStartsWith);
+    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+  }
 
   QWidget window_;
   QWidget* host_ = nullptr;
@@ -219,6 +251,106 @@ TEST_F(Kalender, DockedFieldsSurviveEveryDestructionOrder) {
     }
     delete host;
   }
+}
+
+TEST_F(Kalender, AReopenedHolidayListKeepsTheSheetOnTheFieldsDayAndStepsFromIt) {
+  OpenOn("30.04.1916");
+  Click(Edit()->StepButton()->Switch1Asc());
+  ASSERT_TRUE(Edit()->K_HolidayVis());
+  ClickListItem("Neujahr");
+  EXPECT_EQ(kalender_->Date(), "01.01.1916");
+  EXPECT_TRUE(test_support::SameDayEverywhere(kalender_));
+  // The list closes when another control takes the focus, and opens again.
+  Click(Beam()->Count());
+  ASSERT_FALSE(Edit()->K_HolidayVis());
+  Click(Edit()->StepButton()->Switch1Asc());
+  ASSERT_TRUE(Edit()->K_HolidayVis());
+  EXPECT_TRUE(test_support::SameDayEverywhere(kalender_));
+  StepUnit("Monat");
+  Click(Beam()->Button("Forw"));
+  EXPECT_EQ(kalender_->Date().toStdString(), "01.02.1916");
+  EXPECT_TRUE(test_support::SameDayEverywhere(kalender_));
+}
+
+TEST_F(Kalender, AStepStartsFromTheTypedDay) {
+  OpenOn("24.12.2024");
+  StepUnit("Tag");
+  // A click into the day piece selects it; the year stays as it is.
+  QTest::mouseClick(DayEdit(), Qt::LeftButton);
+  for (const char key : std::string("2403")) QTest::keyClick(QApplication::focusWidget(), key);
+  Click(Beam()->Button("Forw"));
+  EXPECT_EQ(kalender_->Date().toStdString(), "25.03.2024");
+  EXPECT_TRUE(test_support::SameDayEverywhere(kalender_));
+  EXPECT_TRUE(sink_->Messages().empty());
+}
+
+// Every way of setting the day, one after the other in the opened calendar.
+TEST_F(Kalender, FieldSheetAndToolPanelShowTheSameDayAfterEveryWayOfSettingIt) {
+  OpenOn("15.08.2025");
+  auto type = [this](const char* keys) {
+    QTest::mouseClick(DayEdit(), Qt::LeftButton);
+    for (const char* key = keys; *key; ++key) QTest::keyClick(QApplication::focusWidget(), *key);
+  };
+  const struct Way {
+    const char* name;
+    std::function<void()> act;
+    const char* date;  // the day afterwards, in the calendar then shown
+  } ways[] = {
+      {"typed in full", [&] { type("03102024"); }, "03.10.2024"},
+      {"sheet opened again", [&] { kalender_->ConfirmDate(); }, "03.10.2024"},
+      {"picked on the sheet (cell 10)", [&] { Click(kalender_->DateCal()->MoCal()->DayLabel(10)); },
+       "09.10.2024"},
+      {"typed in part", [&] { type("2512"); }, "09.10.2024"},
+      {"stepped a month",
+       [&] {
+         StepUnit("Monat");
+         Click(Beam()->Button("Forw"));
+       },
+       "25.01.2025"},
+      {"holiday list opened", [&] { Click(Edit()->StepButton()->Switch1Asc()); }, "25.01.2025"},
+      {"holiday picked", [&] { ClickListItem("Neujahr"); }, "01.01.2025"},
+      {"state page", [&] { ClickListItem(">>>>>"); }, "01.01.2025"},
+      {"region chosen", [&] { ClickListItem("Bayern"); }, "01.01.2025"},
+      {"holiday of the region", [&] { ClickListItem("Heilige Drei"); }, "06.01.2025"},
+      {"mode cycle to the day of the year", [&] { Click(Edit()->StepButton()->Switch1Asc()); },
+       "06.01.2025"},
+      {"stepped back a week",
+       [&] {
+         StepUnit("Woche");
+         Click(Beam()->Button("Back"));
+       },
+       "30.12.2024"},
+      {"to the Julian calendar", [&] { Click(Edit()->StepButton()->Switch1Desc()); }, "17.12.2024"},
+      {"stepped a day in it",
+       [&] {
+         StepUnit("Tag");
+         Click(Beam()->Button("Forw"));
+       },
+       "18.12.2024"},
+      {"back to the Gregorian calendar", [&] { Click(Edit()->StepButton()->Switch1Desc()); },
+       "31.12.2024"},
+      {"today's month by the right button on the sheet's corner",
+       [&] {
+         TMoCal* sheet = kalender_->DateCal()->MoCal();
+         Click(sheet->CornerPanel(), Qt::RightButton);
+         EXPECT_EQ(sheet->SelectedJD(), GregorianJD(2026, 12, 15));
+       },
+       "31.12.2024"},
+      {"stepped a day from the field's day, not the sheet's",
+       [&] {
+         StepUnit("Tag");
+         Click(Beam()->Button("Forw"));
+       },
+       "01.01.2025"},
+      {"today from the sheet's corner",
+       [&] { Click(kalender_->DateCal()->MoCal()->CornerPanel()); }, "15.12.2026"},
+  };
+  for (const Way& way : ways) {
+    way.act();
+    EXPECT_EQ(kalender_->Date().toStdString(), way.date) << way.name;
+    EXPECT_TRUE(test_support::SameDayEverywhere(kalender_)) << way.name;
+  }
+  EXPECT_EQ(kalender_->Land(), "D-BY");
 }
 
 }  // namespace

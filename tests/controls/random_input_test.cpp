@@ -1,7 +1,8 @@
 // The opened calendar under random input: typed keys, clicks and double clicks with both
 // buttons on every visible child, the tool panel's programs and steps, the month sheet's cells
-// and labels. Nothing may crash or hang, every box is answered by the recording sink, and the
-// date field ends on a valid day whose published facts are the core's for that day.
+// and labels. Nothing may crash or hang, every box is answered by the recording sink, after
+// every event the date field, the sheet and the tool panel show the same day, and the date
+// field ends on a valid day whose published facts are the core's for that day.
 //
 // KAL_RANDOM_EVENTS and KAL_RANDOM_SEED lengthen the run or vary it (scripts/fuzz).
 
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 #include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
@@ -26,6 +28,7 @@
 #include "core/texts/tool_programs.hpp"
 #include "platform/file_dialog.hpp"
 #include "tests/controls/calendar_fixture.hpp"
+#include "tests/controls/same_day.hpp"
 #include "tests/support/mouse.hpp"
 
 namespace kal {
@@ -40,7 +43,11 @@ class RandomDriver {
  public:
   RandomDriver(TKalender* kalender, unsigned long seed) : kalender_(kalender), random_(seed) {}
 
+  // What the last event was, for a failure's message.
+  const std::string& Last() const { return last_; }
+
   void Event() {
+    last_.clear();
     if (QWidget* popup = QApplication::activePopupWidget()) {
       // An opened menu takes the input, as on a desktop: choose in it or leave it.
       if (Pick(2) == 0) {
@@ -55,7 +62,9 @@ class RandomDriver {
     if (kind < 30) {
       Click(AnyVisible());
     } else if (kind < 42) {
-      test_support::RealDoubleClick(AnyVisible(), {}, Button());
+      QWidget* target = AnyVisible();
+      Note("double click on ", target);
+      test_support::RealDoubleClick(target, {}, Button());
     } else if (kind < 70) {
       QWidget* focus = QApplication::focusWidget();
       Key(focus && focus->isVisible() ? focus : AnyVisible());
@@ -64,10 +73,13 @@ class RandomDriver {
       static const char* kButtons[] = {"Back", "Forw", "Kal", "Copy", "Progr", "Back", "Forw"};
       Click(beam->Button(kButtons[Pick(7)]));
     } else if (kind < 85) {
-      kalender_->SetShowProgr(QString(ProgramAtCycle(Pick(kProgramCount)).showProgName));
+      const char* name = ProgramAtCycle(Pick(kProgramCount)).showProgName;
+      last_ = std::string("program ") + name;
+      kalender_->SetShowProgr(QString(name));
     } else if (kind < 97) {
       TMoCal* sheet = kalender_->DateCal()->MoCal();
       if (sheet->isHidden()) {
+        last_ = "ConfirmDate";
         kalender_->ConfirmDate();
       } else if (Pick(4) == 0) {
         Click(Pick(2) ? sheet->MonthLabel() : sheet->WeekLabel(1 + Pick(6)));
@@ -75,6 +87,7 @@ class RandomDriver {
         Click(sheet->DayLabel(1 + Pick(42)));
       }
     } else {
+      last_ = "pop-up closed";
       kalender_->Popup()->close();
     }
   }
@@ -94,11 +107,19 @@ class RandomDriver {
   void Click(QWidget* widget) {
     if (!widget || !widget->isVisible() || widget->width() <= 0 || widget->height() <= 0) return;
     const QPoint at(Pick(widget->width()), Pick(widget->height()));
-    QTest::mouseClick(widget, Button(), {}, at);
+    const Qt::MouseButton button = Button();
+    Note(button == Qt::RightButton ? "right click on " : "click on ", widget);
+    QTest::mouseClick(widget, button, {}, at);
+  }
+
+  void Note(const char* what, const QObject* target) {
+    last_ =
+        what + target->objectName().toStdString() + " (" + target->metaObject()->className() + ")";
   }
 
   void Key(QWidget* widget) {
     if (!widget) return;
+    Note("key to ", widget);
     static const Qt::Key kKeys[] = {
         Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace,
         Qt::Key_Delete, Qt::Key_Up,      Qt::Key_Down,   Qt::Key_Left,  Qt::Key_Right,
@@ -123,6 +144,7 @@ class RandomDriver {
 
   TKalender* kalender_;
   std::mt19937 random_;
+  std::string last_;
 };
 
 class RandomInput : public CalendarTest {};
@@ -142,6 +164,8 @@ TEST_F(RandomInput, TheOpenedCalendarSurvivesAndEndsOnAValidDay) {
   for (unsigned long i = 0; i < events; ++i) {
     driver.Event();
     if (i % 64 == 0) QApplication::processEvents();
+    ASSERT_TRUE(test_support::SameDayEverywhere(kalender))
+        << "after event " << i << " (" << driver.Last() << ") from seed " << seed;
   }
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   kalender->ClosePopup();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,8 +111,9 @@ TEST(NamedDaysOfYear, EqualsTheDayInformation) {
             const int status = calendar == kJulian ? JulDayInfoOfJD(jdText, region, info)
                                                    : DayInfoOfJD(jdText, region, info);
             if (status != 1 || info.HolidayText.empty()) continue;
-            expected.push_back(
-                {jd, info.ConvertedText, info.WeekDay, info.HolidayText, info.HolidayFlag == 1});
+            const std::optional<LocalHoliday> local = LocalHolidayOf(jd, region);
+            expected.push_back({jd, info.ConvertedText, info.WeekDay, info.HolidayText,
+                                info.HolidayFlag == 1, local ? local->where : ""});
           }
         }
         const std::vector<NamedDay> days = NamedDaysOfYear(year, region, calendar);
@@ -122,6 +124,7 @@ TEST(NamedDaysOfYear, EqualsTheDayInformation) {
           EXPECT_EQ(days[i].weekDay, expected[i].weekDay);
           EXPECT_EQ(days[i].names, expected[i].names);
           EXPECT_EQ(days[i].legal, expected[i].legal) << region << " " << days[i].date;
+          EXPECT_EQ(days[i].legalIn, expected[i].legalIn) << region << " " << days[i].date;
         }
       }
     }

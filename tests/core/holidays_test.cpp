@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -593,6 +594,59 @@ TEST(HolidayYears, Daenemark2021) {
       {"26.12", "2. Weihnachtstag", 1}, {"31.12", "Silvester", 0},
   };
   EXPECT_EQ(NamedDaysOf(2021, "DK"), Lines(dk, 2021));
+}
+
+// Holidays of part of a state only: named where the state-wide rules name the day, never
+// counted for the whole state, and never where the state keeps the day everywhere.
+TEST(LocalHolidays, DaysPlacesAndYears) {
+  const char* const catholic = "in Gemeinden mit überwiegend katholischer Bevölkerung";
+  struct Case {
+    const char* region;
+    int year, month, day;
+    const char* name;  // "" for none
+    const char* where;
+  };
+  const Case cases[] = {
+      {"D-BY", 2024, 8, 15, "Mariä Himmelfahrt", catholic},
+      {"D-BY", 1980, 8, 15, "Mariä Himmelfahrt", catholic},
+      {"D-BY", 1979, 8, 15, "", ""},
+      {"D-BY", 2024, 8, 16, "", ""},
+      {"D-SL", 2024, 8, 15, "", ""},  // the whole Saarland keeps it
+      {"D", 2024, 8, 15, "", ""},
+      {"A-W", 2024, 8, 15, "", ""},
+      {"D-BW", 2024, 8, 15, "", ""},
+      {"D-BY", 2024, 8, 8, "Augsburger Hohes Friedensfest", "im Stadtgebiet von Augsburg"},
+      {"D-BW", 2024, 8, 8, "", ""},
+      {"D-SN", 2024, 5, 30, "Fronleichnam", "in einigen Gemeinden der Oberlausitz"},
+      {"D-SN", 1993, 6, 10, "Fronleichnam", "in einigen Gemeinden der Oberlausitz"},
+      {"D-SN", 1992, 6, 18, "", ""},
+      {"D-TH", 2024, 5, 30, "Fronleichnam", catholic},
+      {"D-TH", 1995, 6, 15, "Fronleichnam", catholic},
+      {"D-TH", 1994, 6, 2, "", ""},
+      {"D-TH", 2024, 5, 31, "", ""},
+      {"D-BY", 2024, 5, 30, "", ""},  // the whole of Bavaria keeps Fronleichnam
+      {"D-ST", 2024, 5, 30, "", ""},
+      {"D-SN", 2025, 6, 19, "Fronleichnam", "in einigen Gemeinden der Oberlausitz"},
+  };
+  for (const Case& c : cases) {
+    const int jd = GregorianJD(c.year, c.month, c.day);
+    const std::optional<LocalHoliday> local = LocalHolidayOf(jd, c.region);
+    const std::string where = std::string(c.region) + " " + FormatDate(c.day, c.month, c.year);
+    if (*c.name == '\0') {
+      EXPECT_FALSE(local.has_value()) << where;
+      continue;
+    }
+    ASSERT_TRUE(local.has_value()) << where;
+    EXPECT_EQ(local->name, c.name) << where;
+    EXPECT_EQ(local->where, c.where) << where;
+    // The state-wide lookups name the day but keep it no legal holiday.
+    DayInfo info;
+    ASSERT_EQ(DayInfoOfJD(std::to_string(jd), c.region, info), 1) << where;
+    EXPECT_NE(info.HolidayText.find(c.name), std::string::npos) << where;
+    EXPECT_EQ(info.HolidayFlag, 0) << where;
+  }
+  EXPECT_FALSE(LocalHolidayOf(kLastJD + 1, "D-BY").has_value());
+  EXPECT_FALSE(LocalHolidayOf(0, "D-BY").has_value());
 }
 
 }  // namespace

@@ -101,6 +101,13 @@ TEST(LegalTime, EdgeCases) {
       {"05.04.1920", "A-S", 2, "MESZ", kSummer0200},
       {"05.04.1920", "D-NI", 1, "MEZ", ""},
       {"13.09.1920", "A", 1, "MEZ", kWinter0300},
+      // Austria's post-war summer time ended in 1948; Germany kept one more in 1949.
+      {"10.04.1949", "A-W", 1, "MEZ", ""},
+      {"01.07.1949", "A-W", 1, "MEZ", ""},
+      {"02.10.1949", "A", 1, "MEZ", ""},
+      {"10.04.1949", "D-NI", 2, "MESZ", kSummer0200},
+      {"01.07.1949", "D-BE", 2, "MESZ", ""},
+      {"02.10.1949", "D", 1, "MEZ", kWinter0300},
       {"06.04.1980", "A", 2, "MESZ", "Sommerzeit: 00:00 MEZ = 01:00 MESZ\n\r"},
       {"27.09.1980", "A-W", 2, "MESZ", "Winterzeit: 24:00 MESZ = 23:00 MEZ\n\r"},
       {"28.09.1980", "A-W", 1, "MEZ", ""},
@@ -195,7 +202,6 @@ const std::vector<SummerYear>& HistoricalSummers() {
       {"A", "14.04.1946", "07.10.1946", "", ""},
       {"A", "06.04.1947", "05.10.1947", "", ""},
       {"A", "18.04.1948", "03.10.1948", "", ""},
-      {"A", "10.04.1949", "02.10.1949", "", ""},
   };
   return summers;
 }

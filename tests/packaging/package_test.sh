@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the Debian package from a finished build tree and checks what a user gets from it:
-# the files, dependencies taken from the linked libraries, a valid desktop entry and a manual
-# page that renders without warnings.
+# the files, dependencies taken from the linked libraries, a valid desktop entry, manual pages
+# that render without warnings within 80 columns, and a package lintian finds no error or
+# warning in (its informational notes are printed).
 set -eu
 build="$1"
 work="$(mktemp -d)"
@@ -13,7 +14,9 @@ deb="$(ls "$work"/*.deb)"
 
 listing="$(dpkg-deb -c "$deb")"
 for path in ./usr/bin/kalender ./usr/bin/kal ./usr/share/applications/kalender.desktop \
-  ./usr/share/icons/hicolor/scalable/apps/kalender.svg ./usr/share/man/man1/kal.1.gz; do
+  ./usr/share/icons/hicolor/scalable/apps/kalender.svg ./usr/share/man/man1/kal.1.gz \
+  ./usr/share/man/man1/kalender.1.gz ./usr/share/doc/kalender/copyright \
+  ./usr/share/doc/kalender/changelog.gz; do
   echo "$listing" | grep -q " $path\$" || { echo "missing in the package: $path"; exit 1; }
 done
 
@@ -26,11 +29,35 @@ done
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/kalender.desktop"
 
-page="$work/root/usr/share/man/man1/kal.1.gz"
-LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$work/page.txt" 2>"$work/warnings.txt"
-if [ -s "$work/warnings.txt" ]; then
-  echo "the manual page renders with warnings:"
-  cat "$work/warnings.txt"
+for name in kal kalender; do
+  page="$work/root/usr/share/man/man1/$name.1.gz"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$work/$name.txt" 2>"$work/warnings.txt"
+  if [ -s "$work/warnings.txt" ]; then
+    echo "the manual page $name.1 renders with warnings:"
+    cat "$work/warnings.txt"
+    exit 1
+  fi
+  width="$(LC_ALL=C.UTF-8 wc -L <"$work/$name.txt")"
+  [ "$width" -le 80 ] || { echo "$name.1 renders $width columns wide, more than 80"; exit 1; }
+done
+for section in UMGEBUNG "SIEHE AUCH"; do
+  grep -q "^$section\$" "$work/kal.txt" || { echo "kal.1 lacks the section $section"; exit 1; }
+done
+cp "$work/kal.txt" "$work/page.txt"
+
+# No line of the extended description may begin with the ";" of a joined CMake list.
+if dpkg-deb -f "$deb" Description | grep -q '^ ;'; then
+  echo "the description has list separators:"
+  dpkg-deb -f "$deb" Description
+  exit 1
+fi
+
+command -v lintian >/dev/null || { echo "lintian is missing (scripts/test installs it)"; exit 1; }
+lintian --display-info "$deb" >"$work/lintian.txt" 2>&1 || true
+grep -v '^running with root privileges' "$work/lintian.txt" | grep '^I: ' || true
+if grep -q '^[EW]: ' "$work/lintian.txt"; then
+  echo "lintian finds errors or warnings:"
+  grep '^[EW]: ' "$work/lintian.txt"
   exit 1
 fi
 # Every command of the tool has its section.

@@ -40,6 +40,7 @@ INTEREST_END_DAY = (91, 149)  # day piece of the date field once it moved over "
 INTEREST_RUN = (55, 450)  # Button1 "berechnen"
 INTEREST_TEXT = (136, 450)  # Btn_Text
 INTEREST_COPY = (236, 450)  # Btn_Clip, where Btn_Text was
+INTEREST_PERCENT = (420, 448)  # Btn_Percent "% Rechnung"
 
 TIMEOUT = 20.0
 failures = []
@@ -245,6 +246,39 @@ def session():
               run(KAL, "zinsen", "--kapital", CAPITAL, "--zins", RATE, "--von", START, "--bis",
                   END, "--methode", "3", "--bericht"))
 
+    # A second interest window in its percent view: it refuses its own close (it leads back to
+    # the interest view first), which must not keep the program alive.
+    before = set(visible_windows("Zinsen berechnen \\(Wertpapiere\\)"))
+    click(main, MAIN_INTEREST)
+    second = wait_for("a second interest window", lambda: next(
+        iter(set(visible_windows("Zinsen berechnen \\(Wertpapiere\\)")) - before), None))
+    run("xdotool", "windowactivate", "--sync", second, check=False)
+    settle()
+    click(second, INTEREST_PERCENT)
+    wait_for("the percent view", lambda: title_of(second) == "Prozentrechnung")
+    # Beside the main window: lying wholly over it, the small window would come out black.
+    run("xdotool", "windowmove", "--sync", second, "500", "520", check=False)
+    settle()
+    shot("percent-view")
+    return main
+
+
+def close_main_window(main, program):
+    # As a person closes it: the window manager's close key on the active main window.
+    run("xdotool", "windowactivate", "--sync", main, check=False)
+    settle()
+    run("xdotool", "key", "--clearmodifiers", "alt+F4")
+    try:
+        code = program.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        shot("main-window-closed")
+        failures.append("closing the main window")
+        print("x11 session: kalender went on after its main window was closed")
+        return
+    if code != 0:
+        failures.append("exit code %d after closing the main window" % code)
+    print("x11 session: closing the main window ended kalender (exit %d)" % code)
+
 
 def main():
     for tool in ("Xvfb", "openbox", "xdotool", "xclip", "xprop", "xwininfo", "xwd", "xwdtopnm",
@@ -261,9 +295,11 @@ def main():
         try:
             with open(log_path, "w") as log:
                 program = subprocess.Popen([KALENDER], env=env, stdout=log, stderr=log)
-            session()
+            main_window = session()
             if program.poll() is not None:
                 failures.append("kalender ended by itself (exit %d)" % program.returncode)
+            elif main_window:
+                close_main_window(main_window, program)
         finally:
             with open(log_path) as log:
                 sys.stdout.write(log.read())

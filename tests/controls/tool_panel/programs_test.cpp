@@ -47,8 +47,21 @@ TEST_F(Programs, DeadlinesOfTheOwnersDay) {
   beam_->SetDateKey("17.10.2024D-NI");
   beam_->RefreshProgram();
   EXPECT_EQ(term->Label(6)->text(), "01.11.2024, Fr");
+  // An end that part of the region keeps as a holiday is starred; its hint and the copied
+  // block say where and until when the deadline runs there.
+  beam_->SetDateKey("15.07.2024D-BY");
+  beam_->RecomputeDeadlines();
+  EXPECT_EQ(term->Label(14)->text(), "15.08.2024, Do *");
+  EXPECT_TRUE(term->Label(14)->toolTip().startsWith(
+      "15.08.2024: in Gemeinden mit überwiegend katholischer Bevölkerung gesetzlicher Feiertag; "
+      "dort endet die Frist am 16.08.2024\n\n§ 188 BGB Fristende"))
+      << term->Label(14)->toolTip().toStdString();
+  EXPECT_EQ(term->Label(16)->text(), "16.09.2024, Mo");
+  EXPECT_TRUE(term->Label(16)->toolTip().startsWith("§ 188 BGB Fristende"));
+  EXPECT_EQ(term->ResultBlock().toStdString(), DeadlineBlock(DeadlinesOf("15.07.2024", "D-BY")));
   beam_->ClearDeadlineRows();
   for (int n = 4; n <= 28; n += 2) EXPECT_EQ(term->Label(n)->text(), "----") << n;
+  EXPECT_TRUE(term->Label(14)->toolTip().startsWith("§ 188 BGB Fristende"));
   EXPECT_EQ(term->Label(3)->text(), "1 Woche");
 
   // A click on the headings opens the article on deadlines.

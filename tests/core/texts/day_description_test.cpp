@@ -9,6 +9,7 @@
 
 #include "core/calendar/day_info.hpp"
 #include "core/calendar/day_numbers.hpp"
+#include "core/calendar/holidays.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/numbers/separators.hpp"
 #include "core/services/clock.hpp"
@@ -285,6 +286,28 @@ TEST(DayDescription, RegionWithoutRulesOrPlace) {
   EXPECT_EQ(d.colour, DayColour::kSaturday);
 }
 
+TEST(DayDescription, HolidayOfPartOfTheRegion) {
+  ScopedClock clock({2026, 12, 15, 8, 0, 0, 0});
+  const DayDescription bavaria = Describe(JDOf(2024, 8, 15), "D-BY");
+  EXPECT_TRUE(Contains(bavaria.K_DateText,
+                       "\n\r15. August 2024\n\rMariä Himmelfahrt\n\rgesetzl. Feiertag in Gemeinden "
+                       "mit überwiegend katholischer Bevölkerung\n\r228. Tag"))
+      << bavaria.K_DateText;
+  EXPECT_EQ(bavaria.K_slDateText[4],
+            "gesetzl. Feiertag in Gemeinden mit überwiegend katholischer Bevölkerung");
+  EXPECT_EQ(bavaria.K_slDateText.size(), 23u);
+  // State-wide it stays a plain weekday.
+  EXPECT_EQ(bavaria.facts.K_iHoliday, 0);
+  EXPECT_EQ(bavaria.colour, DayColour::kNormal);
+  const DayDescription saarland = Describe(JDOf(2024, 8, 15), "D-SL");
+  EXPECT_TRUE(Contains(saarland.K_DateText, "\n\rMariä Himmelfahrt\n\rgesetzl. Feiertag\n\r228."));
+  EXPECT_FALSE(Contains(saarland.K_DateText, "Gemeinden"));
+  EXPECT_FALSE(Contains(Describe(JDOf(2024, 8, 15), "D-NI").K_DateText, "Gemeinden"));
+  EXPECT_TRUE(Contains(Describe(JDOf(2024, 8, 8), "D-BY").K_DateText,
+                       "\n\rAugsburger Hohes Friedensfest\n\rgesetzl. Feiertag im Stadtgebiet von "
+                       "Augsburg\n\r"));
+}
+
 TEST(DayDescription, HintHasNoPeriodBlock) {
   ScopedClock clock({2026, 12, 15, 8, 0, 0, 0});
   DayInfo info;
@@ -331,14 +354,15 @@ TEST(DayDescription, EveryDayOf2000To2030HasTheListedLines) {
     ASSERT_EQ(DayInfoOfJD(std::to_string(jd), region.code, info), 1);
     DescribeDay(info, jd, info.ConvertedText, region.code, true, d);
     const bool named = !info.HolidayText.empty();
-    ASSERT_EQ(d.K_slDateText.size(), 21u + named + (info.HolidayFlag == 1))
+    const bool local = named && LocalHolidayOf(jd, region.code).has_value();
+    ASSERT_EQ(d.K_slDateText.size(), 21u + named + (info.HolidayFlag == 1) + local)
         << DateText(ymd) << " " << region.code;
     const std::string date = DateText(ymd);
     EXPECT_EQ(d.K_slDateText[0], region.name);
     EXPECT_EQ(d.K_slDateText[1], std::string(kWeekDays[weekday{day}.c_encoding()]) + ", " + date);
     const std::string jdLine = "JD: " + std::to_string(jd) +
                                (IsSummerTime(ymd) ? " ab 14:00 MESZ\n\r" : " ab 13:00 MEZ\n\r");
-    EXPECT_EQ(d.K_slDateText[7 + named + (info.HolidayFlag == 1)], jdLine) << date;
+    EXPECT_EQ(d.K_slDateText[7 + named + (info.HolidayFlag == 1) + local], jdLine) << date;
     if (named) {
       EXPECT_EQ(d.K_slDateText[3], info.HolidayText);
     }

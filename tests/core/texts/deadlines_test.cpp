@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
@@ -153,6 +154,69 @@ TEST(Deadlines, Block) {
   EXPECT_NE(block.find("\r\n\r\n§ 193 BGB Sonn- und Feiertag; Sonnabend\r\nIst an einem"),
             std::string::npos);
   EXPECT_NE(block.find("nächste Werktag.\r\n\r\n§ 189 BGB Berechnung einzelner Fristen"),
+            std::string::npos);
+}
+
+// An end on a holiday of part of the region keeps its state-wide date and gains one line per
+// end day saying where and until when the deadline runs there.
+TEST(Deadlines, EndsOnHolidaysOfPartOfTheRegion) {
+  struct Case {
+    const char* eventDay;
+    const char* region;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"15.07.2024",
+       "D-BY",
+       {"15.08.2024: in Gemeinden mit überwiegend katholischer Bevölkerung gesetzlicher "
+        "Feiertag; dort endet die Frist am 16.08.2024"}},
+      // Friday 15.08.2025: there the deadline runs over the weekend.
+      {"15.07.2025",
+       "D-BY",
+       {"15.08.2025: in Gemeinden mit überwiegend katholischer Bevölkerung gesetzlicher "
+        "Feiertag; dort endet die Frist am 18.08.2025"}},
+      // "3 Monate" and "1/4 Jahr" end on the same day: one line.
+      {"15.05.2024",
+       "D-BY",
+       {"15.08.2024: in Gemeinden mit überwiegend katholischer Bevölkerung gesetzlicher "
+        "Feiertag; dort endet die Frist am 16.08.2024"}},
+      {"08.07.2024",
+       "D-BY",
+       {"08.08.2024: im Stadtgebiet von Augsburg gesetzlicher Feiertag; dort endet die Frist am "
+        "09.08.2024"}},
+      // Saturday 08.08.2026 moves to Monday everywhere; nothing differs locally.
+      {"08.07.2026", "D-BY", {}},
+      {"30.04.2024",
+       "D-SN",
+       {"30.05.2024: in einigen Gemeinden der Oberlausitz gesetzlicher Feiertag; dort endet die "
+        "Frist am 31.05.2024"}},
+      {"30.04.2024",
+       "D-TH",
+       {"30.05.2024: in Gemeinden mit überwiegend katholischer Bevölkerung gesetzlicher "
+        "Feiertag; dort endet die Frist am 31.05.2024"}},
+      {"15.07.2024", "D-SL", {}},  // state-wide: the end itself moves
+      {"15.07.2024", "D-NI", {}},
+      {"15.07.1979", "D-BY", {}},
+  };
+  for (const Case& c : cases) {
+    const Deadlines d = DeadlinesOf(c.eventDay, c.region);
+    std::vector<std::string> lines;
+    for (const LocalDeadlineNote& note : d.localNotes) lines.push_back(note.line);
+    EXPECT_EQ(lines, c.lines) << c.eventDay << " " << c.region;
+  }
+  // The state-wide ends stay as they are.
+  const Deadlines bavaria = DeadlinesOf("15.07.2024", "D-BY");
+  EXPECT_EQ(bavaria.rows[RowOf("1 Monat")].end, "15.08.2024");
+  EXPECT_EQ(DeadlinesOf("15.07.2024", "D-SL").rows[RowOf("1 Monat")].end, "16.08.2024");
+  ASSERT_EQ(bavaria.localNotes.size(), 1u);
+  EXPECT_EQ(bavaria.localNotes[0].day, "15.08.2024");
+  EXPECT_EQ(bavaria.localNotes[0].name, "Mariä Himmelfahrt");
+  EXPECT_EQ(bavaria.localNotes[0].end, "16.08.2024");
+  // The copied block carries the line under the rows.
+  EXPECT_NE(DeadlineBlock(bavaria).find("1 Jahr     15.07.2025, Di\r\n15.08.2024: in Gemeinden mit "
+                                        "überwiegend katholischer Bevölkerung gesetzlicher "
+                                        "Feiertag; dort endet die Frist am 16.08.2024\r\n\r\n"
+                                        "§ 187 BGB"),
             std::string::npos);
 }
 

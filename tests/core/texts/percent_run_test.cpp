@@ -123,9 +123,41 @@ TEST(PercentReport, NamesTheRoundingAndNeedsNumbers) {
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[1], "Rundung: mathe.");
   EXPECT_EQ(lines[13], Row("12,500", "10,00"));
-  in.amount.assign(1, ',');  // a lone separator
-  EXPECT_TRUE(PercentReport(in, last).empty());
-  EXPECT_EQ(last.stop, PercentStop::kAmount);
+}
+
+// Without a result the report still gives the rounding and then says why there is none.
+TEST(PercentReport, WithoutAResultSaysWhy) {
+  struct Case {
+    const char* amount;
+    const char* percentage;
+    PercentStop stop;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"", "5", PercentStop::kAmount, "Kein Ergebnis: Der Betrag (100 %) fehlt."},
+      {"   ", "5", PercentStop::kAmount, "Kein Ergebnis: Der Betrag (100 %) fehlt."},
+      {",", "5", PercentStop::kAmount, "Kein Ergebnis: Der Betrag (100 %) ist keine Zahl."},
+      {"100", ",", PercentStop::kPercentage, "Kein Ergebnis: Der Prozentsatz ist keine Zahl."},
+      {"3000000000", "5", PercentStop::kOverflow,
+       "Kein Ergebnis: Die Beträge sind für die Rundung zu groß."},
+  };
+  for (const Case& c : cases) {
+    PercentInput in = Input(c.amount, c.percentage);
+    in.roundingEntry = 1;
+    PercentRun last;
+    const std::vector<std::string> lines = PercentReport(in, last);
+    EXPECT_EQ(last.stop, c.stop) << c.amount;
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "",
+                         "Rundung: mathe.",
+                         "Anzahl der Dezimalstellen des Prozentsatzes = 3",
+                         "Anzahl der Dezimalstellen der Zwischenergebnisse = 5",
+                         "Anzahl der Dezimalstellen der Endergebnisse = 2",
+                         std::string(52, '-'),
+                         c.reason,
+                     }))
+        << c.amount << " " << c.percentage;
+  }
 }
 
 }  // namespace
