@@ -83,15 +83,26 @@ QString JoinedForMemo(const std::vector<std::string>& lines) {
 }
 
 // A long row label ("Zinstage im Schaltjahr 2024") gets a smaller face rather than running
-// under the count field beside it.
+// under the count field beside it; one that names three years ("Zinstage im Normaljahr 2021
+// und 2023") takes two lines, centred on its row.
 void FitBeforeCounts(QLabel* label) {
+  if (!label->property("rowTop").isValid()) label->setProperty("rowTop", label->y());
+  const int rowTop = label->property("rowTop").toInt();
+  const int room = kCountLeft - 2 - label->x();
+  label->setWordWrap(false);
   label->setFont(label->parentWidget()->font());
   label->adjustSize();
+  label->move(label->x(), rowTop);
   QFont font = label->font();
-  while (label->x() + label->width() > kCountLeft - 2 && font.pointSizeF() > 6) {
+  while (label->width() > room && font.pointSizeF() > 7) {
     font.setPointSizeF(font.pointSizeF() - 0.5);
     label->setFont(font);
     label->adjustSize();
+  }
+  if (label->width() > room) {
+    label->setWordWrap(true);
+    label->resize(room, label->heightForWidth(room));
+    label->move(label->x(), rowTop + (kEditHeight - label->height()) / 2);
   }
 }
 

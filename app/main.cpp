@@ -14,6 +14,7 @@
 #include "core/calendar/holidays.hpp"
 #include "core/services/system_info.hpp"
 #include "platform/desktop.hpp"
+#include "platform/german_texts.hpp"
 
 namespace {
 
@@ -80,6 +81,7 @@ int main(int argc, char* argv[]) {
     return EXIT_FAILURE;
   }
   QApplication application(argc, argv);
+  kal::InstallGermanTranslations(application);
   kal::InstallDesktopServices();
   const auto windows = kal::StartProgram(QApplication::arguments().mid(1));
   if (!qEnvironmentVariableIsEmpty("KALENDER_MARK_SHOWN")) {

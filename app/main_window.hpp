@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/pictures.hpp"
+
 class QLineEdit;
 class QLabel;
 
@@ -23,9 +25,9 @@ class TPicture : public QWidget {
   Q_OBJECT
 
  public:
-  enum class Kind { Background1, Background2, Emblem, Song };
+  using Kind = kal::PictureKind;
   TPicture(Kind kind, QWidget* parent);
-  Kind PictureKind() const { return kind_; }
+  Kind Drawing() const { return kind_; }
 
  signals:
   void Clicked();

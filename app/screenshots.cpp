@@ -34,6 +34,7 @@
 #include "controls/version_label.hpp"
 #include "core/services/clock.hpp"
 #include "core/services/system_info.hpp"
+#include "platform/german_texts.hpp"
 #include "platform/message_sink.hpp"
 
 namespace {
@@ -123,11 +124,53 @@ bool SaveInterestWindow(const QString& directory) {
   return ok;
 }
 
+// Actual/actual over three years: the day-count rows name the years.
+bool SaveInterestWindowOverThreeYears(const QString& directory) {
+  kal::TWyZins window;
+  window.show();
+  QComboBox* method = Child<QComboBox>(window, "CB_Rent");
+  method->setCurrentIndex(0);
+  Child<QLineEdit>(window, "Edt_Capital")->setText("1000");
+  Child<QLineEdit>(window, "Edt_rent")->setText("5");
+  window.Calendar()->SetDateText("15.03.2021");
+  ClickOn(Child<QLineEdit>(window, "Edt_Ende"));
+  window.Calendar()->SetDateText("15.03.2023");
+  return Save(window, directory, "interest_window_three_years");
+}
+
+// The composite panel with its longest message title, and with a period of three thousand
+// years in the date difference.
+bool SaveMessageAndLongPeriod(const QString& directory) {
+  bool ok = true;
+  kal::SetScreenSizeSource([] { return kal::ScreenSize{1920, 1080}; });
+  {
+    kal::TDateCal cal;
+    cal.show();
+    cal.DateEdt()->SetRouteMessages(true);
+    cal.DateEdt()->DateField()->TakeDateText("01.01.3001");
+    cal.DateEdt()->EvaluateDate();
+    QApplication::processEvents();
+    ok &= Save(cal, directory, "date_cal_message_panel");
+  }
+  {
+    kal::TDateCal cal;
+    cal.show();
+    cal.SetDateText("01.01.0001");
+    cal.Beam()->SetShowProgr("DateDiff");
+    cal.DateEdtE()->SetDateText("30.12.2999");
+    QApplication::processEvents();
+    ok &= Save(cal, directory, "date_cal_long_period");
+  }
+  kal::SetScreenSizeSource(nullptr);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  kal::InstallGermanTranslations(application);
   const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "screenshots";
   QDir().mkpath(directory);
   kal::ScopedClock clock({2024, 12, 24, 18, 30, 15, 0});
@@ -296,5 +339,7 @@ int main(int argc, char* argv[]) {
   ok &= kal::RenderToolPrograms(
       [&directory](QWidget& widget, const QString& name) { return Save(widget, directory, name); });
   ok &= SaveInterestWindow(directory);
+  ok &= SaveInterestWindowOverThreeYears(directory);
+  ok &= SaveMessageAndLongPeriod(directory);
   return ok ? 0 : 1;
 }

@@ -91,13 +91,14 @@ TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
   captionFont.setPointSize(10);
   captionFont.setBold(true);
   messCaption_->setFont(captionFont);
-  messCaption_->setStyleSheet("color: red;");
+  // A dark red: plain red on the yellow panel is too pale to read.
+  messCaption_->setStyleSheet("color: #aa0000;");
   messText_ = new QPlainTextEdit(mess_);
   messText_->setObjectName("MessText");
   messText_->setGeometry(0, 36, kWidth, 190);
   messText_->setReadOnly(true);
   messText_->setFrameShape(QFrame::NoFrame);
-  messText_->setStyleSheet("QPlainTextEdit { background: transparent; color: red; }");
+  messText_->setStyleSheet("QPlainTextEdit { background: transparent; color: #aa0000; }");
   mess_->hide();
 
   dateEdt_ = new TDateEdt(this);
@@ -130,7 +131,8 @@ TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
 
   tilLbl_ = new QLabel("bis", this);
   tilLbl_->setObjectName("TilLbl");
-  tilLbl_->setGeometry(115, 3, 12, 12);
+  tilLbl_->setGeometry(115, 3, 34, 16);  // the whole gap up to the end date's field
+  tilLbl_->setAlignment(Qt::AlignCenter);
   tilLbl_->hide();
 
   SetBottomLabel(Q(SettingValue(Setting::BottomLabelCaption)),
@@ -279,7 +281,16 @@ void TDateCal::ConfirmDate() {
 
 void TDateCal::ShowMessagePanel() {
   messCaption_->setText(dateEdt_->MessTitle());
+  // The longest title gets a smaller face rather than losing its last letters.
+  QFont font = messCaption_->font();
+  font.setPointSizeF(10);
+  messCaption_->setFont(font);
   messCaption_->adjustSize();
+  while (messCaption_->geometry().right() >= mess_->width() - 2 && font.pointSizeF() > 7) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    messCaption_->setFont(font);
+    messCaption_->adjustSize();
+  }
   messText_->setPlainText(dateEdt_->MessText());
   mess_->raise();
   mess_->show();

@@ -119,6 +119,7 @@ TDateEdt::TDateEdt(QWidget* parent) : QFrame(parent) {
   list_ = new THolidayList(this);
   list_->setGeometry(0, 21, 123, 82);
   list_->hide();
+  connect(list_, &THolidayList::WidthFitted, this, &TDateEdt::FollowListWidth);
   connect(list_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListClick(list_->row(item)); });
   connect(list_, &QListWidget::itemDoubleClicked, this,
@@ -286,6 +287,7 @@ void TDateEdt::ApplyEditHeight() {
   const int width = narrow ? 97 : 123;
   resize(width, editHeight_);
   list_->setGeometry(0, editHeight_, width, 82);
+  list_->SetNarrowestWidth(width);
   {
     // Laying the fields out rewrites their texts: the control's own write, no typing.
     const bool was = std::exchange(writing_, true);
@@ -335,12 +337,26 @@ void TDateEdt::ShowMode() {
     date_->show();
   }
   button_->Switch1Asc()->setToolTip("Umschaltung auf " + next);
+  if (list_->isHidden()) widthWithoutList_ = 0;
   resize(width, height());
 }
 
 void TDateEdt::HideList() {
   list_->hide();
-  resize(width(), editHeight_);
+  ShrinkToField();
+}
+
+void TDateEdt::FollowListWidth() {
+  if (list_->parentWidget() != this || list_->isHidden()) return;
+  const int needed = list_->x() + list_->width();
+  if (needed <= width()) return;
+  if (widthWithoutList_ == 0) widthWithoutList_ = width();
+  resize(needed, height());
+}
+
+void TDateEdt::ShrinkToField() {
+  resize(widthWithoutList_ > 0 ? widthWithoutList_ : width(), editHeight_);
+  widthWithoutList_ = 0;
 }
 
 void TDateEdt::ShowDateField() {
@@ -395,6 +411,7 @@ void TDateEdt::SwitchMode() {
     list_->clear();
     list_->show();
     resize(width(), 100);
+    FollowListWidth();
     // Leaving the date field for the list must not evaluate it: that would close the list.
     opening_ = true;
     list_->setFocus();
@@ -417,8 +434,8 @@ void TDateEdt::SwitchMode() {
 
 void TDateEdt::SwitchCalendar() {
   TakePendingEntry();
-  resize(width(), editHeight_);
   list_->hide();
+  ShrinkToField();
   list_->SetCalendarBackground(true);
   const bool toJulian = calendar_ != "J";
   button_->Switch1Desc()->setToolTip(toJulian ? "Umschaltung auf Gregorianischen Kalender"
@@ -642,6 +659,7 @@ QString TDateEdt::ListYearHolidays(const QString& yearText, const QString& regio
 void TDateEdt::OpenList() {
   resize(width(), 100);
   list_->show();
+  FollowListWidth();
 }
 
 void TDateEdt::ChooseRegion(const QString& item) {
@@ -831,7 +849,7 @@ void TDateEdt::Typed(Kind kind, QLineEdit* edit) {
   TDate* field = FieldOf(kind);
   pending_ = true;
   pendingKind_ = kind;
-  if (kind == Kind::Date) resize(width(), editHeight_);
+  if (kind == Kind::Date) ShrinkToField();
   field->SetFontColour(FontColour::Gray);
   field->SetShowHint(false);
   if (visible_) {

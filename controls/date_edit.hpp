@@ -192,6 +192,9 @@ class TDateEdt : public QFrame {
   void ChooseHoliday(const QString& item);
   void OpenList();
   void ListLeft();
+  // A list of its own widens the control while it is open; back to the field's width after.
+  void FollowListWidth();
+  void ShrinkToField();
 
   QString modus_ = "D";
   QString calendar_ = "G";
@@ -214,6 +217,7 @@ class TDateEdt : public QFrame {
   bool routeMessages_ = false;
   bool accepted_ = true;
   bool writing_ = false;            // the control writes its own edits: no typing notification
+  int widthWithoutList_ = 0;        // while the open list widens the control, else 0
   bool opening_ = false;            // the list takes the focus while it opens
   bool endingDoubleClick_ = false;  // a double click was seen; its release follows
   bool partsLost_ = false;          // a host deleted a docked field: no more evaluation

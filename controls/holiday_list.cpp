@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFocusEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 #include <string>
 
 #include "controls/date_field.hpp"
@@ -21,6 +24,14 @@ namespace {
 
 constexpr char kSaveIcsCaption[] = "Als iCalendar speichern";
 
+// What of an item shows: region items end in blanks and a "$" meant to stay out of sight.
+QString ShownText(QString text) {
+  if (!text.endsWith('$')) return text;
+  text.chop(1);
+  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+  return text;
+}
+
 }  // namespace
 
 THolidayList::THolidayList(QWidget* parent)
@@ -30,6 +41,8 @@ THolidayList::THolidayList(QWidget* parent)
   saveIcs_->setEnabled(false);
   addAction(saveIcs_);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTextElideMode(Qt::ElideNone);  // the blanks push the "$" out of sight, no "..." for them
   connect(saveIcs_, &QAction::triggered, this, &THolidayList::SaveIcs);
 }
 
@@ -41,6 +54,7 @@ QString THolidayList::ListYearHolidays(const QString& yearText, const QString& r
   const std::string text =
       kal::ListYearHolidays(yearText.toStdString(), region.toStdString(), gregorian, holidays_);
   for (const std::string& line : holidays_.boxLines) addItem(QString::fromStdString(line));
+  FitWidthToItems();
   holidayText_ = QString::fromStdString(text);
   const int year = ReadIntOrZero(yearText.trimmed().toStdString());
   listed_ = {year, year, region.toStdString(), gregorian ? kGregorian : kJulian, false};
@@ -109,6 +123,29 @@ void THolidayList::ShowItems(const std::vector<std::string>& items) {
   saveIcs_->setEnabled(false);  // the holiday page enables it again
   clear();
   for (const std::string& line : items) addItem(QString::fromStdString(line));
+  FitWidthToItems();
+}
+
+void THolidayList::SetNarrowestWidth(int width) {
+  narrowest_ = width;
+  FitWidthToItems();
+}
+
+void THolidayList::FitWidthToItems() {
+  int needed = 0;
+  for (int row = 0; row < count(); ++row) {
+    const QString text = item(row)->text();
+    const int margins =
+        sizeHintForIndex(model()->index(row, 0)).width() - fontMetrics().horizontalAdvance(text);
+    needed = std::max(needed, margins + fontMetrics().horizontalAdvance(ShownText(text)));
+  }
+  needed += 2 * frameWidth();
+  const int rowsHeight = count() > 0 ? count() * sizeHintForRow(0) : 0;
+  if (rowsHeight > height() - 2 * frameWidth()) {
+    needed += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+  }
+  resize(std::max(narrowest_, needed), height());
+  emit WidthFitted();
 }
 
 void THolidayList::SaveIcs() {

@@ -46,7 +46,13 @@ class THolidayList : public QListWidget {
   // the holiday page of a year with holidays is shown.
   QAction* SaveIcsAction() const { return saveIcs_; }
 
+  // The list is never narrower than this; it grows to its longest entry as a combo box's
+  // list does, so that no entry is cut and no horizontal scroll bar takes its height.
+  void SetNarrowestWidth(int width);
+
  signals:
+  // The list took the width of its entries.
+  void WidthFitted();
   // The focus went to another widget of the window.
   void Left();
 
@@ -55,12 +61,14 @@ class THolidayList : public QListWidget {
 
  private:
   void ShowItems(const std::vector<std::string>& items);
+  void FitWidthToItems();
   void SaveIcs();
 
   YearHolidays holidays_;
   HolidayIcsRequest listed_;  // the year, region and calendar of the last listing
   QAction* saveIcs_;
   QString holidayText_;
+  int narrowest_ = 123;
 };
 
 }  // namespace kal

@@ -8,7 +8,13 @@ namespace {
 
 QString RealDialog(QWidget* parent, const QString& caption, const QString& suggestedPath,
                    const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
+  QFileDialog dialog(parent, caption, suggestedPath, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // A desktop's own dialog speaks the desktop's language; Qt's speaks the installed German.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
 }
 
 SaveFileQuestion& Current() {

@@ -1,11 +1,21 @@
 #include "platform/message_sink.hpp"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <utility>
 
 namespace kal {
 namespace {
+
+// German captions even where Qt's translations are not installed.
+void SetGermanButtons(QMessageBox& box) {
+  const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+      {QMessageBox::Ok, "OK"}, {QMessageBox::Yes, "&Ja"}, {QMessageBox::No, "&Nein"}};
+  for (const auto& [which, caption] : captions) {
+    if (QAbstractButton* button = box.button(which)) button->setText(QString::fromUtf8(caption));
+  }
+}
 
 std::shared_ptr<MessageSink>& Current() {
   static std::shared_ptr<MessageSink> current = std::make_shared<BoxMessageSink>();
@@ -17,12 +27,14 @@ std::shared_ptr<MessageSink>& Current() {
 void BoxMessageSink::Show(const std::string& title, const std::string& text, QWidget* parent) {
   QMessageBox box(QMessageBox::Information, QString::fromStdString(title),
                   QString::fromStdString(text), QMessageBox::Ok, parent);
+  SetGermanButtons(box);
   box.exec();
 }
 
 bool BoxMessageSink::Ask(const std::string& title, const std::string& text, QWidget* parent) {
   QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, parent);
+  SetGermanButtons(box);
   return box.exec() == QMessageBox::Yes;
 }
 

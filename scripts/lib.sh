@@ -20,13 +20,14 @@ kal_apt_install() {
 }
 
 kal_install_build_deps() {
+  # qt6-translations-l10n: Qt's own texts in German (context menus, dialogs).
   # python3-ephem and python3-icalendar: independent references for the sun times and the
   # iCalendar export; desktop-file-utils, man-db and dpkg-dev check the package; xvfb,
   # openbox, xdotool, xclip, x11-utils, x11-apps and netpbm drive kalender under a real X
   # server and take its screenshots.
   kal_apt_install g++ cmake make libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev \
-    qt6-base-dev desktop-file-utils man-db groff-base dpkg-dev file python3-ephem \
-    python3-icalendar xvfb openbox xdotool xclip x11-utils x11-apps netpbm lintian
+    qt6-base-dev qt6-translations-l10n desktop-file-utils man-db groff-base dpkg-dev file \
+    python3-ephem python3-icalendar xvfb openbox xdotool xclip x11-utils x11-apps netpbm lintian
 }
 
 # Configures (quick when nothing changed) and builds incrementally; the configure output

@@ -1,5 +1,7 @@
 #include "controls/tool_panel/computer_info.hpp"
 
+#include "controls/tool_panel/program_style.hpp"
+
 namespace kal {
 
 TWinInfoProgram::TWinInfoProgram(TBeam* beam)
@@ -12,10 +14,12 @@ TWinInfoProgram::TWinInfoProgram(TBeam* beam)
     // A caption, its value 13 pixels lower, the next caption 20 pixels below the value.
     label->move(10, 25 + 33 * fact + (value ? 13 : 0));
     if (value) {
+      // The narrow face holds a 32-character machine id in the panel's width.
+      UseProgramFont(label);
       QFont font = label->font();
       font.setBold(true);
       label->setFont(font);
-      label->setStyleSheet("color: red");
+      SetTextColour(label, Qt::red);
     }
     labels_[number - 1] = label;
   }

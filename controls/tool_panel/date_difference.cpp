@@ -7,6 +7,7 @@
 #include "controls/date_edit.hpp"
 #include "controls/date_field.hpp"
 #include "controls/step_panel.hpp"
+#include "controls/tool_panel/program_style.hpp"
 #include "core/texts/deadlines.hpp"
 #include "core/texts/time_difference.hpp"
 
@@ -56,8 +57,11 @@ TDateEdt* HiddenTimeField(QWidget* parent, const char* name, int left) {
 TDateDiffProgram::TDateDiffProgram(TBeam* beam) : TBeamProgram(beam, ProgramShown(6).cycle) {
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("MemoBeam");
-  memo_->setGeometry(0, 24, 245, 226);
+  // Within the program's height; its lines are a table, so they are not wrapped but scrolled.
+  memo_->setGeometry(0, 24, 245, TBeam::kProgramHeight - 24);
   memo_->setReadOnly(true);
+  memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  UseProgramFont(memo_);
   memo_->setContextMenuPolicy(Qt::NoContextMenu);
   begin_ = Toggle(this, "Edt_Begin", 0, kInclusive, Section187Text());
   beginBtn_ = ToggleButton(this, "EdtBtn_Begin", 43);
@@ -82,7 +86,7 @@ TDateDiffProgram::TDateDiffProgram(TBeam* beam) : TBeamProgram(beam, ProgramShow
   calc_->setGeometry(75, 198, 100, 21);
   auto* calcLabel = new QLabel("berechnen", calc_);
   calcLabel->setObjectName("CalcLbl");
-  calcLabel->setStyleSheet("color: red");
+  SetTextColour(calcLabel, Qt::red);
   calc_->hide();
 }
 

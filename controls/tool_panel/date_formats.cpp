@@ -338,12 +338,14 @@ ITFormatsProgram::ITFormatsProgram(int program, ITInputs* inputs, QWidget* paren
       program_(program),
       inputs_(inputs ? inputs : new ITInputs(this)) {
   for (int n = 1; n <= kRowsPerITPanel; ++n) {
-    QLineEdit* field = MakeField(QString("Edt_P%1_%2").arg(program).arg(n), 2, 30 + 16 * n, 171);
-    // The longest notations need a point less to fit the field.
+    QLineEdit* field = MakeField(QString("Edt_P%1_%2").arg(program).arg(n), 2, 30 + 16 * n, 178);
+    // The longest notations ("Dec 25 2024 10:30:00 AM UTC+01:00") need the narrow face at a
+    // point less to fit the field.
     QFont font = field->font();
+    font.setFamily("DejaVu Sans Condensed");
     font.setPixelSize(10);
     field->setFont(font);
-    QLabel* caption = MakeLabel(QString("Lbl_P%1E_%2").arg(program).arg(n), 180, 32 + 16 * n);
+    QLabel* caption = MakeLabel(QString("Lbl_P%1E_%2").arg(program).arg(n), 183, 32 + 16 * n);
     caption->resize(program == 9 ? 60 : 64, 24);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     caption->hide();

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "controls/date_field.hpp"
+#include "controls/tool_panel/program_style.hpp"
 #include "core/services/launcher.hpp"
 #include "core/services/text_services.hpp"
 
@@ -34,9 +35,8 @@ TTermProgram::TTermProgram(TBeam* beam) : TBeamProgram(beam, ProgramShown(1).cyc
     QFont font = label->font();
     font.setBold(number <= 2);
     label->setFont(font);
-    if (number == 5 || number == 6 || number == 13 || number == 14) {
-      label->setStyleSheet("color: red");
-    }
+    // On the palette: a style sheet would colour the row's hint as well, red on red.
+    if (number == 5 || number == 6 || number == 13 || number == 14) SetTextColour(label, Qt::red);
     if (number == 1) {
       label->setText("Fristbeginn");
       label->setToolTip(hint187);

@@ -46,7 +46,12 @@ TIsinProgram::TIsinProgram(TBeam* beam) : TBeamProgram(beam, ProgramShown(4).cyc
   check_ = new QLineEdit(this);
   check_->setObjectName("Edt_ISIN3");
   check_->move(42, 92);
-  check_->setStyleSheet("color: red; font-weight: bold");
+  QPalette checkColours = check_->palette();
+  checkColours.setColor(QPalette::Text, Qt::red);
+  check_->setPalette(checkColours);
+  QFont checkFont = check_->font();
+  checkFont.setBold(true);
+  check_->setFont(checkFont);
   check_->setToolTip("Prüfziffer");
   check_->hide();
 }

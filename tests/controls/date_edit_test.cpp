@@ -353,7 +353,12 @@ TEST_F(DateEdit, ModeCycleOpensTheListThenGoesThroughEveryMode) {
   EXPECT_EQ(edit.Modus(), "D");
   EXPECT_TRUE(edit.K_HolidayVis());
   EXPECT_EQ(edit.height(), 100);
-  EXPECT_EQ(edit.HolidayList()->geometry(), QRect(0, 21, 97, 82));
+  // As wide as its longest entry, never narrower than the field.
+  const QRect list = edit.HolidayList()->geometry();
+  EXPECT_EQ(list.topLeft(), QPoint(0, 21));
+  EXPECT_EQ(list.height(), 82);
+  EXPECT_GE(list.width(), 97);
+  EXPECT_GE(edit.width(), list.right() + 1);
   EXPECT_EQ(lower->toolTip(), "Umschaltung auf Tage des Jahres");
   struct Step {
     const char* modus;

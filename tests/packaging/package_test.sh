@@ -22,7 +22,7 @@ done
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for lib in libc6 libstdc++6 libqt6widgets6; do
+for lib in libc6 libstdc++6 libqt6widgets6 qt6-translations-l10n; do
   echo "$depends" | grep -q "$lib" || { echo "dependency missing: $lib"; exit 1; }
 done
 
