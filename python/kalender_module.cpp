@@ -100,6 +100,11 @@ py::object DateOfJDText(const std::string& jdText) {
   return DateOfText(JDToDateText(jdText));
 }
 
+CivilDate FieldsOf(const py::handle& value) {
+  return {PyDateTime_GET_YEAR(value.ptr()), PyDateTime_GET_MONTH(value.ptr()),
+          PyDateTime_GET_DAY(value.ptr())};
+}
+
 // A datetime.date (or datetime.datetime, whose day counts) as a day number; the fields are
 // read in the calendar asked for. kal's refusal of the same date otherwise.
 int DayNumberOf(const py::handle& value, bool julian = false) {
@@ -107,9 +112,7 @@ int DayNumberOf(const py::handle& value, bool julian = false) {
     throw py::type_error("erwartet wird ein datetime.date, nicht " +
                          std::string(Py_TYPE(value.ptr())->tp_name));
   }
-  const std::string text =
-      FormatDate(PyDateTime_GET_DAY(value.ptr()), PyDateTime_GET_MONTH(value.ptr()),
-                 PyDateTime_GET_YEAR(value.ptr()));
+  const std::string text = FormatDate(FieldsOf(value));
   const cli::DateArg date = cli::ReadDateArg(text, julian);
   if (!date.ok()) throw py::value_error(date.error);
   return date.jd;
@@ -191,9 +194,9 @@ py::object Tag(const py::handle& datum, const std::string& land, bool julianisch
   }
   const int weekDay = WeekDayOf(jd);
   return Make(kDay,
-              py::make_tuple(py::reinterpret_borrow<py::object>(datum), jd, julianisch ? "J" : "G",
-                             weekDay, WeekDayNameOf(weekDay), dayOfYear, leap ? 366 : 365, week,
-                             weekYear, leap, MoonCircleYear(year), moonAge, moonText,
+              py::make_tuple(DateOf(FieldsOf(datum)), jd, julianisch ? "J" : "G", weekDay,
+                             WeekDayNameOf(weekDay), dayOfYear, leap ? 366 : 365, week, weekYear,
+                             leap, MoonCircleYear(year), moonAge, moonText,
                              easter == 0 ? py::none() : DateOf(DateOfJD(easter, calendar)),
                              NoneOr(julianisch ? JDToDateText(jdText) : JDToJulDateText(jdText)),
                              holidayText, NamesOf(holidayText), legal));
