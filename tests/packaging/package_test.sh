@@ -20,6 +20,13 @@ for path in ./usr/bin/kalender ./usr/bin/kal ./usr/share/applications/kalender.d
   echo "$listing" | grep -q " $path\$" || { echo "missing in the package: $path"; exit 1; }
 done
 
+# The core for other programs is installed by cmake --install only, never packaged.
+if echo "$listing" | grep -Eq '/include/|\.a$|/pkgconfig/|/cmake/|/python3/'; then
+  echo "kalender carries files of another component:"
+  echo "$listing" | grep -E '/include/|\.a$|/pkgconfig/|/cmake/|/python3/'
+  exit 1
+fi
+
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 for lib in libc6 libstdc++6 libqt6widgets6; do
