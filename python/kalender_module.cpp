@@ -419,7 +419,10 @@ py::object Zinsen(const py::handle& kapital, const py::handle& zinssatz, const p
           : r.stop == InterestStop::kRate  ? r.hints.Edt_rent
                                            : r.hints.Edt_Beginn);
   }
-  if (r.overflow) Check("Datenüberlauf: das Ergebnis ist zu groß für die Rundung.");
+  if (r.overflow) {
+    const std::string refusal = cli::Overflow("Ein Betrag der Zinsrechnung").err;  // "kal: ...\n"
+    Check(refusal.substr(refusal.find(": ") + 2, refusal.size() - refusal.find(": ") - 3));
+  }
   const bool actAct = r.leapRowShown;
   const InterestAmounts& a = r.amounts;
   return Make(

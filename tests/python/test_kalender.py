@@ -269,6 +269,9 @@ ERRORS = [
     (lambda: kalender.zinsen(1000, 5, D(2024, 1, 1), D(2024, 12, 31), 3, zahlungsland="HR"),
      interest_args(dict(kapital=1000, zinssatz=5, von=D(2024, 1, 1), bis=D(2024, 12, 31),
                         methode=3, zahlungsland="HR"))),
+    (lambda: kalender.zinsen(2147483646, 2147483646, D(2024, 1, 1), D(2024, 12, 31), 3),
+     interest_args(dict(kapital=2147483646, zinssatz=2147483646, von=D(2024, 1, 1),
+                        bis=D(2024, 12, 31), methode=3))),
     (lambda: kalender.ics((2000, 2300)), ["feiertage", "2000-2300", "--ics"]),
     (lambda: kalender.ics((2024, 2020)), ["feiertage", "2024-2020", "--ics"]),
 ]
