@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the core into an empty prefix and builds a program of someone else's against it,
 # once with find_package and once with pkg-config; both must run and give the same answers.
-# Only the public headers may be installed.
+# Only the public headers may be installed; the Python package, when built, imports from the
+# prefix.
 set -eu
 build="$1"
 source_dir="$(cd "$(dirname "$0")" && pwd)/outside"
@@ -42,3 +43,13 @@ flags="$(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs kalender-core)"
 c++ -std=c++20 -o "$work/outside_pc" "$source_dir/main.cpp" $flags
 check "$work/outside_pc" pkg-config
 echo "core package ok"
+
+# The Python package lands in the prefix's Python path and imports from there alone.
+grep -q '^KAL_BUILD_PYTHON:BOOL=ON$' "$build/CMakeCache.txt" || exit 0
+cmake --install "$build" --prefix "$prefix" --component python >>"$work/install.log" ||
+  { cat "$work/install.log"; exit 1; }
+day="$(cd / && PYTHONPATH="$prefix/lib/python3/dist-packages" PYTHONNOUSERSITE=1 \
+  PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -c 'import datetime, kalender
+print(kalender.naechster_werktag(datetime.date(2024, 10, 31), "D-BY"))')"
+[ "$day" = "2024-10-31" ] || { echo "the installed Python package answers $day"; exit 1; }
+echo "installed Python package ok"
