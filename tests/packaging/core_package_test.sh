@@ -15,6 +15,10 @@ cmake --install "$build" --prefix "$prefix" --component dev >"$work/install.log"
 
 headers="$(cd "$prefix/include" && find . -name '*.hpp' | wc -l)"
 [ "$headers" -eq 19 ] || { echo "expected 19 public headers, found $headers"; exit 1; }
+# Each public header opens with its contract.
+for header in $(find "$prefix/include" -name '*.hpp'); do
+  sed -n 3p "$header" | grep -q '^// ' || { echo "no opening comment: $header"; exit 1; }
+done
 [ ! -e "$prefix/include/kalender/services/settings.hpp" ] ||
   { echo "an internal header is installed"; exit 1; }
 
