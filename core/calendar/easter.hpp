@@ -1,5 +1,7 @@
 #pragma once
 
+// Easter Sunday of a year in the Gregorian and the Julian calendar.
+
 namespace kal {
 
 // Day of the year of Easter Sunday in its own calendar. Gregorian: -1 outside 1583 to

@@ -1,5 +1,7 @@
 #pragma once
 
+// The age and phase of the moon on a day, from the mean synodic month.
+
 #include <string>
 #include <string_view>
 

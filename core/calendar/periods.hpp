@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/calendar/day_numbers.hpp"
+#include "day_numbers.hpp"
 
 namespace kal {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// "Now" for the whole core: the local wall clock, replaceable so that a caller can fix it.
+
 #include <functional>
 
 namespace kal {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/services/clock.hpp"
+#include "../services/clock.hpp"
 
 namespace kal {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/numbers/interest.hpp"
+#include "../numbers/interest.hpp"
 
 namespace kal {
 

@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; exit 1; }
-deb="$(ls "$work"/*.deb)"
+deb="$(ls "$work"/kalender_*.deb)"
 
 listing="$(dpkg-deb -c "$deb")"
 for path in ./usr/bin/kalender ./usr/bin/kal ./usr/share/applications/kalender.desktop \
@@ -19,6 +19,13 @@ for path in ./usr/bin/kalender ./usr/bin/kal ./usr/share/applications/kalender.d
   ./usr/share/doc/kalender/changelog.gz; do
   echo "$listing" | grep -q " $path\$" || { echo "missing in the package: $path"; exit 1; }
 done
+
+# The core for other programs is installed by cmake --install only, never packaged.
+if echo "$listing" | grep -Eq '/include/|\.a$|/pkgconfig/|/cmake/|/python3/'; then
+  echo "kalender carries files of another component:"
+  echo "$listing" | grep -E '/include/|\.a$|/pkgconfig/|/cmake/|/python3/'
+  exit 1
+fi
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
@@ -65,3 +72,46 @@ for word in $("$work/root/usr/bin/kal" --help | sed -n 's/^  kal \[\{0,1\}\([a-z
   grep -q "^   $word\$" "$work/page.txt" || { echo "no section for: $word"; exit 1; }
 done
 echo "package ok: $(basename "$deb")"
+
+# The second package, python3-kalender, when the build made the Python module: its files,
+# its dependencies, lintian, and the module imported from the unpacked package alone.
+python_deb="$(ls "$work"/python3-kalender_*.deb 2>/dev/null || true)"
+if ! grep -q '^KAL_BUILD_PYTHON:BOOL=ON$' "$build/CMakeCache.txt"; then
+  [ -z "$python_deb" ] || { echo "python3-kalender made without the module"; exit 1; }
+  exit 0
+fi
+[ -n "$python_deb" ] || { echo "the build has the Python module but no python3-kalender"; exit 1; }
+listing="$(dpkg-deb -c "$python_deb")"
+for path in ./usr/lib/python3/dist-packages/kalender/__init__.py \
+  ./usr/share/doc/python3-kalender/copyright ./usr/share/doc/python3-kalender/changelog.gz; do
+  echo "$listing" | grep -q " $path\$" || { echo "missing in python3-kalender: $path"; exit 1; }
+done
+echo "$listing" | grep -q ' ./usr/lib/python3/dist-packages/kalender/_kalender\.cpython-.*\.so$' ||
+  { echo "the compiled module is missing in python3-kalender"; exit 1; }
+if echo "$listing" | grep -Eq '/include/|\.a$|/bin/'; then
+  echo "python3-kalender carries more than the module:"
+  echo "$listing" | grep -E '/include/|\.a$|/bin/'
+  exit 1
+fi
+depends="$(dpkg-deb -f "$python_deb" Depends)"
+echo "Depends: $depends"
+for lib in python3 libc6 libstdc++6; do
+  echo "$depends" | grep -q "$lib" || { echo "python3-kalender lacks the dependency $lib"; exit 1; }
+done
+if echo "$depends" | grep -q qt6; then
+  echo "python3-kalender must not depend on Qt"
+  exit 1
+fi
+lintian --display-info "$python_deb" >"$work/lintian-python.txt" 2>&1 || true
+grep -v '^running with root privileges' "$work/lintian-python.txt" | grep '^I: ' || true
+if grep -q '^[EW]: ' "$work/lintian-python.txt"; then
+  echo "lintian finds errors or warnings in python3-kalender:"
+  grep '^[EW]: ' "$work/lintian-python.txt"
+  exit 1
+fi
+dpkg-deb -x "$python_deb" "$work/python"
+day="$(cd / && PYTHONPATH="$work/python/usr/lib/python3/dist-packages" PYTHONNOUSERSITE=1 \
+  /usr/bin/python3 -c 'import datetime, kalender
+print(kalender.naechster_werktag(datetime.date(2024, 10, 31), "D-NI"))')"
+[ "$day" = "2024-11-01" ] || { echo "the unpacked module answers $day"; exit 1; }
+echo "package ok: $(basename "$python_deb")"

@@ -1,0 +1,59 @@
+#!/bin/sh
+# Installs the core into an empty prefix and builds a program of someone else's against it,
+# once with find_package and once with pkg-config; both must run and give the same answers.
+# Only the public headers may be installed; the Python package, when built, imports from the
+# prefix.
+set -eu
+build="$1"
+source_dir="$(cd "$(dirname "$0")" && pwd)/outside"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+
+cmake --install "$build" --prefix "$prefix" --component dev >"$work/install.log" ||
+  { cat "$work/install.log"; exit 1; }
+
+headers="$(cd "$prefix/include" && find . -name '*.hpp' | wc -l)"
+[ "$headers" -eq 19 ] || { echo "expected 19 public headers, found $headers"; exit 1; }
+# Each public header opens with its contract.
+for header in $(find "$prefix/include" -name '*.hpp'); do
+  sed -n 3p "$header" | grep -q '^// ' || { echo "no opening comment: $header"; exit 1; }
+done
+[ ! -e "$prefix/include/kalender/services/settings.hpp" ] ||
+  { echo "an internal header is installed"; exit 1; }
+
+expected="Ostersonntag 2024: 31.03.2024
+Gesetzliche Feiertage D-BY 2024: 14
+Werktag ab 31.10.2024 in D-NI: 01.11.2024
+Werktag ab 31.10.2024 in D-BY: 31.10.2024"
+
+check() {
+  actual="$("$1")"
+  [ "$actual" = "$expected" ] || {
+    echo "$2: unexpected output"
+    echo "$actual"
+    exit 1
+  }
+}
+
+cmake -S "$source_dir" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_BUILD_TYPE=Release >"$work/cmake.log" 2>&1 || { cat "$work/cmake.log"; exit 1; }
+cmake --build "$work/cmake" >>"$work/cmake.log" 2>&1 || { cat "$work/cmake.log"; exit 1; }
+check "$work/cmake/outside" find_package
+
+pc_dir="$(dirname "$(find "$prefix" -name kalender-core.pc)")"
+flags="$(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs kalender-core)"
+# shellcheck disable=SC2086
+c++ -std=c++20 -o "$work/outside_pc" "$source_dir/main.cpp" $flags
+check "$work/outside_pc" pkg-config
+echo "core package ok"
+
+# The Python package lands in the prefix's Python path and imports from there alone.
+grep -q '^KAL_BUILD_PYTHON:BOOL=ON$' "$build/CMakeCache.txt" || exit 0
+cmake --install "$build" --prefix "$prefix" --component python >>"$work/install.log" ||
+  { cat "$work/install.log"; exit 1; }
+day="$(cd / && PYTHONPATH="$prefix/lib/python3/dist-packages" PYTHONNOUSERSITE=1 \
+  PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -c 'import datetime, kalender
+print(kalender.naechster_werktag(datetime.date(2024, 10, 31), "D-BY"))')"
+[ "$day" = "2024-10-31" ] || { echo "the installed Python package answers $day"; exit 1; }
+echo "installed Python package ok"
