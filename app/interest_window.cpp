@@ -1,8 +1,10 @@
 #include "app/interest_window.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -24,6 +26,7 @@
 #include "core/texts/percent_run.hpp"
 #include "core/texts/version_label.hpp"
 #include "platform/desktop.hpp"
+#include "platform/keyboard.hpp"
 #include "platform/message_sink.hpp"
 #include "platform/qt_text.hpp"
 
@@ -131,6 +134,59 @@ TWyZins::TWyZins(QWidget* parent) : QWidget(parent) {
   BuildInterestView();
   BuildPercentView();
   BuildReportPanel();
+  SetAccessibleNames();
+  LetReturnPressButtons(this);
+}
+
+// The spoken names; the captions on the form are too short to stand alone ("seit", "bis").
+void TWyZins::SetAccessibleNames() {
+  const std::pair<QWidget*, const char*> names[] = {
+      {Edt_Capital, "Kapital"},
+      {CB_Value, "Währung"},
+      {Edt_Capital_EUR, "Kapital in EUR"},
+      {Edt_rent, "Zinssatz in Prozent"},
+      {CB_Rent, "Zinsberechnungsmethode"},
+      {CB_RoundDeciInt, "Dezimalstellen der Zwischenergebnisse"},
+      {CB_RoundDeciExt, "Dezimalstellen der Ergebnisse"},
+      {CB_Round, "Rundungsmethode"},
+      {CB_RoundModus, "Rundungsart"},
+      {Edt_Beginn, "Zinsbeginn"},
+      {CB_Begin, "Anfangstag"},
+      {Edt_Ende, "Zinsende"},
+      {CB_End, "Endtag"},
+      {Edt_PayDate, "Fällig am"},
+      {CB_PayLand, "Fällig in"},
+      {CB_ValutaModus, "Art des Valutatages"},
+      {Edt_Valuta, "Valuta"},
+      {Edt_YearT, "Zinsjahre"},
+      {Edt_NormalYearT, "Zinstage"},
+      {Edt_LeapYearT, "Zinstage im Schaltjahr"},
+      {Edt_Year, "Zins pro Jahr"},
+      {Edt_NormalYear, "Zins pro Tag"},
+      {Edt_LeapYear, "Zins pro Tag im Schaltjahr"},
+      {Edt_YearSum, "Zinsen der Zinsjahre"},
+      {Edt_NormalYearSum, "Zinsen der Zinstage"},
+      {Edt_LeapYearSum, "Zinsen der Zinstage im Schaltjahr"},
+      {Edt_RentSum, "Zinsen"},
+      {Edt_Sum, "Summe"},
+      {Edt_RentSum_EUR, "Zinsen in EUR"},
+      {Edt_Sum_EUR, "Summe in EUR"},
+      {Edt_CalDiffText, "Zeitdifferenz"},
+      {Edt_Perc1, "Prozent, erste Zeile"},
+      {Edt_Cap1, "Betrag, erste Zeile"},
+      {Edt_Perc2, "Prozent, zweite Zeile"},
+      {Edt_Cap2, "Betrag, zweite Zeile"},
+      {Edt_Perc3, "Prozent, dritte Zeile"},
+      {Edt_Cap3, "Betrag, dritte Zeile"},
+      {CB_RoundDeciPerP, "Dezimalstellen der Prozente"},
+      {CB_RoundDeciIntP, "Dezimalstellen der Zwischenergebnisse"},
+      {CB_RoundDeciExtP, "Dezimalstellen der Ergebnisse"},
+      {CB_RoundP, "Rundungsmethode"},
+      {CB_RoundModusP, "Rundungsart"},
+      {Memo1, "Bericht"},
+      {Memo2, "Bericht der Prozentrechnung"},
+  };
+  for (const auto& [widget, name] : names) widget->setAccessibleName(name);
 }
 
 ClickEdit* TWyZins::AddEdit(QWidget* parent, const char* name, int left, int top, int width) {
@@ -384,9 +440,11 @@ void TWyZins::Prepare() {
   const QString today = Q(JDToDateText(Kalender1->JD().toStdString()));
   for (QLineEdit* field : {Edt_Beginn, Edt_Ende, Edt_PayDate}) field->setText(today);
   for (QLineEdit* edit : {Edt_rent, Edt_Capital, Edt_Cap1, Edt_Perc2}) edit->setReadOnly(false);
-  // The percent view's two inputs follow each other by Tab; a line edit entered by Tab
-  // selects its whole text.
-  for (QLineEdit* edit : {Edt_Cap1, Edt_Perc2}) edit->setFocusPolicy(Qt::StrongFocus);
+  // The typed inputs are reached by Tab, in reading order; a line edit entered by Tab selects
+  // its whole text.
+  for (QLineEdit* edit : {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2}) {
+    edit->setFocusPolicy(Qt::StrongFocus);
+  }
   Edt_rent->setText("10");
   Edt_Capital->setText("1000");
   Wire();
@@ -546,15 +604,39 @@ void TWyZins::Wire() {
   connect(BitBtn3, &QPushButton::clicked, this, [this] { PercentClick(true); });
   connect(BitBtn4, &QPushButton::clicked, this, &TWyZins::ShowPercentReport);
   Lbl_copy->installEventFilter(this);
+  for (QLineEdit* edit : {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2})
+    edit->installEventFilter(this);
 }
 
 // Lbl_copy is a plain label; its click opens the maker's page.
 bool TWyZins::eventFilter(QObject* watched, QEvent* event) {
+  // The typed fields run the calculation themselves on Return; the window must not again.
+  if (event->type() == QEvent::KeyPress && watched != Lbl_copy) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      watched->event(event);
+      return true;
+    }
+  }
   if (watched == Lbl_copy && event->type() == QEvent::MouseButtonRelease) {
     OpenPage(Setting::MakerWebPage);
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// Enter in any input runs the view's calculation; Escape leaves a shown report as "berechnen" does.
+void TWyZins::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Escape && Panel3->isVisible()) {
+    Button1->click();
+    return;
+  }
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    state_ == "%" ? PercentClick(false) : RentClick();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 InterestInput TWyZins::InputOfControls() const {

@@ -69,6 +69,7 @@ class TWyZins : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildInterestView();
@@ -77,6 +78,7 @@ class TWyZins : public QWidget {
   void Prepare();
   void FillLists();
   void SetHints();
+  void SetAccessibleNames();
   void Wire();
 
   InterestInput InputOfControls() const;

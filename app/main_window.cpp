@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "core/services/settings.hpp"
 #include "core/services/system_info.hpp"
 #include "platform/hint_timing.hpp"
+#include "platform/keyboard.hpp"
 #include "platform/qt_text.hpp"
 
 namespace kal {
@@ -205,6 +207,7 @@ TCalKmo::TCalKmo(QWidget* parent) : QWidget(parent) {
     move(screen->availableGeometry().center() - frame.center());
   }
   Btn_OpenCal->setFocus();
+  LetReturnPressButtons(this);
 }
 
 TCalKmo::~TCalKmo() {
@@ -285,7 +288,14 @@ void TCalKmo::closeEvent(QCloseEvent* event) {
 }
 
 bool TCalKmo::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Edit1 && event->type() == QEvent::FocusIn) focusNextChild();
+  if (watched == Edit1 && event->type() == QEvent::FocusIn) {
+    // On in the direction the focus came from, or Shift+Tab would bounce back for ever.
+    if (static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason) {
+      focusPreviousChild();
+    } else {
+      focusNextChild();
+    }
+  }
   return QWidget::eventFilter(watched, event);
 }
 

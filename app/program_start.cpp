@@ -7,7 +7,6 @@
 #include "app/main_window.hpp"
 #include "controls/kalender.hpp"
 #include "core/calendar/day_numbers.hpp"
-#include "core/services/settings.hpp"
 
 namespace kal {
 
@@ -18,7 +17,10 @@ ProgramWindows::~ProgramWindows() {
 }
 
 std::unique_ptr<ProgramWindows> StartProgram(const QStringList& arguments) {
-  QApplication::setApplicationName(QString::fromStdString(SettingValue(Setting::InitiativeName)));
+  // Screen readers, the window manager (WM_CLASS) and the desktop entry know the program by
+  // this name; the initiative's name stays on its button and in the clock.
+  QApplication::setApplicationName("Kalender");
+  QGuiApplication::setDesktopFileName("kalender");
   auto windows = std::make_unique<ProgramWindows>();
   windows->main = std::make_unique<TCalKmo>();
   if (!arguments.isEmpty() && !windows->main->Kalender()->SetDateText(QString::fromStdString(

@@ -1,6 +1,7 @@
 #include "controls/date_cal.hpp"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidgetItem>
@@ -27,6 +28,7 @@
 #include "core/texts/period_text.hpp"
 #include "core/texts/tool_programs.hpp"
 #include "platform/desktop.hpp"
+#include "platform/keyboard.hpp"
 #include "platform/qt_text.hpp"
 
 namespace kal {
@@ -120,7 +122,8 @@ TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
   lblLand_->setObjectName("LblLand");
   lblLand_->setReadOnly(true);
   lblLand_->setFrame(false);
-  lblLand_->setFocusPolicy(Qt::ClickFocus);
+  lblLand_->setFocusPolicy(Qt::TabFocus);
+  lblLand_->setAccessibleName("Region");
   lblLand_->setStyleSheet("QLineEdit { background: palette(button); }");
   QFont landFont("Times New Roman", 10);
   landFont.setBold(true);
@@ -140,6 +143,7 @@ TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
                  Q(SettingValue(Setting::BottomLabelPage)));
   PlaceLblLand();
   DateChanged();
+  LetReturnPressButtons(this);
 }
 
 TDateCal::~TDateCal() {
@@ -507,7 +511,18 @@ bool TDateCal::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edt_) QToolTip::showText(edt_->mapToGlobal(QPoint(0, 0)), edt_->toolTip());
   }
   if (event->type() == QEvent::FocusIn && (watched == lblLand_ || watched == edt_)) {
-    dateEdt_->FocusFirst();
+    // Only the keyboard may stay on the region: it reads its name there.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (watched != lblLand_ || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)) {
+      dateEdt_->FocusFirst();
+    }
+  }
+  if (event->type() == QEvent::KeyPress && watched == lblLand_) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+      OpenRegionArticle();
+      return true;
+    }
   }
   return QFrame::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #include "controls/date_edit.hpp"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
@@ -887,6 +888,17 @@ bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   switch (event->type()) {
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+      // Enter takes the typed day as a double click does (docked, that opens the pop-up).
+      field->NormalizePiece(piece);
+      Evaluate(kind);
+      selectedJD_ = ValueOf(jd_->Edit(Piece::Year));
+      lastGregorian_ = gregorian_;
+      emit OnClick(this);
+      return true;
+    }
     case QEvent::FocusIn:
       if (kind == Kind::Date) {
         HideList();

@@ -246,6 +246,8 @@ QString TooltipText(QString text) {
 void TDate::SetHint(const QString& hint) {
   const QString text = TooltipText(hint);
   for (QLineEdit* edit : edits_) edit->setToolTip(text);
+  // A screen reader hears the long description once, from the field, not from every piece.
+  setAccessibleDescription(text);
 }
 
 void TDate::SetPanelHints() {
@@ -261,7 +263,14 @@ void TDate::SetPanelHints() {
   } else {
     names = {"Tag", "Monat", "Jahr"};
   }
+  static const QStringList kFieldNames = {
+      "Datum", "Tag des Jahres", "Kalenderwoche", "Julianisches Datum", "Uhrzeit", "Uhrzeit"};
+  static const QStringList kModes = {"D", "A", "W", "J", "T", "TM"};
+  setAccessibleName(kFieldNames.value(kModes.indexOf(modus_), "Datum"));
   for (int i = 0; i < 3; ++i) {
+    edits_[i]->setAccessibleName(names[i]);
+    edits_[i]->setAccessibleDescription(
+        names[i].isEmpty() ? "" : "Pfeil hoch: später, Pfeil runter: vorher");
     ascs_[i]->setToolTip(names[i].isEmpty() ? "" : names[i] + " später");
     descs_[i]->setToolTip(names[i].isEmpty() ? "" : names[i] + " vorher");
   }
@@ -309,7 +318,12 @@ bool TDate::KeyPress(Piece piece, QKeyEvent* event) {
     FocusNextControl(piece);
     return true;
   }
-  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
+  // Tab and Shift+Tab move on; Escape belongs to the window (the pop-up closes on it).
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape) return false;
+  if (key == Qt::Key_Up || key == Qt::Key_Down) {
+    KeyStep(piece, key == Qt::Key_Up ? 1 : -1);
+    return true;
+  }
   if (key == Qt::Key_Backspace) {
     // Backspace selects the piece from its start instead of deleting a digit.
     int count = 0;
@@ -481,6 +495,15 @@ void TDate::WriteCounter() {
   if (carry != 0 && TimeMode() && stepPiece_ != First) {
     StepPiece(static_cast<Piece>(stepPiece_ - 1), carry);
   }
+}
+
+// One step from the keyboard, as one tick of a held step panel.
+void TDate::KeyStep(Piece piece, int direction) {
+  const QString text = edits_[piece]->text();
+  stepPiece_ = piece;
+  counter_ = (text.isEmpty() ? LimitsOf(piece).minimum : text.toInt()) + direction;
+  WriteCounter();
+  SelectPiece(piece);
 }
 
 // One step of an hour or minute piece, wrapping and carrying into the hour.

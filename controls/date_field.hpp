@@ -122,6 +122,7 @@ class TDate : public QFrame {
   void StopStep();
   void WriteCounter();
   void StepPiece(Piece piece, int direction);
+  void KeyStep(Piece piece, int direction);
 
   QString modus_ = "D";
   int editHeight_ = 24;

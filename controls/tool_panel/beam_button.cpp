@@ -1,19 +1,57 @@
 #include "controls/tool_panel/beam_button.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <utility>
 
 namespace kal {
+namespace {
+
+bool PressKey(const QKeyEvent* event) {
+  const int key = event->key();
+  return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+class BeamButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit BeamButtonAccessible(BeamButton* button)
+      : QAccessibleWidget(button, QAccessible::Button) {}
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) emit static_cast<BeamButton*>(widget())->OnClick();
+  }
+};
+
+QAccessibleInterface* BeamButtonFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("kal::BeamButton")) {
+    return new BeamButtonAccessible(static_cast<BeamButton*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 BeamButton::BeamButton(QWidget* parent, const QString& name, const QString& caption,
-                       const QString& hint)
+                       const QString& hint, const QString& spokenName)
     : QFrame(parent), letter_(new QLabel(caption, this)) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(BeamButtonFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
   setObjectName(name);
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
+  setAccessibleName(spokenName);
   setToolTip(hint);
   letter_->setObjectName(name + "Lbl");
   letter_->setAlignment(Qt::AlignCenter);
@@ -46,6 +84,31 @@ void BeamButton::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit OnClick();
   // The popup opens on release, so that it does not take the release from the button.
   if (event->button() == Qt::RightButton) emit OnRightClick();
+}
+
+void BeamButton::keyPressEvent(QKeyEvent* event) {
+  if (!PressKey(event)) return QFrame::keyPressEvent(event);
+  if (event->isAutoRepeat()) return;
+  Press(true);
+  keyPressed_ = true;
+  emit OnMouseDown(Qt::LeftButton);
+}
+
+void BeamButton::keyReleaseEvent(QKeyEvent* event) {
+  if (!PressKey(event) || event->isAutoRepeat()) return QFrame::keyReleaseEvent(event);
+  if (!std::exchange(keyPressed_, false)) return;
+  Press(false);
+  emit OnClick();
+}
+
+void BeamButton::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.rect = rect().adjusted(2, 2, -2, -2);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 }  // namespace kal

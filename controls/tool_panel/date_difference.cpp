@@ -57,6 +57,7 @@ TDateEdt* HiddenTimeField(QWidget* parent, const char* name, int left) {
 TDateDiffProgram::TDateDiffProgram(TBeam* beam) : TBeamProgram(beam, ProgramShown(6).cycle) {
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("MemoBeam");
+  memo_->setAccessibleName("Zeitdifferenz");
   // Within the program's height; its lines are a table, so they are not wrapped but scrolled.
   memo_->setGeometry(0, 24, 245, TBeam::kProgramHeight - 24);
   memo_->setReadOnly(true);
@@ -64,10 +65,12 @@ TDateDiffProgram::TDateDiffProgram(TBeam* beam) : TBeamProgram(beam, ProgramShow
   UseProgramFont(memo_);
   memo_->setContextMenuPolicy(Qt::NoContextMenu);
   begin_ = Toggle(this, "Edt_Begin", 0, kInclusive, Section187Text());
+  begin_->setAccessibleName("Anfangstag");
   beginBtn_ = ToggleButton(this, "EdtBtn_Begin", 43);
   beginBtn_->setToolTip("Zeitraum ändern");
   end_ = Toggle(this, "Edt_End", 149, kExclusive,
                 TooltipText(QString::fromStdString(Section188And193Hint())));
+  end_->setAccessibleName("Endtag");
   endBtn_ = ToggleButton(this, "EdtBtn_End", 192);
   connect(beginBtn_, &StepPanel::OnClick, this, [this] { Flip(begin_); });
   connect(endBtn_, &StepPanel::OnClick, this, [this] { Flip(end_); });

@@ -92,6 +92,12 @@ void FormatProgram::ShowFields(const std::vector<FormatField>& shown) {
     field->setText(Q(f.value));
     field->setCursorPosition(0);
     field->setToolTip(TooltipText(Q(f.hint)));
+    // Spoken as its caption, or where a row has none, as the first line of its hint.
+    const QLabel* caption = Caption(f.number);
+    const QString captionText = caption ? caption->text().trimmed() : QString();
+    field->setAccessibleName(!captionText.isEmpty()
+                                 ? captionText
+                                 : TooltipText(Q(f.hint)).section('\n', 0, 0).trimmed());
     SetInfoBackground(field, f.info);
     field->show();
   }
@@ -199,6 +205,7 @@ ITInputs::ITInputs(QWidget* parent) : QFrame(parent) {
   sign_ = new QLineEdit("+", this);
   sign_->setObjectName("EdtITDiff");
   sign_->setMaxLength(1);
+  sign_->setAccessibleName("Vorzeichen des Zeitunterschieds");
   sign_->setGeometry(172, 26, 22, 21);
   QFont bold = sign_->font();
   bold.setBold(true);

@@ -27,6 +27,7 @@ TIsinProgram::TIsinProgram(TBeam* beam) : TBeamProgram(beam, ProgramShown(4).cyc
   wkn_ = new QLineEdit(this);
   wkn_->setObjectName("Edt_ISIN1");
   wkn_->setGeometry(42, 40, 74, 21);
+  wkn_->setAccessibleName("WKN");
   wkn_->setStyleSheet("background: white");
   wkn_->setToolTip(TooltipText(wknHint + "\n\r\n\rz.B.: 555750"));
   wkn_->installEventFilter(this);
@@ -35,6 +36,7 @@ TIsinProgram::TIsinProgram(TBeam* beam) : TBeamProgram(beam, ProgramShown(4).cyc
   isin_ = new QLineEdit(this);
   isin_->setObjectName("Edt_ISIN2");
   isin_->setGeometry(42, 66, 116, 21);
+  isin_->setAccessibleName("ISIN");
   isin_->setReadOnly(true);
   isin_->setBackgroundRole(QPalette::ToolTipBase);
   QPalette palette = isin_->palette();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -115,7 +116,7 @@ QFont TBeam::RowFont() {
 }
 
 void TBeam::BuildButtonRow() {
-  back_ = new BeamButton(this, "Back", "<", "vorher");
+  back_ = new BeamButton(this, "Back", "<", "vorher", "Einen Schritt zurück");
   back_->setGeometry(3, 3, 20, 18);
   connect(back_, &BeamButton::OnClick, this, [this] { Reported([this] { Step(false); }); });
 
@@ -130,6 +131,7 @@ void TBeam::BuildButtonRow() {
   count_->SetWith1000Sep(false);
   count_->SetFloatValue(1);
   count_->setToolTip("Zeitraum");
+  count_->setAccessibleName("Schrittweite");
   count_->setContextMenuPolicy(Qt::NoContextMenu);
   connect(count_, &TSepEdt::OnChange, this, &TBeam::CountChanged);
 
@@ -139,6 +141,9 @@ void TBeam::BuildButtonRow() {
   period_->setFont(RowFont());
   period_->setReadOnly(true);
   period_->setToolTip("Zeitraum");
+  period_->setAccessibleName("Einheit");
+  // The unit's step button is for the mouse; the keyboard turns the unit in the field.
+  period_->installEventFilter(this);
   period_->setContextMenuPolicy(Qt::NoContextMenu);
 
   auto* dblBtn = new StepPanel(this);
@@ -150,7 +155,7 @@ void TBeam::BuildButtonRow() {
   connect(dblBtn, &StepPanel::OnClick, this, &TBeam::CycleUnit);
   dblBtn_ = dblBtn;
 
-  forw_ = new BeamButton(this, "Forw", ">", "später");
+  forw_ = new BeamButton(this, "Forw", ">", "später", "Einen Schritt vor");
   forw_->setGeometry(131, 3, 20, 18);
   connect(forw_, &BeamButton::OnClick, this, [this] { Reported([this] { Step(true); }); });
 
@@ -165,7 +170,7 @@ void TBeam::BuildButtonRow() {
   });
   pnlSpr_ = quote;
 
-  kal_ = new BeamButton(this, "Kal", "K", "zum Kalender");
+  kal_ = new BeamButton(this, "Kal", "K", "zum Kalender", "Zum Kalender");
   kal_->setGeometry(204, 3, 14, 18);
   connect(kal_, &BeamButton::OnClick, this, [this] {
     HideAllPrograms();
@@ -174,7 +179,8 @@ void TBeam::BuildButtonRow() {
   });
   search_ = new BeamButton(this, "Search", "S",
                            TooltipText("suche im internet:\n\rlinke Maustaste = MetaGer UNI "
-                                       "Hannover\n\rrechte Maustaste = Auswahl"));
+                                       "Hannover\n\rrechte Maustaste = Auswahl"),
+                           "Im Internet suchen");
   search_->setGeometry(204, 3, 14, 18);
   connect(search_, &BeamButton::OnClick, this, [this] {
     OpenDestination(QString::fromStdString(SettingValue(Setting::MetasearchPage)));
@@ -184,7 +190,8 @@ void TBeam::BuildButtonRow() {
     searchMenu_->popup(QCursor::pos());
   });
 
-  copy_ = new BeamButton(this, "Copy", "C", "in die Zwischenablage kopieren");
+  copy_ = new BeamButton(this, "Copy", "C", "in die Zwischenablage kopieren",
+                         "In die Zwischenablage kopieren");
   copy_->setGeometry(218, 3, 14, 18);
   connect(copy_, &BeamButton::OnClick, this, [this] {
     SetCopyRequested(true);
@@ -193,7 +200,8 @@ void TBeam::BuildButtonRow() {
 
   progr_ = new BeamButton(
       this, "Progr", "P",
-      TooltipText("linke Maustaste = nächste Funktion\n\rrechte Maustaste = Auswahl"));
+      TooltipText("linke Maustaste = nächste Funktion\n\rrechte Maustaste = Auswahl"),
+      "Nächstes Programm");
   progr_->setGeometry(232, 3, 14, 18);
   connect(progr_, &BeamButton::OnMouseDown, this, [this] { UpdateMenuOffer(); });
   connect(progr_, &BeamButton::OnClick, this,
@@ -470,6 +478,17 @@ void TBeam::Step(bool forward) {
   actionTag_ = QString::fromStdString(StepTag(forward, Period().toStdString(), gregorian_));
   Notify(forward ? forw_ : back_, true);
   if (TBeamProgram* program = ShownProgram()) program->Stepped();
+}
+
+bool TBeam::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == period_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Space) {
+      CycleUnit();
+      return true;
+    }
+  }
+  return QFrame::eventFilter(watched, event);
 }
 
 void TBeam::CycleUnit() {

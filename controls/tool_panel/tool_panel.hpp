@@ -168,6 +168,9 @@ class TBeam : public QFrame {
  signals:
   void OnClick(QObject* sender);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildButtonRow();
   void BuildSearchMenu();

@@ -95,7 +95,7 @@ enum class Setting {
   CalculatorHelpPage,  // page: the interest calculator's description
 
   // Main window and the outside initiative for permanent standard time (also the clock's).
-  InitiativeName,  // also the application title
+  InitiativeName,
   InitiativePage,
   SongFile,  // page or local file of the initiative's song
   SongTitle,

@@ -181,7 +181,10 @@ TEST(ProgramStart, MakesTheMainWindowAndOneHiddenInterestWindow) {
   ScopedSetting name(Setting::InitiativeName, "Prüf-Initiative");
   ASSERT_TRUE(InterestWindowsOfTheApplication().isEmpty());
   const auto windows = StartProgram({});
-  EXPECT_EQ(QCoreApplication::applicationName(), "Prüf-Initiative");
+  // The program keeps its own name whatever the initiative is called.
+  EXPECT_EQ(QCoreApplication::applicationName(), "Kalender");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Kalender");
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "kalender");
   ASSERT_NE(windows->main, nullptr);
   EXPECT_EQ(windows->main->Kalender()->Date(), "30.04.1916");
   const QList<TWyZins*> interest = InterestWindowsOfTheApplication();

@@ -1,0 +1,236 @@
+// The windows driven by the keyboard alone, with the key events a person produces.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <set>
+
+#include "app/interest_window.hpp"
+#include "app/main_window.hpp"
+#include "controls/date_cal.hpp"
+#include "controls/date_edit.hpp"
+#include "controls/kalender.hpp"
+#include "controls/tool_panel/beam_button.hpp"
+#include "controls/tool_panel/tool_panel.hpp"
+#include "core/services/clock.hpp"
+#include "core/services/launcher.hpp"
+#include "platform/message_sink.hpp"
+
+namespace kal {
+namespace {
+
+// A key as the keyboard delivers it: to the widget with the focus.
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = QApplication::focusWidget();
+  ASSERT_NE(target, nullptr);
+  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+std::string FocusName() {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName().toStdString() : "(none)";
+}
+
+class Keyboard : public ::testing::Test {
+ protected:
+  Keyboard() : clock_({2024, 12, 24, 9, 0, 0, 0}), messages_(sink_), launching_(launcher_) {
+    Activate(&window_);
+  }
+  static void Activate(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+  TKalender* Kalender() const { return window_.Kalender(); }
+  QLineEdit* Piece(TDate::Piece piece) const {
+    return Kalender()->DateCal()->DateEdt()->DateField()->Edit(piece);
+  }
+  void FocusPiece(TDate::Piece piece) const {
+    Piece(piece)->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Piece(piece)->hasFocus());
+  }
+  // The pop-up as the window manager hands it the focus.
+  QDialog* ActivePopup() const {
+    QDialog* popup = Kalender()->Popup();
+    QApplication::setActiveWindow(popup);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(popup));
+    return popup;
+  }
+
+  ScopedClock clock_;
+  std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
+  ScopedMessageSink messages_;
+  std::shared_ptr<RecordingLauncher> launcher_ = std::make_shared<RecordingLauncher>();
+  ScopedLauncher launching_;
+  TCalKmo window_;
+};
+
+TEST_F(Keyboard, EnterInTheDockedDateFieldTakesTheTypedDayAndOpensThePopUp) {
+  ASSERT_EQ(Kalender()->Date(), "30.04.1916");
+  FocusPiece(TDate::First);
+  QTest::keyClicks(Piece(TDate::First), "15");
+  ASSERT_TRUE(Piece(TDate::Middle)->hasFocus());
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Kalender()->Date(), "15.04.1916");
+  EXPECT_TRUE(Kalender()->CalOpen());
+}
+
+TEST_F(Keyboard, EnterInTheOpenPopUpTakesTheTypedDayWithoutLeavingTheField) {
+  Kalender()->OpenPopup();
+  ActivePopup();
+  FocusPiece(TDate::First);
+  QTest::keyClicks(Piece(TDate::First), "09");
+  Press(Qt::Key_Enter);
+  EXPECT_EQ(Kalender()->Date(), "09.04.1916");
+  EXPECT_TRUE(Kalender()->CalOpen());
+  EXPECT_TRUE(Piece(TDate::Middle)->hasFocus()) << FocusName();
+}
+
+TEST_F(Keyboard, UpAndDownStepTheFocusedPiece) {
+  struct Case {
+    TDate::Piece piece;
+    int key;
+    const char* pieceText;
+    const char* date;
+  };
+  const Case cases[] = {
+      {TDate::First, Qt::Key_Down, "29", "29.04.1916"},
+      {TDate::First, Qt::Key_Up, "31", "30.04.1916"},  // the core corrects the 31st of April
+      {TDate::Middle, Qt::Key_Up, "05", "30.05.1916"},
+      {TDate::Middle, Qt::Key_Down, "03", "30.03.1916"},
+      {TDate::Year, Qt::Key_Down, "1915", "30.04.1915"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Kalender()->SetDateText("30.04.1916"));
+    FocusPiece(c.piece);
+    Press(c.key);
+    EXPECT_EQ(Piece(c.piece)->text().toStdString(), c.pieceText) << c.date;
+    EXPECT_TRUE(Piece(c.piece)->hasFocus()) << c.date;
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Kalender()->Date().toStdString(), c.date);
+    if (Kalender()->CalOpen()) Kalender()->ClosePopup();
+    Activate(&window_);
+  }
+}
+
+TEST_F(Keyboard, ShiftTabLeavesTheFirstPiece) {
+  FocusPiece(TDate::First);
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  const QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  for (const auto piece : {TDate::First, TDate::Middle, TDate::Year}) {
+    EXPECT_NE(focus, Piece(piece)) << FocusName();
+  }
+}
+
+TEST_F(Keyboard, EscapeClosesThePopUp) {
+  // Opened by Return on the button.
+  auto* open = window_.findChild<QPushButton*>("Btn_OpenCal");
+  open->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Return);
+  ASSERT_TRUE(Kalender()->CalOpen());
+  ActivePopup();
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(Kalender()->CalOpen());
+  EXPECT_FALSE(Kalender()->Popup()->isVisible());
+
+  // Opened by Enter in the date field.
+  Activate(&window_);
+  FocusPiece(TDate::Middle);
+  Press(Qt::Key_Enter);
+  ASSERT_TRUE(Kalender()->CalOpen());
+  ActivePopup();
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(Kalender()->CalOpen());
+  EXPECT_EQ(Piece(TDate::Middle)->window(), &window_);
+}
+
+TEST_F(Keyboard, TabReachesEveryControlOfThePopUp) {
+  Kalender()->OpenPopup();
+  QDialog* popup = ActivePopup();
+  FocusPiece(TDate::First);
+  std::set<std::string> reached;
+  for (int i = 0; i < 60; ++i) {
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->window(), popup) << FocusName();
+    reached.insert(FocusName());
+  }
+  for (const char* name : {"Edt1", "Edt2", "Edt3", "LblLand", "Back", "SE_Count", "Edt_Period",
+                           "Forw", "Copy", "Progr"}) {
+    EXPECT_TRUE(reached.count(name)) << name;
+  }
+  // Search and Kal share a place; one of them is shown.
+  EXPECT_TRUE(reached.count("Search") || reached.count("Kal"));
+}
+
+TEST_F(Keyboard, ReturnAndSpacePressTheStepButtonsOfThePopUp) {
+  Kalender()->OpenPopup();
+  ActivePopup();
+  TBeam* beam = Kalender()->DateCal()->Beam();
+  for (const int key : {Qt::Key_Return, Qt::Key_Space}) {
+    ASSERT_TRUE(Kalender()->SetDateText("30.04.1916"));
+    beam->Button("Forw")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(beam->Button("Forw")->hasFocus());
+    Press(key);
+    EXPECT_EQ(Kalender()->Date(), "30.05.1916") << key;
+  }
+}
+
+class InterestKeyboard : public Keyboard {
+ protected:
+  InterestKeyboard() { Activate(&interest_); }
+  template <typename T = QLineEdit>
+  T* Get(const char* name) {
+    T* child = interest_.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  TWyZins interest_;
+};
+
+TEST_F(InterestKeyboard, TabReachesTheTypedInputsInReadingOrder) {
+  Get<QComboBox>("CB_Value")->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(FocusName(), "Edt_Capital");
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(FocusName(), "Edt_rent");
+}
+
+TEST_F(InterestKeyboard, EnterInAnInputRunsTheCalculation) {
+  // As many runs as a click on "berechnen" makes.
+  int perRun = 0;
+  {
+    QSignalSpy clicked(&interest_, &TWyZins::Calculated);
+    Get<QPushButton>("Button1")->click();
+    perRun = static_cast<int>(clicked.count());
+  }
+  ASSERT_GT(perRun, 0);
+  for (const char* input : {"CB_Rent", "CB_End", "CB_PayLand"}) {
+    Get<QWidget>(input)->setFocus(Qt::TabFocusReason);  // leaving a typed field runs on its own
+    QSignalSpy runs(&interest_, &TWyZins::Calculated);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(runs.count(), perRun) << input;
+  }
+}
+
+TEST_F(InterestKeyboard, EscapeClosesTheReport) {
+  QPushButton* text = Get<QPushButton>("Btn_Text");
+  Press(Qt::Key_Return);  // a run shows the report button
+  ASSERT_TRUE(text->isVisible());
+  text->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Space);
+  ASSERT_TRUE(Get<QWidget>("Panel3")->isVisible());
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(Get<QWidget>("Panel3")->isVisible());
+  EXPECT_EQ(interest_.ViewState(), "Z");
+}
+
+}  // namespace
+}  // namespace kal
