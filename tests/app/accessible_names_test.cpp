@@ -14,9 +14,8 @@
 #include "controls/kalender.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/services/clock.hpp"
-#include "core/services/launcher.hpp"
 #include "core/texts/tool_programs.hpp"
-#include "platform/message_sink.hpp"
+#include "tests/support/recorded_desktop.hpp"
 
 namespace kal {
 namespace {
@@ -48,14 +47,9 @@ std::string Nameless(QWidget* window) {
 
 class AccessibleNames : public ::testing::Test {
  protected:
-  AccessibleNames() : clock_({2024, 12, 24, 9, 0, 0, 0}), messages_(sink_), launching_(launcher_) {
-    window_.show();
-  }
+  AccessibleNames() : clock_({2024, 12, 24, 9, 0, 0, 0}) { window_.show(); }
   ScopedClock clock_;
-  std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
-  ScopedMessageSink messages_;
-  std::shared_ptr<RecordingLauncher> launcher_ = std::make_shared<RecordingLauncher>();
-  ScopedLauncher launching_;
+  test_support::RecordedDesktop desktop_;
   TCalKmo window_;
 };
 

@@ -39,9 +39,8 @@
 #include "controls/tool_panel/isin.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/services/clock.hpp"
-#include "core/services/launcher.hpp"
 #include "core/services/system_info.hpp"
-#include "platform/message_sink.hpp"
+#include "tests/support/recorded_desktop.hpp"
 
 namespace kal {
 namespace {
@@ -361,7 +360,7 @@ class RoomCheck {
 
 class TextRoom : public ::testing::Test {
  protected:
-  TextRoom() : clock_({2026, 12, 15, 10, 30, 0, 0}), launching_(launcher_), messages_(sink_) {
+  TextRoom() : clock_({2026, 12, 15, 10, 30, 0, 0}) {
     SetScreenSizeSource([] { return ScreenSize{1920, 1080}; });
   }
   ~TextRoom() override { SetScreenSizeSource(nullptr); }
@@ -378,10 +377,7 @@ class TextRoom : public ::testing::Test {
   }
 
   ScopedClock clock_;
-  std::shared_ptr<RecordingLauncher> launcher_ = std::make_shared<RecordingLauncher>();
-  ScopedLauncher launching_;
-  std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
-  ScopedMessageSink messages_;
+  test_support::RecordedDesktop desktop_;
   RoomCheck check_;
 };
 

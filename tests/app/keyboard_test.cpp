@@ -19,8 +19,7 @@
 #include "controls/tool_panel/beam_button.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/services/clock.hpp"
-#include "core/services/launcher.hpp"
-#include "platform/message_sink.hpp"
+#include "tests/support/recorded_desktop.hpp"
 
 namespace kal {
 namespace {
@@ -39,9 +38,7 @@ std::string FocusName() {
 
 class Keyboard : public ::testing::Test {
  protected:
-  Keyboard() : clock_({2024, 12, 24, 9, 0, 0, 0}), messages_(sink_), launching_(launcher_) {
-    Activate(&window_);
-  }
+  Keyboard() : clock_({2024, 12, 24, 9, 0, 0, 0}) { Activate(&window_); }
   static void Activate(QWidget* window) {
     window->show();
     QApplication::setActiveWindow(window);
@@ -64,10 +61,7 @@ class Keyboard : public ::testing::Test {
   }
 
   ScopedClock clock_;
-  std::shared_ptr<RecordingMessageSink> sink_ = std::make_shared<RecordingMessageSink>();
-  ScopedMessageSink messages_;
-  std::shared_ptr<RecordingLauncher> launcher_ = std::make_shared<RecordingLauncher>();
-  ScopedLauncher launching_;
+  test_support::RecordedDesktop desktop_;
   TCalKmo window_;
 };
 
