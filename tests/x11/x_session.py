@@ -190,7 +190,8 @@ class Session:
         self.step_number += 1
         screen = self._pnm_of("-root")
         stacking = self.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING", check=False)
-        for win in stacking.split("#", 1)[-1].replace(",", " ").split():
+        windows = stacking.split("#", 1)[-1].replace(",", " ").split()
+        for win in (w for w in windows if w.startswith("0x")):
             if "IsViewable" not in self.run("xwininfo", "-id", win, check=False):
                 continue
             x, y = self._absolute_place(win)

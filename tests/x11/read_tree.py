@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+"""Reads kalender's accessibility tree as a screen reader does, on a real X server with an
+accessibility bus: the program's and the windows' names and roles, a name on every control
+a person operates in every window and program, and the month sheet as a table. Windows are
+opened with keys only.
+
+    read_tree.py KALENDER OUT
+"""
+
+import importlib
+import sys
+
+from x_session import Session
+
+KALENDER, OUT = sys.argv[1:3]
+
+MAIN_TITLE = "Sommerzeit"
+INTEREST_TITLE = "Zinsen berechnen (Wertpapiere)"
+SHOWN_DAY = "30.04.1916"  # the day the program starts on
+
+# Faults of the controls that this build still has, each reported on every run instead of
+# failing it; a fault that is gone is reported too, so the entry can be dropped. Keys are
+# check names, or patterns of the nameless objects' parent chains (innermost first).
+KNOWN = {
+    "main window role": "the main window is a plain widget (role filler), not a frame",
+    "interest window role": "the interest window is a plain widget (role filler), not a frame",
+    "pop-up role": "the pop-up is a dialog, not a frame",
+    "sheet table": "the month sheet is separate labels, not a table",
+    "sheet hidden under a program": "the sheet's days stay exposed under a tool program",
+}
+
+
+def step_panel(node):
+    return node.getRole() == pyatspi.ROLE_FRAME and node.description.endswith((" später",
+                                                                               " vorher"))
+
+
+def mode_field(node):
+    # The narrow edit beside a date field's pieces, next to its calendar switch.
+    return node.getRole() == pyatspi.ROLE_TEXT and any(
+        "Julianischen Kalender" in sibling.description for sibling in A.children(node.parent))
+
+
+def parked_edit(node):
+    # Lies below the window's lower edge.
+    window = node.parent
+    inner, outer = (n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for n in (node, window))
+    return A.role(window) in ("filler", "frame") and inner.y >= outer.y + outer.height
+
+
+KNOWN_NAMELESS = (
+    ("the step panels beside the pieces of date and time fields take the focus on a click but "
+     "have no name (only a description)", step_panel),
+    ("the mode field of the date control is an edit without a name", mode_field),
+    ("the parked edit of the main window, below its lower edge, is exposed without a name",
+     parked_edit),
+)
+
+x = None  # the running Session
+A = pyatspi = None  # imported once the buses run: they join the bus at import
+
+
+known_seen = {}  # reason -> places where a known fault showed
+
+
+def known(reason, where):
+    known_seen.setdefault(reason, []).append(where)
+
+
+def check(what, ok, detail=""):
+    if ok:
+        if what in KNOWN:
+            print("read tree: %s: mended now (%s); drop it from KNOWN" % (what, KNOWN[what]))
+        return ok
+    if what in KNOWN:
+        known(KNOWN[what], detail)
+    else:
+        x.fail(what, "%s: %s" % (what, detail))
+    return ok
+
+
+def check_names(where, window):
+    unknown = []
+    for node in A.nameless(window):
+        reason = next((r for r, fits in KNOWN_NAMELESS if fits(node)), None)
+        if reason:
+            known(reason, where)
+        else:
+            unknown.append("%s [%s]" % (A.chain(node), A.details(node)))
+    if unknown:
+        x.fail("names in " + where, "%s: %d controls without a name:\n  %s"
+               % (where, len(unknown), "\n  ".join(unknown)))
+    else:
+        print("read tree: %s: no other control without a name" % where)
+
+
+def report_known():
+    for reason, places in known_seen.items():
+        counts = {}
+        for place in places:
+            counts[place] = counts.get(place, 0) + 1
+        print("read tree: known fault: %s\n  in: %s" % (reason, "; ".join(
+            p + (" (%d)" % n if n > 1 else "") for p, n in counts.items())))
+    for reason, _ in KNOWN_NAMELESS:
+        if reason not in known_seen:
+            print("read tree: mended now (%s); drop it from KNOWN_NAMELESS" % reason)
+
+
+def check_window(what, node, xid, roles):
+    title = x.title_of(xid)
+    check(what + " title", node.name == title,
+          "accessible name %r, window title %r" % (node.name, title))
+    check(what + " role", node.getRole() in roles, "role %s" % A.role(node))
+
+
+def tab_to(app, predicate, what, limit=40):
+    """Presses Tab until the focus is on an object that fits predicate."""
+    for _ in range(limit):
+        focus = A.focused(app)
+        if focus is not None and predicate(focus):
+            return focus
+        x.key("Tab")
+        x.try_for(2.0, lambda: not A.same(A.focused(app), focus))
+    x.shot("tab-to")
+    x.give_up("Tab never reached " + what)
+
+
+def check_sheet(popup):
+    tables = A.find_all(popup, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
+    if not check("sheet table", len(tables) == 1, "%d tables" % len(tables)):
+        return
+    cells = A.find_all(tables[0], lambda n: n.getRole() == pyatspi.ROLE_TABLE_CELL)
+    selected = [c for c in cells if A.has(c, pyatspi.STATE_SELECTED)]
+    check("sheet cells", len(cells) == 42, "%d cells" % len(cells))
+    check("sheet selection", len(selected) == 1,
+          "selected: %s" % [c.name for c in selected])
+    if len(selected) == 1:
+        check("selected cell name", selected[0].name.startswith("Sonntag, 30. April 1916"),
+              "named %r" % selected[0].name)
+
+
+def session(program):
+    app = A.application(program.pid)
+    check("application name", app.name == "Kalender", "named %r" % app.name)
+    main = A.window(app, MAIN_TITLE)
+    main_xid = x.window(MAIN_TITLE)
+    x.shot("main-window")
+    check_window("main window", main, main_xid, {pyatspi.ROLE_FRAME})
+    check_names("main window", main)
+    for piece in A.find_all(main, lambda n: n.name in ("Tag", "Monat", "Jahr")):
+        # The long day description belongs to the date field, said once, not per piece.
+        check("description of " + piece.name, "\n" not in piece.description,
+              "%d lines" % (piece.description.count("\n") + 1))
+
+    tab_to(app, A.named("Kalenderblatt öffnen", pyatspi.ROLE_PUSH_BUTTON),
+           "the button \"Kalenderblatt öffnen\"")
+    x.key("Return")
+    popup_xid = x.window("Kalender")
+    popup = A.window(app, "Kalender")
+    x.shot("pop-up")
+    check_window("pop-up", popup, popup_xid, {pyatspi.ROLE_FRAME})
+    check_names("pop-up, calendar", popup)
+    check_sheet(popup)
+
+    # "P" shows the programs in turn; each names itself in the title, the last leads back.
+    next_program = tab_to(app, A.named("Nächstes Programm", pyatspi.ROLE_PUSH_BUTTON),
+                          "the button for the next program")
+    titles = []
+    while True:
+        before = x.title_of(popup_xid)
+        next_program.queryAction()  # it must be a button a reader can press
+        x.key("Return")
+        title = x.wait_for("the next program", lambda: (lambda t: t if t != before else "")(
+            x.title_of(popup_xid)), timeout=5.0)
+        if title == "Kalender" or title in titles or len(titles) > 20:
+            break
+        titles.append(title)
+        x.try_for(5.0, lambda: popup.name == title)
+        check("pop-up title", popup.name == title,
+              "accessible name %r, window title %r" % (popup.name, title))
+        shown = popup
+        check_names("pop-up, program \"%s\"" % title, shown)
+        cells = A.find_all(shown, lambda n: n.getRole() == pyatspi.ROLE_TABLE_CELL or (
+            n.getRole() == pyatspi.ROLE_LABEL and n.description.startswith("Niedersachsen\n")))
+        check("sheet hidden under a program", not cells,
+              "%d day cells showing under \"%s\"" % (len(cells), title))
+    check("programs", len(titles) >= 8, "programs shown: %s" % titles)
+    print("read tree: %d programs read: %s" % (len(titles), ", ".join(titles)))
+    x.key("Escape")
+    x.wait_for("the pop-up to close", lambda: not x.visible_windows("Kalender"))
+
+    tab_to(app, A.named("Zinsen", pyatspi.ROLE_PUSH_BUTTON), "the button \"Zinsen\"")
+    x.key("Return")
+    title = INTEREST_TITLE.replace("(", "\\(").replace(")", "\\)")
+    interest_xid = x.window(title)
+    interest = A.window(app, INTEREST_TITLE)
+    x.shot("interest-window")
+    check_window("interest window", interest, interest_xid, {pyatspi.ROLE_FRAME})
+    check_names("interest window", interest)
+
+
+def main():
+    global x, A, pyatspi
+    with Session(OUT, "read tree", with_bus=True) as session_:
+        x = session_
+        A = importlib.import_module("accessible")
+        pyatspi = importlib.import_module("pyatspi")
+        program = x.start_program(KALENDER)
+        try:
+            session(program)
+            report_known()
+        finally:
+            x.print_program_output()
+    x.finish()
+
+
+main()
