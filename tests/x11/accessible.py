@@ -8,8 +8,28 @@ of the environment when it is imported.
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from x_session import TIMEOUT
+
+_focus = {"node": None}  # the object that last reported taking the focus
+
+
+def _focus_taken(event):
+    if event.detail1:
+        _focus["node"] = event.source
+
+
+# Walking a window's tree for the focused object costs a round trip per object; the focus
+# events say it at once.
+pyatspi.Registry.registerEventListener(_focus_taken, "object:state-changed:focused")
+
+
+def pump():
+    """Takes in the events the program sent so far."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
 
 # Roles a person operates; each needs a name to be spoken. Anything that takes the focus
 # counts as well, whatever role it claims.
@@ -136,6 +156,10 @@ def active_window(app):
 
 def focused(app):
     """The object with the keyboard focus, or None."""
+    pump()
+    node = _focus["node"]
+    if node is not None and has(node, pyatspi.STATE_FOCUSED):
+        return node
     win = active_window(app)
     if win is None:
         return None
@@ -160,3 +184,55 @@ def same(a, b):
         return a is not None and b is not None and a.path == b.path
     except Exception:
         return False
+
+
+def tab_to(x, app, predicate, what, limit=40, key="Tab"):
+    """Presses Tab (or key) until the focus is on an object that fits predicate; gives it."""
+    for _ in range(limit):
+        focus = focused(app)
+        if focus is not None and predicate(focus):
+            return focus
+        x.key(key)
+        x.try_for(2.0, lambda: not same(focused(app), focus))
+    x.shot("tab-to")
+    x.give_up("Tab never reached " + what)
+
+
+def spoken(node):
+    """What a screen reader reads of an object: name, role, description, states."""
+    states = sorted(pyatspi.stateToString(s) for s in node.getState().getStates())
+    return "name %r, role %r, description %r, states %s" % (
+        node.name, role(node), node.description, ", ".join(states))
+
+
+class Checks:
+    """Checks of one run. A check named in `known` that fails is a fault this build still
+    has: reported on every run, not failed on; one that passes is reported as mended."""
+
+    def __init__(self, x, known):
+        self.x = x
+        self.known = known
+        self.seen = {}  # reason -> places where a known fault showed
+
+    def note_known(self, reason, where):
+        self.seen.setdefault(reason, []).append(where)
+
+    def __call__(self, what, ok, detail=""):
+        if ok:
+            if what in self.known:
+                print("%s: %s: mended now (%s); drop it from the known faults"
+                      % (self.x.name, what, self.known[what]))
+            return ok
+        if what in self.known:
+            self.note_known(self.known[what], detail)
+        else:
+            self.x.fail(what, "%s: %s" % (what, detail))
+        return ok
+
+    def report(self):
+        for reason, places in self.seen.items():
+            counts = {}
+            for place in places:
+                counts[place] = counts.get(place, 0) + 1
+            print("%s: known fault: %s\n  in: %s" % (self.x.name, reason, "; ".join(
+                p + (" (%d)" % n if n > 1 else "") for p, n in counts.items())))

@@ -60,23 +60,7 @@ x = None  # the running Session
 A = pyatspi = None  # imported once the buses run: they join the bus at import
 
 
-known_seen = {}  # reason -> places where a known fault showed
-
-
-def known(reason, where):
-    known_seen.setdefault(reason, []).append(where)
-
-
-def check(what, ok, detail=""):
-    if ok:
-        if what in KNOWN:
-            print("read tree: %s: mended now (%s); drop it from KNOWN" % (what, KNOWN[what]))
-        return ok
-    if what in KNOWN:
-        known(KNOWN[what], detail)
-    else:
-        x.fail(what, "%s: %s" % (what, detail))
-    return ok
+check = None  # the run's Checks
 
 
 def check_names(where, window):
@@ -84,7 +68,7 @@ def check_names(where, window):
     for node in A.nameless(window):
         reason = next((r for r, fits in KNOWN_NAMELESS if fits(node)), None)
         if reason:
-            known(reason, where)
+            check.note_known(reason, where)
         else:
             unknown.append("%s [%s]" % (A.chain(node), A.details(node)))
     if unknown:
@@ -95,14 +79,9 @@ def check_names(where, window):
 
 
 def report_known():
-    for reason, places in known_seen.items():
-        counts = {}
-        for place in places:
-            counts[place] = counts.get(place, 0) + 1
-        print("read tree: known fault: %s\n  in: %s" % (reason, "; ".join(
-            p + (" (%d)" % n if n > 1 else "") for p, n in counts.items())))
+    check.report()
     for reason, _ in KNOWN_NAMELESS:
-        if reason not in known_seen:
+        if reason not in check.seen:
             print("read tree: mended now (%s); drop it from KNOWN_NAMELESS" % reason)
 
 
@@ -113,16 +92,8 @@ def check_window(what, node, xid, roles):
     check(what + " role", node.getRole() in roles, "role %s" % A.role(node))
 
 
-def tab_to(app, predicate, what, limit=40):
-    """Presses Tab until the focus is on an object that fits predicate."""
-    for _ in range(limit):
-        focus = A.focused(app)
-        if focus is not None and predicate(focus):
-            return focus
-        x.key("Tab")
-        x.try_for(2.0, lambda: not A.same(A.focused(app), focus))
-    x.shot("tab-to")
-    x.give_up("Tab never reached " + what)
+def tab_to(app, predicate, what):
+    return A.tab_to(x, app, predicate, what)
 
 
 def check_sheet(popup):
@@ -200,11 +171,12 @@ def session(program):
 
 
 def main():
-    global x, A, pyatspi
+    global x, A, pyatspi, check
     with Session(OUT, "read tree", with_bus=True) as session_:
         x = session_
         A = importlib.import_module("accessible")
         pyatspi = importlib.import_module("pyatspi")
+        check = A.Checks(x, KNOWN)
         program = x.start_program(KALENDER)
         try:
             session(program)

@@ -1,0 +1,265 @@
+#!/usr/bin/python3
+"""Uses kalender with the keyboard alone, as a person who cannot use a mouse does, and
+follows the focus and reads the results as a screen reader does: xdotool sends keys (no
+pointer event at all), pyatspi reads the accessibility tree.
+
+The deadlines read from the pop-up and the interest report copied from the interest window
+must equal what kal gives for the same inputs.
+
+    keys_only.py KALENDER KAL OUT
+"""
+
+import importlib
+import json
+import re
+import sys
+
+from x_session import Session
+
+KALENDER, KAL, OUT = sys.argv[1:4]
+
+MAIN_TITLE = "Sommerzeit"
+INTEREST_TITLE = "Zinsen berechnen (Wertpapiere)"
+EVENT_DIGITS, EVENT_DAY = "14041916", "14.04.1916"
+
+# The interest run: each control (found by its accessible name, or a list by the value it
+# starts with), what is typed or chosen there, and the same for kal.
+CAPITAL, RATE = "10000,00", "4,5"
+START_DIGITS, START = "01032024", "01.03.2024"
+END_DIGITS, END = "31122024", "31.12.2024"
+DUE_DIGITS, DUE = "06012025", "06.01.2025"  # Epiphany: a holiday in Bayern only
+LISTS = (  # starting value, value to choose, kal's option
+    ("EUR", "DEM", ("--waehrung", "DEM")),
+    ("actual/actual im Kalenderjahr", "30/360 im Kalenderjahr", ("--methode", "0")),
+    ("kaufm.", "mathe.", ("--rundung", "mathe")),
+    ("excl.", "incl.", ("--erster", "inkl")),
+    ("Niedersachsen", "Bayern", ("--zahlungsland", "D-BY")),
+    ("Werktag ohne Samstag", "Werktag", ("--valuta", "1")),
+)
+
+# Faults this build still has (see Checks); each is reported on every run.
+KNOWN = {
+    "deadline program after Enter":
+        "Enter in the date field takes the typed day but leaves the deadline program for the "
+        "calendar sheet",
+    "focus back on the opener": "Escape closes the pop-up but leaves the focus elsewhere",
+    "end date by Tab": "Tab does not reach the interest window's \"bis\" date",
+    "due date by Tab": "Tab does not reach the interest window's \"fällig am\" date",
+}
+
+x = None  # the running Session
+A = pyatspi = check = None  # imported once the buses run: they join the bus at import
+
+
+def focus(app):
+    return A.focused(app)
+
+
+def tab_to(app, predicate, what, **kwargs):
+    return A.tab_to(x, app, predicate, what, **kwargs)
+
+
+def is_piece(name):
+    return lambda n: n.name == name and n.getRole() == pyatspi.ROLE_TEXT and n.parent.name == \
+        "Datum"
+
+
+def wait_focus_change(app, before):
+    x.try_for(3.0, lambda: not A.same(focus(app), before))
+
+
+def type_date(app, digits):
+    """Types a date into the date field whose day piece has the focus: the pieces move on by
+    themselves."""
+    x.run("xdotool", "type", "--delay", "60", digits)
+    x.settle()
+
+
+def date_of_field(window):
+    pieces = {p.name: A.text_of(p) for p in A.find_all(
+        window, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.parent.name == "Datum")}
+    return "%s.%s.%s" % (pieces.get("Tag"), pieces.get("Monat"), pieces.get("Jahr"))
+
+
+def deadlines_shown(popup):
+    ends = re.compile(r"^\d\d\.\d\d\.\d{4}, \w\w( \*)?$")
+    return [n.name.removesuffix(" *") for n in A.find_all(
+        popup, lambda n: n.getRole() == pyatspi.ROLE_LABEL and ends.match(n.name))]
+
+
+def deadlines_by_kal(day):
+    rows = json.loads(x.run(KAL, "frist", day, "--land", "D-NI", "--json"))["deadlines"]
+    return ["%s, %s" % (row["end"], row["weekday"]) for row in rows]
+
+
+def show_deadline_program(app, popup_xid):
+    """Return on "P" until the deadline program shows; the title names the one shown."""
+    next_program = tab_to(app, A.named("Nächstes Programm", pyatspi.ROLE_PUSH_BUTTON),
+                          "the button for the next program")
+    for _ in range(15):
+        if x.title_of(popup_xid).startswith("Fristenberechnung"):
+            return
+        before = x.title_of(popup_xid)
+        x.key("Return")
+        x.try_for(5.0, lambda: x.title_of(popup_xid) != before)
+        check("focus stays on \"P\"", A.same(focus(app), next_program),
+              "focus on %s" % A.label(focus(app)))
+    x.give_up("the deadline program never showed")
+
+
+def pop_up_by_keys(app, main):
+    """Enter in the docked date field opens the pop-up; there the deadline program is chosen,
+    a date typed and taken with Enter; Escape closes it again."""
+    opener = tab_to(app, is_piece("Tag"), "the day piece of the docked date field")
+    print("keys only: the day piece as a screen reader reads it: " + A.spoken(opener))
+    print("keys only: its date field: " + A.spoken(opener.parent))
+    opener_chain = A.chain(opener)
+    x.key("Return")
+    popup_xid = x.window("Kalender")
+    popup = A.window(app, "Kalender")
+    x.shot("pop-up")
+
+    show_deadline_program(app, popup_xid)
+    x.shot("deadline-program")
+    check("deadlines before a date is typed", deadlines_shown(popup) == deadlines_by_kal(
+        "30.04.1916"), "shown: %s" % deadlines_shown(popup))
+
+    tab_to(app, is_piece("Tag"), "the day piece in the pop-up")
+    type_date(app, EVENT_DIGITS)
+    x.key("Return")
+    x.try_for(2.0, lambda: not x.title_of(popup_xid).startswith("Fristenberechnung"))
+    if not check("deadline program after Enter",
+                 x.title_of(popup_xid).startswith("Fristenberechnung"),
+                 "the pop-up shows \"%s\"" % x.title_of(popup_xid)):
+        x.shot("left-deadline-program")
+        show_deadline_program(app, popup_xid)
+    wanted = deadlines_by_kal(EVENT_DAY)
+    x.try_for(5.0, lambda: deadlines_shown(popup) == wanted)
+    x.shot("deadlines-typed")
+    check("date field after Enter", date_of_field(popup) == EVENT_DAY,
+          "the field shows %s" % date_of_field(popup))
+    shown = deadlines_shown(popup)
+    if check("deadlines of the typed day", shown == wanted,
+             "\n  shown: %s\n  kal:   %s" % (shown, wanted)):
+        print("keys only: the %d deadlines of %s read from the pop-up equal kal's"
+              % (len(shown), EVENT_DAY))
+
+    x.key("Escape")
+    x.wait_for("the pop-up to close", lambda: not x.visible_windows("Kalender"))
+    x.try_for(3.0, lambda: focus(app) is not None and A.chain(focus(app)) == opener_chain)
+    now = focus(app)
+    check("focus back on the opener", now is not None and A.chain(now) == opener_chain,
+          "focus on %s, opened from %s" % (A.chain(now) if now else None, opener_chain))
+    check("date after Escape", date_of_field(main) == EVENT_DAY,
+          "the docked field shows %s" % date_of_field(main))
+
+
+def choose(app, start, value):
+    """Chooses value in the list that starts as start: Tab to it, then Home and Down."""
+    box = tab_to(app, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX and n.name == start,
+                 "the list showing %r" % start)
+    x.key("Home")
+    for _ in range(40):
+        if box.name == value:
+            return True
+        before = box.name
+        x.key("Down")
+        x.try_for(2.0, lambda: box.name != before)
+        if box.name == before:
+            break
+    return check("list %r" % start, box.name == value, "shows %r, not %r" % (box.name, value))
+
+
+def date_by_tab(app, window, field, digits, date, what):
+    """Tab to the interest window's date field named field, type digits into the calendar's
+    date field that takes its place, and give the date the run will use."""
+    reached = None
+    for _ in range(40):
+        now = focus(app)
+        if now is not None and now.name == field and now.getRole() == pyatspi.ROLE_TEXT:
+            reached = now
+            break
+        x.key("Tab")
+        wait_focus_change(app, now)
+        if is_piece("Tag")(focus(app)) and A.find(window, A.named(field)) is None:
+            reached = focus(app)  # the calendar took the field's place as the focus came
+            break
+    if not check(what, reached is not None, "no Tab stop named %r" % field):
+        # Without the keys, the run keeps the field's own date, read as a screen reader does.
+        shown = A.find(window, lambda n: n.name == field and n.getRole() == pyatspi.ROLE_TEXT)
+        return A.text_of(shown).strip() if shown else None
+    if not is_piece("Tag")(focus(app)):
+        x.key("Tab")  # from the field into the calendar's date field over it
+    tab_to(app, is_piece("Tag"), "the day piece over %r" % field)
+    type_date(app, digits)
+    return date
+
+
+def interest_by_keys(app, main):
+    tab_to(app, A.named("Zinsen", pyatspi.ROLE_PUSH_BUTTON), "the button \"Zinsen\"")
+    x.key("Return")
+    x.window(INTEREST_TITLE.replace("(", "\\(").replace(")", "\\)"))
+    window = A.window(app, INTEREST_TITLE)
+    x.shot("interest-window")
+
+    options = []
+    tab_to(app, A.named("Zinssatz in Prozent", pyatspi.ROLE_TEXT), "Zinssatz")
+    x.type_text(RATE)
+    for start, value, option in LISTS[:4]:
+        if choose(app, start, value):
+            options += option
+    x.shot("interest-upper-part")
+    options += ["--von", date_by_tab(app, window, "Zinsbeginn", START_DIGITS, START,
+                                     "start date by Tab")]
+    options += ["--bis", date_by_tab(app, window, "Zinsende", END_DIGITS, END,
+                                     "end date by Tab")]
+    options += ["--faellig", date_by_tab(app, window, "Fällig am", DUE_DIGITS, DUE,
+                                         "due date by Tab")]
+    for start, value, option in LISTS[4:]:
+        if choose(app, start, value):
+            options += option
+    x.shot("interest-typed")
+
+    # Kapital last, taken by nothing but Enter, which runs the calculation from the field.
+    tab_to(app, A.named("Kapital", pyatspi.ROLE_TEXT), "Kapital")
+    x.type_text(CAPITAL)
+    x.key("Return")
+    text = A.wait_for("the report button", lambda: A.find(
+        window, A.named("Text", pyatspi.ROLE_PUSH_BUTTON)))
+    x.shot("interest-calculated")
+    tab_to(app, lambda n: A.same(n, text), "the button \"Text\"")
+    x.key("Return")
+    copy = A.wait_for("the copy button", lambda: A.find(
+        window, A.named("Text in die Zwischenablage kopieren", pyatspi.ROLE_PUSH_BUTTON)))
+    x.shot("interest-report")
+    # The copy button takes the place of "Text" before the focus; Tab from the report would
+    # leave the report view (and close it) before reaching it.
+    tab_to(app, lambda n: A.same(n, copy), "the copy button", key="shift+Tab")
+    report = x.copied_after(lambda: x.key("Return"), x.clipboard())
+    x.shot("interest-report-copied")
+    x.same_text("interest report", report, x.run(
+        KAL, "zinsen", "--kapital", CAPITAL, "--zins", RATE, *options, "--bericht"))
+    print("keys only: interest run with " + " ".join(options))
+
+
+def main():
+    global x, A, pyatspi, check
+    with Session(OUT, "keys only", with_bus=True) as session_:
+        x = session_
+        A = importlib.import_module("accessible")
+        pyatspi = importlib.import_module("pyatspi")
+        check = A.Checks(x, KNOWN)
+        program = x.start_program(KALENDER)
+        try:
+            app = A.application(program.pid)
+            main_window = A.window(app, MAIN_TITLE)
+            x.window(MAIN_TITLE)
+            pop_up_by_keys(app, main_window)
+            interest_by_keys(app, main_window)
+            check.report()
+        finally:
+            x.print_program_output()
+    x.finish()
+
+
+main()
