@@ -25,6 +25,8 @@ KNOWN = {
     "main window role": "the main window is a plain widget (role filler), not a frame",
     "interest window role": "the interest window is a plain widget (role filler), not a frame",
     "pop-up role": "the pop-up is a dialog, not a frame",
+    "list labels": "lists (combo boxes) carry no label relation, so a screen reader speaks only "
+                   "their value (\"EUR\", not \"Währung\")",
     "sheet table": "the month sheet is separate labels, not a table",
     "sheet hidden under a program": "the sheet's days stay exposed under a tool program",
 }
@@ -76,6 +78,17 @@ def check_names(where, window):
                % (where, len(unknown), "\n  ".join(unknown)))
     else:
         print("read tree: %s: no other control without a name" % where)
+
+
+def check_lists(where, window):
+    # A list's name on this platform is its chosen value; what it is for reaches a screen
+    # reader only through a label relation.
+    for node in A.find_all(window, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX):
+        labels = [target.name for relation in node.getRelationSet()
+                  if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                  for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+        check("list labels", any(name.strip() for name in labels),
+              "%s: %s [%s]" % (where, A.chain(node), A.details(node)))
 
 
 def report_known():
@@ -168,6 +181,7 @@ def session(program):
     x.shot("interest-window")
     check_window("interest window", interest, interest_xid, {pyatspi.ROLE_FRAME})
     check_names("interest window", interest)
+    check_lists("interest window", interest)
 
 
 def main():
