@@ -201,8 +201,10 @@ def tab_to(x, app, predicate, what, limit=40, key="Tab"):
 def spoken(node):
     """What a screen reader reads of an object: name, role, description, states."""
     states = sorted(pyatspi.stateToString(s) for s in node.getState().getStates())
-    return "name %r, role %r, description %r, states %s" % (
-        node.name, role(node), node.description, ", ".join(states))
+    text = text_of(node)
+    return "name %r, role %r,%s description %r, states %s" % (
+        node.name, role(node), " text %r," % text if text else "", node.description,
+        ", ".join(states))
 
 
 class Checks:
