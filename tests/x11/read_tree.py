@@ -16,7 +16,7 @@ KALENDER, OUT = sys.argv[1:3]
 
 MAIN_TITLE = "Sommerzeit"
 INTEREST_TITLE = "Zinsen berechnen (Wertpapiere)"
-SHOWN_DAY = "30.04.1916"  # the day the program starts on
+SHOWN_DAY_SPOKEN = "Sonntag, 30. April 1916"  # the day the program starts on
 
 # Faults of the controls that this build still has, each reported on every run instead of
 # failing it; a fault that is gone is reported too, so the entry can be dropped. Keys are
@@ -109,18 +109,32 @@ def tab_to(app, predicate, what):
     return A.tab_to(x, app, predicate, what)
 
 
+def sheet_cells(table):
+    """The table's cells row by row, through its table interface."""
+    try:
+        grid = table.queryTable()
+    except NotImplementedError:
+        return None, None
+    shape = (grid.nRows, grid.nColumns)
+    return shape, [grid.getAccessibleAt(r, c) for r in range(shape[0]) for c in range(shape[1])]
+
+
 def check_sheet(popup):
     tables = A.find_all(popup, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
     if not check("sheet table", len(tables) == 1, "%d tables" % len(tables)):
         return
-    cells = A.find_all(tables[0], lambda n: n.getRole() == pyatspi.ROLE_TABLE_CELL)
-    selected = [c for c in cells if A.has(c, pyatspi.STATE_SELECTED)]
-    check("sheet cells", len(cells) == 42, "%d cells" % len(cells))
-    check("sheet selection", len(selected) == 1,
-          "selected: %s" % [c.name for c in selected])
+    shape, cells = sheet_cells(tables[0])
+    if not check("sheet grid", shape == (7, 6), "rows and columns: %s" % (shape,)):
+        return
+    nameless = [i for i, c in enumerate(cells) if c is None or not c.name.strip()]
+    check("sheet cell names", not nameless, "cells without a name: %s" % nameless)
+    selected = [c for c in cells if c is not None and A.has(c, pyatspi.STATE_SELECTED)]
+    check("sheet selection", len(selected) == 1, "selected: %s" % [c.name for c in selected])
     if len(selected) == 1:
-        check("selected cell name", selected[0].name.startswith("Sonntag, 30. April 1916"),
+        check("selected cell name", selected[0].name.startswith(SHOWN_DAY_SPOKEN),
               "named %r" % selected[0].name)
+        print("read tree: the selected day cell as a screen reader reads it: "
+              + A.spoken(selected[0]))
 
 
 def session(program):
