@@ -42,6 +42,12 @@ INTERACTIVE_ROLES = {
 }
 
 
+def name_of(node):
+    """The object's name as it is now, after the events that may have changed it."""
+    pump()
+    return node.name
+
+
 def role(node):
     return node.getRoleName()
 
@@ -117,6 +123,7 @@ def details(node):
 
 def nameless(window):
     """Every showing object a person operates that a screen reader could not name."""
+    pump()
     return [n for n in walk(window) if interactive(n) and not n.name.strip()]
 
 
@@ -167,10 +174,12 @@ def focused(app):
 
 
 def find(root, predicate):
+    pump()
     return next((n for n in walk(root) if predicate(n)), None)
 
 
 def find_all(root, predicate):
+    pump()
     return [n for n in walk(root) if predicate(n)]
 
 

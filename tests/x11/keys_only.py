@@ -160,11 +160,11 @@ def choose(app, start, value):
                  "the list showing %r" % start)
     x.key("Home")
     for _ in range(40):
-        if box.name == value:
+        if A.name_of(box) == value:
             return True
         before = box.name
         x.key("Down")
-        x.try_for(2.0, lambda: box.name != before)
+        x.try_for(2.0, lambda: A.name_of(box) != before)
         if box.name == before:
             break
     return check("list %r" % start, box.name == value, "shows %r, not %r" % (box.name, value))
