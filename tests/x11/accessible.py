@@ -183,6 +183,23 @@ def find_all(root, predicate):
     return [n for n in walk(root) if predicate(n)]
 
 
+def table_cells(table):
+    """A table's shape (rows, columns) and its cells row by row, through its table
+    interface; (None, None) without one."""
+    try:
+        grid = table.queryTable()
+    except NotImplementedError:
+        return None, None
+    shape = (grid.nRows, grid.nColumns)
+    return shape, [grid.getAccessibleAt(r, c) for r in range(shape[0]) for c in range(shape[1])]
+
+
+def selected_cells(table):
+    pump()
+    return [c for c in (table_cells(table)[1] or []) if c is not None and
+            has(c, pyatspi.STATE_SELECTED)]
+
+
 def named(name, *roles):
     return lambda n: n.name == name and (not roles or n.getRole() in roles)
 

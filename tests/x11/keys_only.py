@@ -9,6 +9,7 @@ must equal what kal gives for the same inputs.
     keys_only.py KALENDER KAL OUT
 """
 
+import datetime
 import importlib
 import json
 import re
@@ -37,8 +38,26 @@ LISTS = (  # starting value, value to choose, kal's option
     ("Werktag ohne Samstag", "Werktag", ("--valuta", "1")),
 )
 
+# The month sheet by keys, from the day shown at the start: each key and the day it selects.
+# The sheet is drawn transposed (a column per week), so left and right go by a week.
+START_DAY = datetime.date(1916, 4, 30)
+SHEET_KEYS = (
+    ("Right", datetime.date(1916, 5, 7)),
+    ("Down", datetime.date(1916, 5, 8)),
+    ("Left", datetime.date(1916, 5, 1)),
+    ("Up", datetime.date(1916, 4, 30)),
+    ("Next", datetime.date(1916, 5, 30)),  # PageDown: a month on
+    ("End", datetime.date(1916, 5, 31)),
+    ("Home", datetime.date(1916, 5, 1)),
+    ("Prior", datetime.date(1916, 4, 1)),  # PageUp: a month back
+)
+WEEKDAYS = ("Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag")
+MONTHS = ("Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
+          "Oktober", "November", "Dezember")
+
 # Faults this build still has (see Checks); each is reported on every run.
 KNOWN = {
+    "sheet by keys": "the month sheet is no table that takes the focus",
     "deadline program after Enter":
         "Enter in the date field takes the typed day but leaves the deadline program for the "
         "calendar sheet",
@@ -92,6 +111,40 @@ def deadlines_by_kal(day):
     return ["%s, %s" % (row["end"], row["weekday"]) for row in rows]
 
 
+def spoken_day(day):
+    return "%s, %d. %s %d" % (WEEKDAYS[day.weekday()], day.day, MONTHS[day.month - 1], day.year)
+
+
+def sheet_by_keys(app, popup):
+    """Tab to the sheet; arrows, PageUp/PageDown and Home/End move the selected day, Enter
+    takes it."""
+    tables = A.find_all(popup, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
+    if not check("sheet by keys", len(tables) == 1, "%d tables in the pop-up" % len(tables)):
+        return
+    sheet = tables[0]
+    tab_to(app, lambda n: A.same(n, sheet) or A.same(n.parent, sheet), "the month sheet")
+
+    def selected():
+        cells = A.selected_cells(sheet)
+        return cells[0].name if len(cells) == 1 else "%d cells selected" % len(cells)
+
+    check("sheet selection at the start", selected().startswith(spoken_day(START_DAY)),
+          "selected: %r" % selected())
+    for key, day in SHEET_KEYS:
+        before = selected()
+        x.key(key)
+        x.try_for(2.0, lambda: selected() != before)
+        check("sheet key " + key, selected().startswith(spoken_day(day)),
+              "after %s the selected cell is %r, not %s" % (key, selected(), spoken_day(day)))
+    print("keys only: the selected day cell as a screen reader reads it: " + A.spoken(
+        A.selected_cells(sheet)[0]))
+    x.key("Return")
+    last = SHEET_KEYS[-1][1].strftime("%d.%m.%Y")
+    x.try_for(2.0, lambda: date_of_field(popup) == last)
+    check("sheet Enter", date_of_field(popup) == last,
+          "the date field shows %s after Enter, not %s" % (date_of_field(popup), last))
+
+
 def show_deadline_program(app, popup_xid):
     """Return on "P" until the deadline program shows; the title names the one shown."""
     next_program = tab_to(app, A.named("Nächstes Programm", pyatspi.ROLE_PUSH_BUTTON),
@@ -118,11 +171,14 @@ def pop_up_by_keys(app, main):
     popup_xid = x.window("Kalender")
     popup = A.window(app, "Kalender")
     x.shot("pop-up")
+    sheet_by_keys(app, popup)
+    x.shot("sheet-by-keys")
 
     show_deadline_program(app, popup_xid)
     x.shot("deadline-program")
+    shown_day = date_of_field(popup)
     check("deadlines before a date is typed", deadlines_shown(popup) == deadlines_by_kal(
-        "30.04.1916"), "shown: %s" % deadlines_shown(popup))
+        shown_day), "shown: %s for %s" % (deadlines_shown(popup), shown_day))
 
     tab_to(app, is_piece("Tag"), "the day piece in the pop-up")
     type_date(app, EVENT_DIGITS)

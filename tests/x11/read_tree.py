@@ -109,21 +109,11 @@ def tab_to(app, predicate, what):
     return A.tab_to(x, app, predicate, what)
 
 
-def sheet_cells(table):
-    """The table's cells row by row, through its table interface."""
-    try:
-        grid = table.queryTable()
-    except NotImplementedError:
-        return None, None
-    shape = (grid.nRows, grid.nColumns)
-    return shape, [grid.getAccessibleAt(r, c) for r in range(shape[0]) for c in range(shape[1])]
-
-
 def check_sheet(popup):
     tables = A.find_all(popup, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
     if not check("sheet table", len(tables) == 1, "%d tables" % len(tables)):
         return
-    shape, cells = sheet_cells(tables[0])
+    shape, cells = A.table_cells(tables[0])
     if not check("sheet grid", shape == (7, 6), "rows and columns: %s" % (shape,)):
         return
     nameless = [i for i, c in enumerate(cells) if c is None or not c.name.strip()]
