@@ -873,6 +873,7 @@ void TWyZins::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && prepared_ &&
       !Kalender1->CalOpen()) {
     Kalender1->DockDateField(Panel1);
+    Kalender1->ReturnFocus();
   }
 }
 

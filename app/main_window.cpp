@@ -274,7 +274,10 @@ void TCalKmo::OpenInitiative() {
 
 void TCalKmo::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Bnt_Quest->setFocus();
+  // Coming back from the calendar's pop-up, the control that opened it keeps the focus.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Kalender1->ReturnFocus()) {
+    Bnt_Quest->setFocus();
+  }
 }
 
 void TCalKmo::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -10,12 +11,15 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/interest_window.hpp"
 #include "app/main_window.hpp"
 #include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
 #include "controls/kalender.hpp"
+#include "controls/month_sheet.hpp"
 #include "controls/tool_panel/beam_button.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/services/clock.hpp"
@@ -145,6 +149,38 @@ TEST_F(Keyboard, EscapeClosesThePopUp) {
   EXPECT_EQ(Piece(TDate::Middle)->window(), &window_);
 }
 
+// Escape, and the window manager activating the main window again: the opener has the focus,
+// not the button every other activation focuses.
+TEST_F(Keyboard, EscapeGivesTheFocusBackToTheControlThatOpenedThePopUp) {
+  struct Case {
+    const char* opener;
+    QWidget* widget;
+    int key;
+  };
+  const Case cases[] = {
+      {"Btn_OpenCal", window_.findChild<QPushButton*>("Btn_OpenCal"), Qt::Key_Return},
+      {"Monat", Piece(TDate::Middle), Qt::Key_Enter},
+      {"Jahr", Piece(TDate::Year), Qt::Key_Return},
+  };
+  for (const Case& c : cases) {
+    QWidget* opener = c.widget;
+    ASSERT_NE(opener, nullptr) << c.opener;
+    opener->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(opener->hasFocus()) << c.opener;
+    Press(c.key);
+    ASSERT_TRUE(Kalender()->CalOpen()) << c.opener;
+    ActivePopup();
+    Press(Qt::Key_Escape);
+    ASSERT_FALSE(Kalender()->CalOpen()) << c.opener;
+    Activate(&window_);
+    EXPECT_EQ(QApplication::focusWidget(), opener) << c.opener << " gave way to " << FocusName();
+  }
+  // Any later activation is an ordinary one.
+  QApplication::setActiveWindow(nullptr);
+  Activate(&window_);
+  EXPECT_EQ(FocusName(), "Bnt_Quest");
+}
+
 TEST_F(Keyboard, TabReachesEveryControlOfThePopUp) {
   Kalender()->OpenPopup();
   QDialog* popup = ActivePopup();
@@ -161,6 +197,79 @@ TEST_F(Keyboard, TabReachesEveryControlOfThePopUp) {
   }
   // Search and Kal share a place; one of them is shown.
   EXPECT_TRUE(reached.count("Search") || reached.count("Kal"));
+}
+
+// What a screen reader says on reaching a control; the sheet by its object name.
+std::string Spoken(const QWidget* widget, const QWidget* sheet) {
+  if (widget == nullptr) return "(none)";
+  if (widget == sheet) return "[sheet]";
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+  const QString name = face ? face->text(QAccessible::Name) : QString();
+  return (name.isEmpty() ? widget->objectName() : name).toStdString();
+}
+
+// The stops of one round of Tab (or Shift+Tab) from the focused control back to it.
+std::vector<std::string> TabRound(int key, const QWidget* sheet) {
+  const QWidget* start = QApplication::focusWidget();
+  std::vector<std::string> stops{Spoken(start, sheet)};
+  for (int i = 0; i < 100; ++i) {
+    Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    if (QApplication::focusWidget() == start) return stops;
+    stops.push_back(Spoken(QApplication::focusWidget(), sheet));
+  }
+  ADD_FAILURE() << "Tab never came back";
+  return stops;
+}
+
+TEST_F(Keyboard, TabFollowsThePopUpInReadingOrder) {
+  const std::vector<std::string> date = {"Tag", "Monat", "Jahr", "Region"};
+  const std::vector<std::string> steps = {"Einen Schritt zurück", "Schrittweite", "Einheit",
+                                          "Einen Schritt vor"};
+  std::vector<std::string> clockRows;
+  for (int row = 0; row < 5; ++row) clockRows.insert(clockRows.end(), {"Stunde", "Minute"});
+  const auto joined = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  struct Case {
+    int program;  // cycle position; -1 the calendar state
+    std::vector<std::string> stops;
+  };
+  const Case cases[] = {
+      {-1, joined({date,
+                   steps,
+                   {"Im Internet suchen", "In die Zwischenablage kopieren", "Nächstes Programm",
+                    "[sheet]"}})},
+      {1, joined({date, {"Zum Kalender", "In die Zwischenablage kopieren", "Nächstes Programm"}})},
+      {0, joined({date,
+                  steps,
+                  {"Zum Kalender", "In die Zwischenablage kopieren", "Nächstes Programm"},
+                  clockRows,
+                  {"Sekunden ausblenden"}})},
+  };
+  Kalender()->OpenPopup();
+  ActivePopup();
+  TDateCal* cal = Kalender()->DateCal();
+  for (const Case& c : cases) {
+    if (c.program < 0) {
+      cal->Beam()->ShowCalendarState();
+      cal->OpenSheet();
+    } else {
+      cal->Beam()->SelectProgram(c.program);
+    }
+    std::vector<std::string> expected = c.stops;
+    // The sheet takes its place at the end once it takes the focus at all.
+    const QWidget* sheet = cal->MoCal();
+    if (expected.back() == "[sheet]" && !(sheet->focusPolicy() & Qt::TabFocus)) {
+      expected.pop_back();
+    }
+    FocusPiece(TDate::First);
+    EXPECT_EQ(TabRound(Qt::Key_Tab, sheet), expected) << "program " << c.program;
+    std::vector<std::string> backwards(expected.rbegin(), expected.rend() - 1);
+    backwards.insert(backwards.begin(), expected.front());
+    EXPECT_EQ(TabRound(Qt::Key_Backtab, sheet), backwards) << "program " << c.program;
+  }
 }
 
 TEST_F(Keyboard, ReturnAndSpacePressTheStepButtonsOfThePopUp) {
@@ -195,6 +304,21 @@ TEST_F(InterestKeyboard, TabReachesTheTypedInputsInReadingOrder) {
   Press(Qt::Key_Tab);
   Press(Qt::Key_Tab);
   EXPECT_EQ(FocusName(), "Edt_rent");
+}
+
+TEST_F(InterestKeyboard, EscapeInThePopUpGivesTheFocusBackToTheDateField) {
+  QLineEdit* month = interest_.Calendar()->DateCal()->DateEdt()->DateField()->Edit(TDate::Middle);
+  ASSERT_EQ(month->window(), &interest_);
+  month->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Return);
+  TKalender* kalender = interest_.Calendar();
+  ASSERT_TRUE(kalender->CalOpen());
+  QApplication::setActiveWindow(kalender->Popup());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(kalender->Popup()));
+  Press(Qt::Key_Escape);
+  ASSERT_FALSE(kalender->CalOpen());
+  Activate(&interest_);
+  EXPECT_EQ(QApplication::focusWidget(), month) << FocusName();
 }
 
 TEST_F(InterestKeyboard, EnterInAnInputRunsTheCalculation) {
