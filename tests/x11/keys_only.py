@@ -21,7 +21,9 @@ KALENDER, KAL, OUT = sys.argv[1:4]
 
 MAIN_TITLE = "Sommerzeit"
 INTEREST_TITLE = "Zinsen berechnen (Wertpapiere)"
-EVENT_DIGITS, EVENT_DAY = "14041916", "14.04.1916"
+# Day and month typed into the pop-up's date field, the year kept: the focus stays in the field
+# (a typed year moves it on to the next control), so only Enter can take the day.
+EVENT_DIGITS, EVENT_DAY = "1404", "14.04.1916"
 
 # The interest run: each control (found by its accessible name, or a list by the value it
 # starts with), what is typed or chosen there, and the same for kal.
@@ -57,11 +59,6 @@ MONTHS = ("Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August"
 
 # Faults this build still has (see Checks); each is reported on every run.
 KNOWN = {
-    "sheet by keys": "the month sheet is no table that takes the focus",
-    "deadline program after Enter":
-        "Enter in the date field takes the typed day but leaves the deadline program for the "
-        "calendar sheet",
-    "focus back on the opener": "Escape closes the pop-up but leaves the focus elsewhere",
     "end date by Tab": "Tab does not reach the interest window's \"bis\" date",
     "due date by Tab": "Tab does not reach the interest window's \"fällig am\" date",
 }
@@ -182,6 +179,8 @@ def pop_up_by_keys(app, main):
 
     tab_to(app, is_piece("Tag"), "the day piece in the pop-up")
     type_date(app, EVENT_DIGITS)
+    check("typing into the date field", is_piece("Jahr")(focus(app)),
+          "the focus went on to %s" % A.label(focus(app)))
     x.key("Return")
     x.try_for(2.0, lambda: not x.title_of(popup_xid).startswith("Fristenberechnung"))
     if not check("deadline program after Enter",

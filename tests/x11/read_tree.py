@@ -27,8 +27,6 @@ KNOWN = {
     "pop-up role": "the pop-up is a dialog, not a frame",
     "list labels": "lists (combo boxes) carry no label relation, so a screen reader speaks only "
                    "their value (\"EUR\", not \"Währung\")",
-    "sheet table": "the month sheet is separate labels, not a table",
-    "sheet hidden under a program": "the sheet's days stay exposed under a tool program",
 }
 
 
