@@ -194,6 +194,17 @@ def table_cells(table):
     return shape, [grid.getAccessibleAt(r, c) for r in range(shape[0]) for c in range(shape[1])]
 
 
+def headers_of(table, cell):
+    """The row and the column header names of a cell of table."""
+    grid = table.queryTable()
+    for r in range(grid.nRows):
+        for c in range(grid.nColumns):
+            if same(grid.getAccessibleAt(r, c), cell):
+                row, column = grid.getRowHeader(r), grid.getColumnHeader(c)
+                return (row.name if row else None, column.name if column else None)
+    return None, None
+
+
 def selected_cells(table):
     pump()
     return [c for c in (table_cells(table)[1] or []) if c is not None and

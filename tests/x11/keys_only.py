@@ -133,8 +133,9 @@ def sheet_by_keys(app, popup):
         x.try_for(2.0, lambda: selected() != before)
         check("sheet key " + key, selected().startswith(spoken_day(day)),
               "after %s the selected cell is %r, not %s" % (key, selected(), spoken_day(day)))
-    print("keys only: the selected day cell as a screen reader reads it: " + A.spoken(
-        A.selected_cells(sheet)[0]))
+    cell = A.selected_cells(sheet)[0]
+    print("keys only: the selected day cell as a screen reader reads it: %s; in the table %r, "
+          "row and column headers %r" % (A.spoken(cell), sheet.name, A.headers_of(sheet, cell)))
     x.key("Return")
     last = SHEET_KEYS[-1][1].strftime("%d.%m.%Y")
     x.try_for(2.0, lambda: date_of_field(popup) == last)
