@@ -6,6 +6,7 @@ Every click and key is a real X event sent by xdotool; copies are read back from
 clipboard with xclip.
 """
 
+import importlib.util
 import os
 import shutil
 import subprocess
@@ -45,6 +46,8 @@ class Session:
         if self.with_bus and not os.access(BUS_LAUNCHER, os.X_OK):
             self.give_up("%s is missing (at-spi2-core; scripts/lib.sh installs it)"
                          % BUS_LAUNCHER)
+        if self.with_bus and importlib.util.find_spec("pyatspi") is None:
+            self.give_up("pyatspi is missing (python3-pyatspi; scripts/lib.sh installs it)")
         shutil.rmtree(self.out, ignore_errors=True)
         os.makedirs(self.out)
         self._home = tempfile.TemporaryDirectory()
