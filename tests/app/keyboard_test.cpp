@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -280,6 +281,22 @@ TEST_F(Keyboard, TabFollowsThePopUpInReadingOrder) {
     backwards.insert(backwards.begin(), expected.front());
     EXPECT_EQ(TabRound(Qt::Key_Backtab, spoken), backwards) << "program " << c.program;
   }
+}
+
+// The edit parked below the window's area is no stop and nothing a screen reader lists.
+TEST_F(Keyboard, TheParkedEditIsNeitherReachedNorExposed) {
+  auto* parked = window_.findChild<QLineEdit*>("Edit1");
+  ASSERT_NE(parked, nullptr);
+  const auto spoken = [](QWidget* widget) { return widget->objectName().toStdString(); };
+  for (const int key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    window_.findChild<QWidget*>("Btn_Info")->setFocus(Qt::TabFocusReason);
+    const std::vector<std::string> stops = TabRound(key, spoken);
+    EXPECT_EQ(std::count(stops.begin(), stops.end(), "Edit1"), 0) << key;
+    EXPECT_GE(stops.size(), 9u) << key;  // the buttons and the date pieces
+  }
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(parked);
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(face->state().invisible);
 }
 
 TEST_F(Keyboard, ReturnAndSpacePressTheStepButtonsOfThePopUp) {
