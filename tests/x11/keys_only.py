@@ -57,11 +57,6 @@ WEEKDAYS = ("Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"
 MONTHS = ("Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
           "Oktober", "November", "Dezember")
 
-# Faults this build still has (see Checks); each is reported on every run.
-KNOWN = {
-    "end date by Tab": "Tab does not reach the interest window's \"bis\" date",
-    "due date by Tab": "Tab does not reach the interest window's \"fällig am\" date",
-}
 
 x = None  # the running Session
 A = pyatspi = check = None  # imported once the buses run: they join the bus at import
@@ -89,6 +84,12 @@ def type_date(app, digits):
     themselves."""
     x.run("xdotool", "type", "--delay", "60", digits)
     x.settle()
+
+
+def replace_text(text):
+    # The window opens with the focus in Kapital and its text not selected.
+    x.key("ctrl+a")
+    x.type_text(text)
 
 
 def date_of_field(window):
@@ -226,27 +227,17 @@ def choose(app, start, value):
     return check("list %r" % start, box.name == value, "shows %r, not %r" % (box.name, value))
 
 
-def date_by_tab(app, window, field, digits, date, what):
+def date_by_tab(app, window, field, digits, date):
     """Tab to the interest window's date field named field, type digits into the calendar's
-    date field that takes its place, and give the date the run will use."""
-    reached = None
+    date field that takes its place as the focus comes, and give the date the run will use."""
     for _ in range(40):
         now = focus(app)
-        if now is not None and now.name == field and now.getRole() == pyatspi.ROLE_TEXT:
-            reached = now
+        if is_piece("Tag")(now) and A.find(window, A.named(field)) is None:
             break
         x.key("Tab")
         wait_focus_change(app, now)
-        if is_piece("Tag")(focus(app)) and A.find(window, A.named(field)) is None:
-            reached = focus(app)  # the calendar took the field's place as the focus came
-            break
-    if not check(what, reached is not None, "no Tab stop named %r" % field):
-        # Without the keys, the run keeps the field's own date, read as a screen reader does.
-        shown = A.find(window, lambda n: n.name == field and n.getRole() == pyatspi.ROLE_TEXT)
-        return A.text_of(shown).strip() if shown else None
-    if not is_piece("Tag")(focus(app)):
-        x.key("Tab")  # from the field into the calendar's date field over it
-    tab_to(app, is_piece("Tag"), "the day piece over %r" % field)
+    else:
+        x.give_up("Tab never reached the date %r" % field)
     type_date(app, digits)
     return date
 
@@ -258,27 +249,29 @@ def interest_by_keys(app, main):
     window = A.window(app, INTEREST_TITLE)
     x.shot("interest-window")
 
+    # One pass of Tab in reading order, as a person fills the form: going round again would
+    # pass "bis" once more, and a run while "bis" is edited takes its date as the due date.
     options = []
+    tab_to(app, A.named("Kapital", pyatspi.ROLE_TEXT), "Kapital")
+    replace_text(CAPITAL)
+    if choose(app, *LISTS[0][:2]):
+        options += LISTS[0][2]
     tab_to(app, A.named("Zinssatz in Prozent", pyatspi.ROLE_TEXT), "Zinssatz")
-    x.type_text(RATE)
-    for start, value, option in LISTS[:4]:
+    replace_text(RATE)
+    for start, value, option in LISTS[1:3]:
         if choose(app, start, value):
             options += option
     x.shot("interest-upper-part")
-    options += ["--von", date_by_tab(app, window, "Zinsbeginn", START_DIGITS, START,
-                                     "start date by Tab")]
-    options += ["--bis", date_by_tab(app, window, "Zinsende", END_DIGITS, END,
-                                     "end date by Tab")]
-    options += ["--faellig", date_by_tab(app, window, "Fällig am", DUE_DIGITS, DUE,
-                                         "due date by Tab")]
+    options += ["--von", date_by_tab(app, window, "Zinsbeginn", START_DIGITS, START)]
+    if choose(app, *LISTS[3][:2]):
+        options += LISTS[3][2]
+    options += ["--bis", date_by_tab(app, window, "Zinsende", END_DIGITS, END)]
+    options += ["--faellig", date_by_tab(app, window, "Fällig am", DUE_DIGITS, DUE)]
     for start, value, option in LISTS[4:]:
         if choose(app, start, value):
             options += option
     x.shot("interest-typed")
-
-    # Kapital last, taken by nothing but Enter, which runs the calculation from the field.
-    tab_to(app, A.named("Kapital", pyatspi.ROLE_TEXT), "Kapital")
-    x.type_text(CAPITAL)
+    # Enter in an input runs the calculation.
     x.key("Return")
     text = A.wait_for("the report button", lambda: A.find(
         window, A.named("Text", pyatspi.ROLE_PUSH_BUTTON)))
@@ -304,7 +297,7 @@ def main():
         x = session_
         A = importlib.import_module("accessible")
         pyatspi = importlib.import_module("pyatspi")
-        check = A.Checks(x, KNOWN)
+        check = A.Checks(x, {})
         program = x.start_program(KALENDER)
         try:
             app = A.application(program.pid)

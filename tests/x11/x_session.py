@@ -8,6 +8,7 @@ clipboard with xclip.
 
 import importlib.util
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -257,6 +258,11 @@ class Session:
                   % (self.name, what, copied.count("\n") + 1))
             return
         self.failures.append(what)
+        # Both texts beside the screenshots, for a diff.
+        stem = os.path.join(self.out, re.sub(r"\W+", "-", what))
+        for suffix, text in ((".copied.txt", copied), (".kal.txt", printed)):
+            with open(stem + suffix, "w") as f:
+                f.write(text + "\n")
         a, b = copied.split("\n"), printed.split("\n")
         for i in range(max(len(a), len(b))):
             left = a[i] if i < len(a) else "<none>"
