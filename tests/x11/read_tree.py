@@ -41,19 +41,10 @@ def mode_field(node):
         "Julianischen Kalender" in sibling.description for sibling in A.children(node.parent))
 
 
-def parked_edit(node):
-    # Lies below the window's lower edge.
-    window = node.parent
-    inner, outer = (n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for n in (node, window))
-    return A.role(window) in ("filler", "frame") and inner.y >= outer.y + outer.height
-
-
 KNOWN_NAMELESS = (
     ("the step panels beside the pieces of date and time fields take the focus on a click but "
      "have no name (only a description)", step_panel),
     ("the mode field of the date control is an edit without a name", mode_field),
-    ("the parked edit of the main window, below its lower edge, is exposed without a name",
-     parked_edit),
 )
 
 x = None  # the running Session
