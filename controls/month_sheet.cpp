@@ -352,8 +352,11 @@ void TMoCal::MoveTo(int jd) {
 }
 
 void TMoCal::focusInEvent(QFocusEvent* event) {
-  if (Covered()) {
-    // Nothing of the sheet is seen: the focus goes on in the direction it came.
+  // Nothing of a covered sheet is seen, and a window that opens gives its first focus to the
+  // controls before the sheet: the focus goes on in the direction it came. A window that
+  // comes back gives the sheet the focus it had.
+  const bool opening = event->reason() == Qt::ActiveWindowFocusReason && !focusedOnLeave_;
+  if (Covered() || opening) {
     focusNextPrevChild(event->reason() != Qt::BacktabFocusReason);
     return;
   }
@@ -364,6 +367,7 @@ void TMoCal::focusInEvent(QFocusEvent* event) {
 }
 
 void TMoCal::focusOutEvent(QFocusEvent* event) {
+  focusedOnLeave_ = event->reason() == Qt::ActiveWindowFocusReason;
   QFrame::focusOutEvent(event);
   dayPanel_->update();
 }

@@ -123,6 +123,7 @@ class TMoCal : public QFrame {
   int selectedJD_ = 0;
   bool todayOnRequest_ = false;
   bool movedByKeys_ = false;
+  bool focusedOnLeave_ = false;  // the sheet had the focus when its window was left
   int limeCell_ = -1;
   bool gregorian_ = true;
   QString region_ = "D-NI";

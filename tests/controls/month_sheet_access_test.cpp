@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -244,6 +245,29 @@ TEST_F(SheetAccess, KeysMoveTheChosenDay) {
   EXPECT_EQ(SelectedNames(sheet_), QStringList{"Freitag, 15. Oktober 1582"});
 }
 
+// A window that opens gives its first focus to a control after the sheet; one that comes
+// back (after a message box, say) gives the sheet the focus it had.
+TEST_F(SheetAccess, FocusOfAnOpeningAndAReturningWindow) {
+  QWidget window;
+  auto* sheet = new TMoCal(&window);
+  auto* after = new QLineEdit(&window);
+  after->move(0, 220);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_TRUE(after->hasFocus());
+  Press(Qt::Key_Tab);
+  ASSERT_TRUE(sheet->hasFocus());
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_FALSE(sheet->hasFocus());
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_TRUE(sheet->hasFocus());
+}
+
 // The chosen cell is ringed in the focus colour while the sheet has the focus.
 TEST_F(SheetAccess, AFocusRingAroundTheChosenCell) {
   sheet_->ShowMonth(GregorianJD(2024, 12, 24), true, "D-NI");
@@ -358,6 +382,14 @@ TEST_F(SheetInThePopUp, EnterPicksTheDayAsAClickDoes) {
   QTest::mouseClick(weekLater, Qt::LeftButton, {}, weekLater->rect().center());
   EXPECT_EQ(picked.count(), 1);
   EXPECT_EQ(kalender_->Date(), "31.12.2024");
+}
+
+// The pop-up opens with the focus on a control before the sheet, as it did before the sheet
+// could take it.
+TEST_F(SheetInThePopUp, OpensWithTheFocusBeforeTheSheet) {
+  OpenOn("24.12.2024");
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_NE(QApplication::focusWidget(), Sheet());
 }
 
 // While the tool panel shows a program over the sheet, the sheet is neither read nor reached;
