@@ -71,8 +71,9 @@ def tab_to(app, predicate, what, **kwargs):
 
 
 def is_piece(name):
-    return lambda n: n.name == name and n.getRole() == pyatspi.ROLE_TEXT and n.parent.name == \
-        "Datum"
+    """A piece (Tag, Monat, Jahr) of a date field."""
+    return lambda n: (n is not None and n.name == name and n.getRole() == pyatspi.ROLE_TEXT
+                      and n.parent.name == "Datum")
 
 
 def wait_focus_change(app, before):

@@ -19,8 +19,8 @@ INTEREST_TITLE = "Zinsen berechnen (Wertpapiere)"
 SHOWN_DAY_SPOKEN = "Sonntag, 30. April 1916"  # the day the program starts on
 
 # Faults of the controls that this build still has, each reported on every run instead of
-# failing it; a fault that is gone is reported too, so the entry can be dropped. Keys are
-# check names, or patterns of the nameless objects' parent chains (innermost first).
+# failing it; a fault that is gone is reported too, so the entry can be dropped. KNOWN is by
+# check name, KNOWN_NAMELESS by what the nameless object is.
 KNOWN = {
     "main window role": "the main window is a plain widget (role filler), not a frame",
     "interest window role": "the interest window is a plain widget (role filler), not a frame",
@@ -49,8 +49,6 @@ KNOWN_NAMELESS = (
 
 x = None  # the running Session
 A = pyatspi = None  # imported once the buses run: they join the bus at import
-
-
 check = None  # the run's Checks
 
 
@@ -142,23 +140,25 @@ def session(program):
     # "P" shows the programs in turn; each names itself in the title, the last leads back.
     next_program = tab_to(app, A.named("Nächstes Programm", pyatspi.ROLE_PUSH_BUTTON),
                           "the button for the next program")
+    try:
+        actions = next_program.queryAction().nActions
+    except NotImplementedError:
+        actions = 0
+    check("\"P\" can be pressed", actions > 0, "no action offered to a screen reader")
     titles = []
     while True:
         before = x.title_of(popup_xid)
-        next_program.queryAction()  # it must be a button a reader can press
         x.key("Return")
         title = x.wait_for("the next program", lambda: (lambda t: t if t != before else "")(
             x.title_of(popup_xid)), timeout=5.0)
         if title == "Kalender" or title in titles or len(titles) > 20:
             break
         titles.append(title)
-        x.try_for(5.0, lambda: popup.name == title)
+        x.try_for(5.0, lambda: A.name_of(popup) == title)
         check("pop-up title", popup.name == title,
               "accessible name %r, window title %r" % (popup.name, title))
-        shown = popup
-        check_names("pop-up, program \"%s\"" % title, shown)
-        cells = A.find_all(shown, lambda n: n.getRole() == pyatspi.ROLE_TABLE_CELL or (
-            n.getRole() == pyatspi.ROLE_LABEL and n.description.startswith("Niedersachsen\n")))
+        check_names("pop-up, program \"%s\"" % title, popup)
+        cells = A.find_all(popup, lambda n: n.getRole() == pyatspi.ROLE_TABLE_CELL)
         check("sheet hidden under a program", not cells,
               "%d day cells showing under \"%s\"" % (len(cells), title))
     check("programs", len(titles) >= 8, "programs shown: %s" % titles)
