@@ -17,6 +17,10 @@ KALENDER, OUT = sys.argv[1:3]
 MAIN_TITLE = "Sommerzeit"
 INTEREST_TITLE = "Zinsen berechnen (Wertpapiere)"
 SHOWN_DAY_SPOKEN = "Sonntag, 30. April 1916"  # the day the program starts on
+# The interest window's results shown for an amount in euros: read-only text named by their
+# captions.
+RESULTS = ("Valuta", "Zinsjahre", "Zinstage", "Zins pro Jahr", "Zins pro Tag",
+           "Zinsen der Zinsjahre", "Zinsen der Zinstage", "Zinsen", "Summe", "Zeitdifferenz")
 
 # Faults of the controls that this build still has, each reported on every run instead of
 # failing it; a fault that is gone is reported too, so the entry can be dropped. KNOWN is by
@@ -76,6 +80,16 @@ def check_lists(where, window):
                   for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
         check("list labels", any(name.strip() for name in labels),
               "%s: %s [%s]" % (where, A.chain(node), A.details(node)))
+
+
+def check_results(window):
+    for name in RESULTS:
+        found = A.find_all(window, A.named(name, pyatspi.ROLE_TEXT))
+        if not check("result " + name, len(found) == 1, "%d text objects named so" % len(found)):
+            continue
+        # Qt marks every line edit editable; "read only" is what a screen reader says.
+        check("result %s read-only" % name, A.has(found[0], pyatspi.STATE_READ_ONLY),
+              A.spoken(found[0]))
 
 
 def report_known():
@@ -175,6 +189,7 @@ def session(program):
     check_window("interest window", interest, interest_xid, {pyatspi.ROLE_FRAME})
     check_names("interest window", interest)
     check_lists("interest window", interest)
+    check_results(interest)
 
 
 def main():
