@@ -11,6 +11,7 @@ clipboard. A screenshot of the whole screen lands in OUT after each step.
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True  # no caches beside the sources
 from x_session import TIMEOUT, Session
 
 KALENDER, KAL, OUT = sys.argv[1:4]

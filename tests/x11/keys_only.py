@@ -15,6 +15,7 @@ import json
 import re
 import sys
 
+sys.dont_write_bytecode = True  # no caches beside the sources
 from x_session import Session
 
 KALENDER, KAL, OUT = sys.argv[1:4]

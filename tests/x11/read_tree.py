@@ -10,6 +10,7 @@ opened with keys only.
 import importlib
 import sys
 
+sys.dont_write_bytecode = True  # no caches beside the sources
 from x_session import Session
 
 KALENDER, OUT = sys.argv[1:3]
