@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QToolTip>
 
+#include "controls/date_cal.hpp"
+#include "controls/date_edit.hpp"
 #include "controls/date_field.hpp"
 #include "controls/kalender.hpp"
 #include "controls/version_label.hpp"
@@ -445,6 +448,11 @@ void TWyZins::Prepare() {
   for (QLineEdit* edit : {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2}) {
     edit->setFocusPolicy(Qt::StrongFocus);
   }
+  // The date fields and the value date are read-only, yet the keyboard must reach them: a
+  // date field reached by Tab hands over to the calendar's date field, and Valuta is read.
+  for (QLineEdit* edit : {Edt_Beginn, Edt_Ende, Edt_PayDate, Edt_Valuta}) {
+    edit->setFocusPolicy(Qt::StrongFocus);
+  }
   Edt_rent->setText("10");
   Edt_Capital->setText("1000");
   Wire();
@@ -604,12 +612,28 @@ void TWyZins::Wire() {
   connect(BitBtn3, &QPushButton::clicked, this, [this] { PercentClick(true); });
   connect(BitBtn4, &QPushButton::clicked, this, &TWyZins::ShowPercentReport);
   Lbl_copy->installEventFilter(this);
-  for (QLineEdit* edit : {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2})
+  for (QLineEdit* edit :
+       {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2, Edt_Beginn, Edt_Ende, Edt_PayDate}) {
     edit->installEventFilter(this);
+  }
+}
+
+bool TWyZins::focusNextPrevChild(bool next) {
+  return FocusInReadingOrder(this, next) || QWidget::focusNextPrevChild(next);
 }
 
 // Lbl_copy is a plain label; its click opens the maker's page.
 bool TWyZins::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool backwards = reason == Qt::BacktabFocusReason;
+    for (const EditedDate which : {EditedDate::kStart, EditedDate::kEnd, EditedDate::kDue}) {
+      if (watched != DateField(which) || (reason != Qt::TabFocusReason && !backwards)) continue;
+      TDate* field = Kalender1->DateCal()->DateEdt()->DateField();
+      PickDate(which, field->Edit(backwards ? TDate::Year : TDate::First));
+      return false;
+    }
+  }
   // The typed fields run the calculation themselves on Return; the window must not again.
   if (event->type() == QEvent::KeyPress && watched != Lbl_copy) {
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -828,12 +852,14 @@ QLineEdit* TWyZins::DateField(EditedDate which) const {
 }
 
 // The calendar's date field takes the place of the clicked one and starts from its date.
-void TWyZins::PickDate(EditedDate which) {
+void TWyZins::PickDate(EditedDate which, QWidget* focus) {
   edited_ = which;
   QLineEdit* field = DateField(which);
   Kalender1->move(field->pos());
   Kalender1->DockDateField(Panel1);
   FollowEditedDate();
+  // Before the field hides: a hidden focus would hand the focus on by itself.
+  if (focus) focus->setFocus(Qt::TabFocusReason);
   for (QLineEdit* date : {Edt_Beginn, Edt_Ende, Edt_PayDate}) date->setVisible(date != field);
 }
 
@@ -873,6 +899,7 @@ void TWyZins::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && prepared_ &&
       !Kalender1->CalOpen()) {
     Kalender1->DockDateField(Panel1);
+    Kalender1->ReturnFocus();
   }
 }
 

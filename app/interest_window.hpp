@@ -70,6 +70,8 @@ class TWyZins : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab goes through the inputs as they are read, row by row.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void BuildInterestView();
@@ -91,7 +93,8 @@ class TWyZins : public QWidget {
   void FilterTyping(QLineEdit* edit);
   void NoteDroppedSeparator(QLineEdit* edit);
   QLineEdit* DateField(EditedDate which) const;
-  void PickDate(EditedDate which);
+  // `focus`: the calendar's piece that takes the keyboard (a date field reached by Tab).
+  void PickDate(EditedDate which, QWidget* focus = nullptr);
   void DatePicked();
   void ApplyPayRegion();
   void FollowEditedDate();

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <initializer_list>
 
 #include "app/interest_window.hpp"
 #include "controls/date_field.hpp"
@@ -178,6 +179,8 @@ TCalKmo::TCalKmo(QWidget* parent) : QWidget(parent) {
   Label2 = new QLabel("Label2", this);
   Label2->setObjectName("Label2");
   Label2->move(8, 460);
+  // Below the window's area no one sees them; hidden, neither Tab nor a screen reader finds them.
+  for (QWidget* parked : std::initializer_list<QWidget*>{Edit1, Label1, Label2}) parked->hide();
 
   connect(Btn_OpenCal, &QPushButton::clicked, Kalender1, &TKalender::ConfirmDate);
   connect(Btn_Info, &QPushButton::clicked, this, [] { Open(Setting::ProgramDescriptionPage); });
@@ -274,7 +277,10 @@ void TCalKmo::OpenInitiative() {
 
 void TCalKmo::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Bnt_Quest->setFocus();
+  // Coming back from the calendar's pop-up, the control that opened it keeps the focus.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Kalender1->ReturnFocus()) {
+    Bnt_Quest->setFocus();
+  }
 }
 
 void TCalKmo::showEvent(QShowEvent* event) {

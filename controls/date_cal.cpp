@@ -497,6 +497,10 @@ void TDateCal::OpenRegionMap() {
   OpenMaximised(RegionMapAddress(Land().toStdString()));
 }
 
+bool TDateCal::focusNextPrevChild(bool next) {
+  return FocusInReadingOrder(this, next, moCal_) || QFrame::focusNextPrevChild(next);
+}
+
 bool TDateCal::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     const auto button = static_cast<QMouseEvent*>(event)->button();

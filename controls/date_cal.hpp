@@ -127,6 +127,9 @@ class TDateCal : public QFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab follows the panel as it is read: date field, region, step row, the program's fields;
+  // the sheet last.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void DateChanged();

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <utility>
 
 #include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
@@ -212,6 +213,9 @@ void TKalender::DockDateField(QWidget* host) {
 
 void TKalender::OpenPopup() {
   if (calOpen_ || !popup_) return;
+  QWidget* focus = QApplication::focusWidget();
+  opener_ = focus && !popup_->isAncestorOf(focus) ? focus : nullptr;
+  focusReturning_ = false;
   dateCal_->SetBottomLabel(Q(SettingValue(Setting::BottomLabelCaption)),
                            Q(SettingValue(Setting::BottomLabelHint)),
                            Q(SettingValue(Setting::BottomLabelPage)));
@@ -235,6 +239,18 @@ void TKalender::ClosePopup() {
   emit OnChangeVis();
   dateCal_->SetShowHint(showHint_);
   closing_ = false;
+  // The host window is activated only after the pop-up is gone; until then the focus it
+  // restores is the opener's.
+  if (opener_ && opener_->isVisible()) {
+    opener_->setFocus(Qt::OtherFocusReason);
+    focusReturning_ = !opener_->isActiveWindow();
+  }
+}
+
+bool TKalender::ReturnFocus() {
+  if (!std::exchange(focusReturning_, false) || !opener_ || !opener_->isVisible()) return false;
+  opener_->setFocus(Qt::ActiveWindowFocusReason);
+  return true;
 }
 
 void TKalender::HidePopup() {

@@ -22,7 +22,6 @@
 #include <QWidget>
 #include <string>
 
-
 namespace kal {
 
 class TDateCal;
@@ -126,6 +125,10 @@ class TKalender : public QWidget {
   void OpenPopup();
   void ClosePopup();
   void HidePopup();
+  // The control that had the focus when the pop-up opened gets it back when the pop-up
+  // closes. A host that focuses a control of its own on activation asks here first: true
+  // when the focus went back to that control (once per closing).
+  bool ReturnFocus();
   // A valid UTC offset ("+01:00") becomes the notations' current offset.
   bool SetUtcOffset(const QString& offset);
 
@@ -158,6 +161,8 @@ class TKalender : public QWidget {
   QPointer<QDialog> popup_;
   TDateCal* dateCal_ = nullptr;
   QPointer<QWidget> host_;
+  QPointer<QWidget> opener_;
+  bool focusReturning_ = false;
   bool calOpen_ = false;
   bool closing_ = false;
   bool visible_ = true;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kBreak = "\r\n";
 constexpr int kLastYearWithoutLegalHolidays = 1870;
+// The spoken name of a cell that shows no day of the calendar's range.
+constexpr const char* kOutsideRange = "außerhalb des Kalenderbereiches";
 
 std::string Counts(int workingDaysSat, int workingDays, int holidays, const char* saturdays,
                    int sheetYear) {
@@ -75,11 +77,13 @@ bool MonthSheetTextsOf(int selectedJD, bool gregorian, std::string_view region,
   for (int n = 0; n < kSheetCells; ++n) {
     int jd = texts.firstCellJD + n;
     // The Julian calendar's first day stands in for the days before it.
-    if (!gregorian && jd < kFirstJD) {
+    const bool standIn = !gregorian && jd < kFirstJD;
+    if (standIn) {
       jd = kFirstJD;
       texts.calendarStartReached = true;
     }
     const bool known = InfoOf(jd, gregorian, region, info) == 1;
+    texts.cellNames[n] = known && !standIn ? SpokenDayName(info, jd, gregorian) : kOutsideRange;
     if (n % 7 == 0) {
       texts.weekHints[n / 7] =
           statistics && known ? WeekStatisticsText(info.Week, info.WeekYear, selected.year, region)

@@ -29,6 +29,7 @@ struct MonthSheetTexts {
   std::array<std::string, kSheetWeeks> weekHints;
   std::array<std::string, kSheetCells> cellHints;  // empty where no day can be shown
   std::array<std::string, kSheetCells> cellDates;
+  std::array<std::string, kSheetCells> cellNames;   // spoken name of each cell's day
   std::array<int, kSheetCells> cellHolidayFlags{};  // 1 for a legal holiday in the region
   std::array<int, kSheetWeeks> weekNumbers{};       // week of the year of each column's Monday
   bool calendarStartReached = false;                // Julian: cells before 03.01.0001 show that day

@@ -286,6 +286,31 @@ TEST(DayDescription, RegionWithoutRulesOrPlace) {
   EXPECT_EQ(d.colour, DayColour::kSaturday);
 }
 
+// The name a screen reader speaks for a day: the date in words in the calendar asked for,
+// then the day's names in the region.
+TEST(DayDescription, SpokenNameOfADay) {
+  const struct {
+    int jd;
+    bool gregorian;
+    const char* region;
+    const char* name;
+  } cases[] = {
+      {JDOf(2024, 12, 2), true, "D-NI", "Montag, 2. Dezember 2024"},
+      {JDOf(2024, 12, 25), true, "D-NI", "Mittwoch, 25. Dezember 2024, 1. Weihnachtstag"},
+      {JDOf(2024, 12, 8), true, "D-NI", "Sonntag, 8. Dezember 2024, 2. Advent, Mariä Empfängnis"},
+      {JDOf(2000, 1, 1), true, "CH", "Samstag, 1. Januar 2000"},  // a region without rules
+      {JDOf(1582, 10, 15), true, "D-NI", "Freitag, 15. Oktober 1582"},
+      {JDOf(1582, 10, 14), true, "D-NI", "Donnerstag, 14. Oktober 1582"},  // proleptic
+      {JDOf(1582, 10, 14), false, "D-NI", "Donnerstag, 4. Oktober 1582"},
+      {JDOf(2024, 12, 25), false, "D-NI", "Mittwoch, 12. Dezember 2024"},
+      {JDOf(1, 1, 1), true, "D-NI", "Montag, 1. Januar 1, Neujahr"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SpokenDayNameOfJD(c.jd, c.gregorian, c.region), c.name) << c.jd;
+  }
+  EXPECT_EQ(SpokenDayNameOfJD(kLastJD + 1, true, "D-NI"), "");
+}
+
 TEST(DayDescription, HolidayOfPartOfTheRegion) {
   ScopedClock clock({2026, 12, 15, 8, 0, 0, 0});
   const DayDescription bavaria = Describe(JDOf(2024, 8, 15), "D-BY");
