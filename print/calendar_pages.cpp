@@ -41,6 +41,9 @@ QFont PageFont(double points, bool bold = false, bool italic = false) {
   font.setBold(bold);
   font.setItalic(italic);
   font.setHintingPreference(QFont::PreferNoHinting);
+  // Without ligatures: "fi" drawn as one glyph reads back as "ﬁ", and a search for
+  // "Pfingsten" in the file would not find it.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
