@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "controls/date_field.hpp"
+#include "controls/sheet_printing.hpp"
 #include "controls/tool_panel/program_style.hpp"
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
@@ -166,6 +167,9 @@ void TMoCal::BuildMenus() {
   yearItems_[2]->setToolTip("Ab urbe condita");
   yearItems_[4]->setVisible(false);
   yearItems_[5]->setVisible(false);
+  AddSheetPrintEntries(this, dayMenu_, yearMenu_, [this] {
+    return PrintedMonth{sheet_.month, sheet_.year, region_, !gregorian_};
+  });
 }
 
 void TMoCal::ShowMonth(int jd, bool gregorian, const QString& region) {
