@@ -40,8 +40,10 @@ std::vector<std::string> ModuleCandidates() {
   if (!ModulePathOverride().empty()) candidates.push_back(ModulePathOverride());
   const std::string folder = ProgramFolder();
   if (!folder.empty()) candidates.push_back(folder + "/" + kModuleName);
-#ifdef KAL_PRINT_MODULE_DIR
-  candidates.push_back(std::string(KAL_PRINT_MODULE_DIR) + "/" + kModuleName);
+#ifdef KAL_PRINT_MODULE_RELATIVE
+  if (!folder.empty()) {
+    candidates.push_back(folder + "/" + KAL_PRINT_MODULE_RELATIVE + "/" + kModuleName);
+  }
 #endif
   return candidates;
 }

@@ -2,8 +2,8 @@
 
 // The printed pages as PDF files for `kal jahr --pdf` and `kal monat --pdf`. The drawing
 // needs Qt's painting, which kal does not load for its other commands: the print module
-// (kal_print_module.so beside the program, or in the library folder of the installation) is
-// opened only when a PDF is asked for.
+// (kal_print_module.so beside the program in the build tree, or lib/kalender/plugins/ of the
+// installation) is opened only when a PDF is asked for.
 
 #include <functional>
 #include <string>

@@ -178,7 +178,7 @@ void PaintPlannerDay(QPainter& painter, const QRectF& cell, const PlannerDay& da
     painter.setPen(QColor(0x50, 0x50, 0x50));
     painter.setFont(PageFont(4.6));
     const QString week = QStringLiteral("KW %1").arg(day.week);
-    const QRectF box(cell.right() - Pt(14), cell.y() + Pt(0.6), Pt(13), Pt(6));
+    const QRectF box(cell.right() - Pt(21), cell.y() + Pt(0.6), Pt(20), Pt(6));
     painter.drawText(box, Qt::AlignRight | Qt::AlignTop, week);
     if (!day.names.empty()) namesRight -= Pt(11);
   }
