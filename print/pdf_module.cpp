@@ -14,6 +14,15 @@ namespace {
 
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+QGuiApplication* application = nullptr;
+
+// Closed when kal exits, before Qt's own clean-up, so that the font database gives back
+// what fontconfig holds.
+void CloseApplication() {
+  delete application;
+  application = nullptr;
+}
+
 // One application for the life of the process; Qt cannot start twice.
 void EnsureApplication() {
   if (QCoreApplication::instance() != nullptr) return;
@@ -24,7 +33,8 @@ void EnsureApplication() {
   static int argc = 1;
   static char name[] = "kal";
   static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);  // kept until the process ends
+  application = new QGuiApplication(argc, argv);
+  std::atexit(CloseApplication);
   std::setlocale(LC_ALL, locale.c_str());
 }
 
