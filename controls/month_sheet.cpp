@@ -14,6 +14,7 @@
 
 #include "controls/date_field.hpp"
 #include "controls/month_sheet_accessible.hpp"
+#include "controls/sheet_printing.hpp"
 #include "controls/tool_panel/program_style.hpp"
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
@@ -198,6 +199,9 @@ void TMoCal::BuildMenus() {
   yearItems_[2]->setToolTip("Ab urbe condita");
   yearItems_[4]->setVisible(false);
   yearItems_[5]->setVisible(false);
+  AddSheetPrintEntries(this, dayMenu_, yearMenu_, [this] {
+    return PrintedMonth{sheet_.month, sheet_.year, region_, !gregorian_};
+  });
 }
 
 void TMoCal::ShowMonth(int jd, bool gregorian, const QString& region) {

@@ -58,6 +58,15 @@ std::string WeekStatisticsText(int week, int weekYear, int sheetYear, std::strin
          Counts(workingDaysSat, workingDays, holidays, " ohne den Samstag", sheetYear);
 }
 
+std::string YearStatisticsText(int year, std::string_view region) {
+  if (GregorianJD(year, 1, 1) < kGregorianStartJD) return "Vor-Gregorianischer Kalender";
+  int workingDays = 0, holidays = 0, workingDaysSat = 0;
+  YearWorkCounts(year, region, workingDays, holidays, workingDaysSat);
+  const int days = GregorianJD(year + 1, 1, 1) - GregorianJD(year, 1, 1);
+  return std::to_string(year) + ":" + kBreak + std::to_string(days) + " Tage" + kBreak +
+         Counts(workingDaysSat, workingDays, holidays, " ohne die Samstage", year);
+}
+
 bool MonthSheetTextsOf(int selectedJD, bool gregorian, std::string_view region,
                        MonthSheetTexts& texts) {
   texts = MonthSheetTexts{};
