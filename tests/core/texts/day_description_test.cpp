@@ -13,6 +13,7 @@
 #include "core/calendar/regions.hpp"
 #include "core/numbers/separators.hpp"
 #include "core/services/clock.hpp"
+#include "tests/support/chrono_reference.hpp"
 
 namespace kal {
 namespace {
@@ -21,12 +22,11 @@ namespace {
 constexpr int kJD2000 = 2451545;
 
 int JDOf(std::chrono::year_month_day ymd) {
-  const std::chrono::sys_days days{ymd};
-  return kJD2000 + (days - std::chrono::sys_days{std::chrono::year{2000} / 1 / 1}).count();
+  return test_support::ChronoJD(ymd);
 }
 
 int JDOf(int year, unsigned month, unsigned day) {
-  return JDOf(std::chrono::year{year} / month / day);
+  return test_support::ChronoJD(year, month, day);
 }
 
 DayDescription Describe(int jd, const char* region = "D-NI", bool gregorian = true) {
