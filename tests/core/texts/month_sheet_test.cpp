@@ -9,6 +9,7 @@
 #include "core/calendar/day_numbers.hpp"
 #include "core/services/clock.hpp"
 #include "core/services/settings.hpp"
+#include "tests/support/chrono_reference.hpp"
 
 namespace kal {
 namespace {
@@ -197,8 +198,8 @@ TEST_F(MonthSheetTest, SpokenNames) {
 // The keys as the sheet is drawn, from a day to the day they reach, in both calendars.
 TEST(SheetMoveTarget, EveryKeyInBothCalendars) {
   using M = SheetMove;
-  const auto g = [](int y, int m, int d) { return GregorianJD(y, m, d); };
-  const auto j = [](int y, int m, int d) { return JulianJD(y, m, d); };
+  const auto g = [](int y, unsigned m, unsigned d) { return test_support::ChronoJD(y, m, d); };
+  const auto j = test_support::JulianCalendarJD;
   const struct {
     int from;
     bool gregorian;
@@ -248,14 +249,13 @@ TEST(SheetMoveTarget, EveryKeyInBothCalendars) {
 // last of a shorter month, as std::chrono counts.
 TEST(SheetMoveTarget, MonthsOverTheWholeGregorianRange) {
   using namespace std::chrono;
-  const sys_days first = sys_days{year{1} / 1 / 1};
   for (int jd = kFirstJD; jd <= kLastJD; ++jd) {
-    const year_month_day day{first + days{jd - kFirstJD}};
+    const year_month_day day = test_support::ChronoDateOfJD(jd);
     for (const int step : {1, -1}) {
       const year_month moved = year_month{day.year(), day.month()} + months{step};
       const year_month_day_last last{moved.year(), month_day_last{moved.month()}};
-      const year_month_day target{moved.year(), moved.month(), std::min(day.day(), last.day())};
-      const int expected = static_cast<int>((sys_days{target} - first).count()) + kFirstJD;
+      const int expected = test_support::ChronoJD(
+          year_month_day{moved.year(), moved.month(), std::min(day.day(), last.day())});
       const int got =
           SheetMoveTarget(jd, true, step > 0 ? SheetMove::kMonthOn : SheetMove::kMonthBack);
       if (got != std::clamp(expected, kFirstJD, kLastJD)) {
