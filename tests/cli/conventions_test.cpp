@@ -160,6 +160,35 @@ TEST(KalConventions, IsoDatesBesideTheGermanForm) {
   EXPECT_EQ(RunKal({"werktag", "2021-12-25"}).out, RunKal({"werktag", "25.12.2021"}).out);
 }
 
+// An impossible day is refused, not moved: a script gets exit code 2 and the message names
+// the day the date field would step back to.
+TEST(KalConventions, ImpossibleDayNamesTheDayTheFieldWouldTake) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"31.04.2023"},
+       "kal: Ungültiges Datum „31.04.2023“: diesen Tag gibt es im gregorianischen Kalender "
+       "nicht. Das nächst frühere gültige Datum ist der 30.04.2023.\n"},
+      {{"tag", "2023-02-31"},
+       "kal: Ungültiges Datum „2023-02-31“: diesen Tag gibt es im gregorianischen Kalender "
+       "nicht. Das nächst frühere gültige Datum ist der 28.02.2023.\n"},
+      {{"30.02.1900", "--julianisch"},
+       "kal: Ungültiges Datum „30.02.1900“: diesen Tag gibt es im julianischen Kalender nicht. "
+       "Das nächst frühere gültige Datum ist der 29.02.1900.\n"},
+      {{"zeit", "29.02.2100"},
+       "kal: Ungültiges Datum „29.02.2100“: diesen Tag gibt es im gregorianischen Kalender "
+       "nicht. Das nächst frühere gültige Datum ist der 28.02.2100.\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunKal(c.args);
+    EXPECT_EQ(outcome.exitCode, 2) << c.args[0];
+    EXPECT_EQ(outcome.out, "") << c.args[0];
+    EXPECT_EQ(outcome.err, c.message) << c.args[0];
+  }
+}
+
 TEST(KalConventions, RegionCodesInAnySpelling) {
   struct Case {
     const char* typed;
