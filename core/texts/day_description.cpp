@@ -232,20 +232,22 @@ std::vector<std::string> DescriptionLines(const DayPieces& p) {
   return lines;
 }
 
-PublishedDayFacts FactsOf(const DayInfo& info, int jd, std::string_view date, const DayPieces& p) {
+// The date field's K_ values, named as it publishes them.
+PublishedDayFacts PublishedFactsOf(const DayFacts& facts) {
+  const DayInfo& info = facts.info;
   PublishedDayFacts f;
-  f.K_Date = std::string(date);
-  f.K_Day = ZeroPadded(info.DayOfYear, 3) + "." + Chars(date, 6, 4);
+  f.K_Date = facts.date;
+  f.K_Day = ZeroPadded(info.DayOfYear, 3) + "." + Chars(facts.date, 6, 4);
   f.K_Week = ZeroPadded(info.Week, 2) + "." + ZeroPadded(info.WeekYear, 4);
-  f.K_JD = std::to_string(jd);
+  f.K_JD = std::to_string(facts.jd);
   f.K_iLeapYear = info.DaysInYear;
   f.K_iWeekDay = info.WeekDay;
   f.K_iYearOfMoonCircle = info.YearOfMoonCircle;
   f.K_iMoonAge = info.MoonAge;
-  f.K_iMoonPhase = MoonPhaseOfAge(info.MoonAge);
-  f.K_iHoliday = info.HolidayFlag;
+  f.K_iMoonPhase = facts.moonPhase;
+  f.K_iHoliday = facts.holidayFlag;
   f.K_dtWochentag = info.WeekDayName;
-  f.K_Holiday = p.holidayNames;
+  f.K_Holiday = facts.holidayNames;
   f.K_MoonPhase = info.MoonText;
   return f;
 }
@@ -265,12 +267,6 @@ std::string PeriodLines(const std::string& from, const std::string& fromNote, co
 }
 
 }  // namespace
-
-int MoonPhaseOfAge(int moonAge) {
-  if (moonAge <= 0) return 0;
-  const long double eighths = std::floor(moonAge * 8 / kSynodicMonth + 0.5L);
-  return static_cast<int>(eighths) % 8;
-}
 
 DayColour ColourOfDay(int weekDay, int holidayFlag) {
   if (holidayFlag == 1) return DayColour::kLegalHoliday;
@@ -301,7 +297,7 @@ void DescribeDay(const DayInfo& info, int jd, std::string_view date, std::string
   description.K_DateText = DescriptionText(pieces);
   if (gregorian) description.K_DateText += PeriodToTodayText(jd);
   description.K_slDateText = DescriptionLines(pieces);
-  description.facts = FactsOf(info, jd, date, pieces);
+  description.facts = PublishedFactsOf(DayFactsOf(info, jd, date, region, gregorian));
   description.colour = ColourOfDay(info.WeekDay, info.HolidayFlag);
   description.background = BackgroundOfDay(jd, gregorian);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calendar/day_facts.hpp"
 #include "core/calendar/day_info.hpp"
 
 namespace kal {
@@ -57,9 +58,6 @@ int DescribeDayOfJD(int jd, std::string_view region, bool gregorian, DayDescript
 // The description without the period block (the hint of a month sheet's day cell).
 std::string DayHintText(const DayInfo& info, int jd, std::string_view date, std::string_view region,
                         bool gregorian);
-
-// The moon age (0 to 30 days) as one of eight phases, rounded to the nearest.
-int MoonPhaseOfAge(int moonAge);
 
 DayColour ColourOfDay(int weekDay, int holidayFlag);
 DayBackground BackgroundOfDay(int jd, bool gregorian);
