@@ -6,11 +6,10 @@
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/holidays.hpp"
-#include "core/calendar/legal_time.hpp"
+#include "core/calendar/legal_day.hpp"
 #include "core/calendar/moon.hpp"
 #include "core/calendar/periods.hpp"
 #include "core/calendar/regions.hpp"
-#include "core/calendar/sun_times.hpp"
 #include "core/numbers/int_text.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
@@ -69,12 +68,6 @@ std::string SignedHoursMinutes(long long seconds) {
   return SignedClock(seconds).substr(0, 6);
 }
 
-// Where the sun does not reach the altitude there is no clock time to show.
-std::string ClockOfSun(std::optional<long double> hours, long double equation, int offset) {
-  if (!hours) return "--:--";
-  return SignedClock(LegalClockSeconds(*hours, equation, offset)).substr(1, 5);
-}
-
 // Rounded with "math" and written as short as the number allows, with the decimal
 // separator setting: 0,04 gives "0", -3,14 gives "-3,1".
 std::string ShortRoundedText(long double value, int decimals) {
@@ -122,41 +115,32 @@ const char* JDLineStart(const std::string& zone) {
 }
 
 void FillTimePieces(int jd, std::string_view region, DayPieces& p) {
-  std::string zone;
-  const int offset = LegalTime(jd, region, zone, p.changeNote);
-  // Before zone time the sun times are still given in the clock time that followed.
-  if (zone == "MOZ" || zone == "WOZ") zone = "MEZ";
+  const LegalDay day = LegalDayOf(jd, region);
+  const std::string& zone = day.clockZone;
+  const int offset = day.legalTime;
+  p.changeNote = day.switchText;
   if (const char* start = JDLineStart(zone)) {
     p.jdLine = "JD: " + std::to_string(jd) + start + zone + kBreak;
   }
 
-  std::string latitudeText;
-  std::string longitudeText;
-  std::string capital;
-  RegionPlace(region, latitudeText, longitudeText, capital);
-  const long double latitude = CoordinateDegrees(latitudeText);
-  const long double longitude = CoordinateDegrees(longitudeText);
-  const SunDay sun = SunDayOf(jd, longitude, latitude);
-  const long double equation = sun.equation;
+  p.equation = std::string("Zeitgleichung ") + (day.equation > 0 ? "+" : "") +
+               ShortRoundedText(day.equation, 1) + " min";
+  p.declination = "Sonnendeklination: " + ShortRoundedText(day.declination, 4) + "°" + kBreak;
+  p.place = "in " + day.capital + ":";
 
-  p.equation = std::string("Zeitgleichung ") + (equation > 0 ? "+" : "") +
-               ShortRoundedText(equation, 1) + " min";
-  p.declination =
-      "Sonnendeklination: " + ShortRoundedText(sun.declination * 180 / kPi, 4) + "°" + kBreak;
-  p.place = "in " + capital + ":";
-
-  const auto clock = [&](std::optional<long double> hours) {
-    return ClockOfSun(hours, equation, offset) + " " + zone;
+  // Where the sun does not reach the altitude there is no clock time to show.
+  const auto clock = [&](const std::string& time) {
+    return (time.empty() ? std::string("--:--") : time.substr(0, 5)) + " " + zone;
   };
-  p.dawn = clock(sun.civilDawn) + " bürgl. Dämmerung ";
-  p.sunrise = clock(sun.sunrise) + " Sonnenaufgang";
-  p.sunset = clock(sun.sunset) + " Sonnenuntergang";
-  p.dusk = clock(sun.civilDusk) + " bürgl. Dämmerung";
+  p.dawn = clock(day.civilDawn) + " bürgl. Dämmerung ";
+  p.sunrise = clock(day.sunrise) + " Sonnenaufgang";
+  p.sunset = clock(day.sunset) + " Sonnenuntergang";
+  p.dusk = clock(day.civilDusk) + " bürgl. Dämmerung";
 
-  const long long meanOffset = SecondsOfHours(longitude / 15 - offset);
+  const long long meanOffset = SecondsOfHours(day.longitude / 15 - offset);
   p.utc = "UTC = " + zone + " -0" + std::to_string(offset) + ":00";
   p.moz = "MOZ = " + zone + " " + SignedHoursMinutes(meanOffset);
-  p.woz = "WOZ ~ " + zone + " " + SignedHoursMinutes(meanOffset + SecondsOfMinutes(equation));
+  p.woz = "WOZ ~ " + zone + " " + SignedHoursMinutes(meanOffset + SecondsOfMinutes(day.equation));
 }
 
 DayPieces PiecesOf(const DayInfo& info, int jd, std::string_view date, std::string_view region,
