@@ -23,11 +23,6 @@ using Piece = TDate::Piece;
 
 constexpr char kRegionsAndHolidays[] = "Bundesländer und Feiertage";
 
-const char* const kLands[] = {"D",    "D-BW", "D-BY", "D-BE", "D-BB", "D-HB", "D-HH", "D-HE",
-                              "D-MV", "D-NI", "D-NW", "D-RP", "D-SL", "D-SN", "D-ST", "D-SH",
-                              "D-TH", "D-WB", "D-OB", "A",    "A-B",  "A-K",  "A-NÖ", "A-OÖ",
-                              "A-S",  "A-ST", "A-T",  "A-V",  "A-W"};
-
 int ValueOf(const QLineEdit* edit) {
   return ReadIntOrZero(edit->text().toStdString());
 }
@@ -165,11 +160,7 @@ void TDateEdt::SetEditHeight(int height) {
 }
 
 void TDateEdt::SetLand(const QString& land) {
-  const std::string code = land.toStdString();
-  land_ = "D-NI";
-  for (const char* known : kLands) {
-    if (code == known) land_ = land;
-  }
+  land_ = IsRegionOfTable(land.toStdString()) ? land : QString(kDefaultRegion);
   EvaluateDate();
 }
 

@@ -21,7 +21,6 @@ namespace {
 constexpr int kFieldWidth = 18;
 constexpr int kMaxListDecimals = 8;
 constexpr const char* kHintBreak = "\n\r";
-constexpr std::size_t kMaxPayRegions = 10000;
 
 enum class Family { kActAct, kAct365, kAct360, k30360 };
 
@@ -375,20 +374,6 @@ const std::vector<std::string>& CountedCaptions() {
 const std::vector<std::string>& ValutaKindCaptions() {
   static const std::vector<std::string> captions = {"Werktag ohne Samstag", "Werktag", "jeder Tag"};
   return captions;
-}
-
-const std::vector<std::string>& PayRegionNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> list;
-    const std::vector<RegionRow>& rows = RegionTable();
-    // The whole-country row of Germany comes first and is not offered.
-    for (std::size_t i = 1; i < rows.size() && list.size() < kMaxPayRegions; ++i) {
-      if (rows[i].name.empty()) break;
-      list.push_back(rows[i].name);
-    }
-    return list;
-  }();
-  return names;
 }
 
 std::vector<std::string> DecimalsList(int highest) {

@@ -209,6 +209,45 @@ TEST(KalConventions, RegionCodesInAnySpelling) {
   EXPECT_EQ(viaOption.out.rfind("Benannte Tage 2024, Oberösterreich (A-OÖ):\n", 0), 0u);
 }
 
+// Every region option takes a region's name as it takes its code: the same output.
+TEST(KalConventions, EveryCommandTakesARegionsName) {
+  struct Case {
+    std::vector<std::string> args;  // the region follows
+    const char* code;
+    const char* name;
+  };
+  const Case cases[] = {
+      {{"tag", "03.10.2024", "--land"}, "D-BY", "Bayern"},
+      {{"feiertage", "2024", "--land"}, "D-NI", "niedersachsen"},
+      {{"werktag", "24.12.2024", "--land"}, "A-OÖ", "Oberoesterreich"},
+      {{"zeit", "21.06.2024", "--land"}, "D-TH", "THÜRINGEN"},
+      {{"monat", "05.2024", "--land"}, "A-K", "kaernten"},
+      {{"frist", "01.03.2024", "--land"}, "D-SL", "Saarland"},
+      {{"uhr", "01.03.2024", "12:00", "--land"}, "A-W", "wien"},
+      {{"feiertage", "2024", "--land"}, "DK", "Dänemark"},
+      {{"zinsen", "--kapital", "1000", "--zins", "5", "--von", "15.03.2019", "--bis", "10.06.2021",
+        "--methode", "3", "--faellig", "15.08.2021", "--zahlungsland"},
+       "D-BY",
+       "bayern"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> byCode = c.args;
+    byCode.push_back(c.code);
+    std::vector<std::string> byName = c.args;
+    byName.push_back(c.name);
+    const Outcome code = RunKal(byCode);
+    const Outcome name = RunKal(byName);
+    EXPECT_EQ(code.exitCode, 0) << c.args[0] << " " << c.code << ": " << code.err;
+    EXPECT_EQ(name.exitCode, 0) << c.args[0] << " " << c.name << ": " << name.err;
+    EXPECT_EQ(name.out, code.out) << c.args[0] << " " << c.name;
+  }
+  EXPECT_EQ(RunKal({"tag", "--land", "Bayernn"}).exitCode, 2);
+  EXPECT_EQ(RunKal({"zinsen", "--kapital", "1000", "--zins", "5", "--von", "15.03.2019", "--bis",
+                    "10.06.2021", "--methode", "3", "--zahlungsland", "Schweiz"})
+                .exitCode,
+            2);
+}
+
 // Every code the holiday rules or the region table know is listed, and nothing else.
 TEST(KalConventions, KnownRegionsAreExactlyTheKnownCodes) {
   std::vector<std::string> found;
