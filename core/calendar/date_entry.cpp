@@ -143,8 +143,9 @@ class Entry {
     int status = Convert(result_.DateText(), jdText);
     if (status == 0) {
       Announce(kInvalidDate, kM2);
-      // Back to the last existing day of the month; day 01 is the floor, so this ends.
-      for (int day = ValueOf(d.first); status != 1 && day > 1;) {
+      // Back to the last existing day of the month; day 01 is the floor, and no month has
+      // more than 31 days, so this ends within 31 steps.
+      for (int day = std::min(ValueOf(d.first), 32); status != 1 && day > 1;) {
         --day;
         d.first = Padded(day, 2);
         status = Convert(result_.DateText(), jdText);
