@@ -287,12 +287,10 @@ void DescribeDay(const DayInfo& info, int jd, std::string_view date, std::string
 }
 
 int DescribeDayOfJD(int jd, std::string_view region, bool gregorian, DayDescription& description) {
-  DayInfo info;
-  const std::string jdText = std::to_string(jd);
-  const int status =
-      gregorian ? DayInfoOfJD(jdText, region, info) : JulDayInfoOfJD(jdText, region, info);
+  DayFacts facts;
+  const int status = DayFactsOfJD(jd, region, gregorian, facts);
   if (status != 1) return status;
-  DescribeDay(info, jd, info.ConvertedText, region, gregorian, description);
+  DescribeDay(facts.info, jd, facts.date, region, gregorian, description);
   return 1;
 }
 
