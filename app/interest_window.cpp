@@ -493,7 +493,7 @@ void TWyZins::FillLists() {
   FillList(CB_RoundDeciPerP, DecimalsList(8), "3");
   FillList(CB_Value, InterestCurrencies(), kPreselectedCurrency);
   FillList(CB_ValutaModus, ValutaKindCaptions(), ValutaKindCaptions().front());
-  FillList(CB_PayLand, PayRegionNames(), kPresetPayRegion);
+  FillList(CB_PayLand, PaymentRegionNames(), kPresetPayRegion);
 }
 
 void TWyZins::SetHints() {

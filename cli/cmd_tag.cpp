@@ -5,12 +5,8 @@
 #include "cli/json.hpp"
 #include "cli/region_arg.hpp"
 #include "cli/text_lines.hpp"
-#include "core/calendar/calendar_facts.hpp"
-#include "core/calendar/day_info.hpp"
+#include "core/calendar/day_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
-#include "core/calendar/easter.hpp"
-#include "core/calendar/holidays.hpp"
-#include "core/calendar/moon.hpp"
 #include "core/texts/day_description.hpp"
 
 namespace kal::cli {
@@ -31,102 +27,57 @@ constexpr const char* kTagHelp =
     "                 gesetzlicher Zeit und dem Zeitraum bis heute)\n"
     "  --json         ein JSON-Objekt statt Text\n";
 
-struct DayFacts {
-  std::string date;
-  int jd = 0;
-  bool julian = false;
-  int weekDay = 0;
-  int dayOfYear = 0;
-  int year = 0;
-  bool leap = false;
-  int week = 0;
-  int weekYear = 0;
-  int moonAge = 0;
-  std::string moonText;
-  std::string easter;
-  std::string otherDate;
-  std::string region;
-  std::string holidayText;
-  int holidayFlag = 0;
-};
-
-DayFacts FactsOf(int jd, bool julian, const std::string& region) {
-  const int calendar = julian ? kJulian : kGregorian;
-  DayFacts facts;
-  facts.jd = jd;
-  facts.julian = julian;
-  const std::string jdText = std::to_string(jd);
-  facts.date = julian ? JDToJulDateText(jdText) : JDToDateText(jdText);
-  facts.otherDate = julian ? JDToDateText(jdText) : JDToJulDateText(jdText);
-  YearOfJD(jd, calendar, facts.year, facts.leap, facts.dayOfYear);
-  facts.weekDay = WeekDayOf(jd);
-  if (julian) {
-    JulWeekOfYear(facts.date, facts.week, facts.weekYear);
-  } else {
-    WeekOfYear(facts.date, facts.week, facts.weekYear);
-  }
-  facts.moonAge = MoonOfDay(jdText, facts.moonText);
-  const int easter = EasterSundayJD(facts.year, calendar);
-  if (easter != 0) facts.easter = FormatDate(DateOfJD(easter, calendar));
-  DayInfo info;
-  const int status =
-      julian ? JulDayInfoOfJD(jdText, region, info) : DayInfoOfJD(jdText, region, info);
-  facts.region = region;
-  if (status == 1 && HasHolidayRules(region)) {  // drops the "x" of a region without rules
-    facts.holidayText = info.HolidayText;
-    facts.holidayFlag = info.HolidayFlag;
-  }
-  return facts;
-}
-
 std::string Line(const std::string& label, const std::string& value) {
   return LabelLine(label, value, 18);
 }
 
-std::string Text(const DayFacts& f) {
-  const std::string other = f.julian ? "gregorianisch" : "julianisch";
+std::string Text(const DayFacts& f, const std::string& region) {
+  const DayInfo& i = f.info;
+  const bool julian = !f.gregorian;
+  const bool leap = i.DaysInYear == 366;
   std::string out;
-  out += Line("Datum", f.date + (f.julian ? " (julianisch)" : " (gregorianisch)"));
+  out += Line("Datum", f.date + (julian ? " (julianisch)" : " (gregorianisch)"));
   out += Line("Tagesnummer", std::to_string(f.jd));
-  out += Line("Wochentag", WeekDayNameOf(f.weekDay) + " (" + std::to_string(f.weekDay) + ")");
-  out += Line("Tag des Jahres",
-              std::to_string(f.dayOfYear) + " von " + std::to_string(f.leap ? 366 : 365));
+  out += Line("Wochentag", i.WeekDayName + " (" + std::to_string(i.WeekDay) + ")");
   out +=
-      Line("Kalenderwoche", std::to_string(f.week) + " des Jahres " + std::to_string(f.weekYear));
-  out += Line("Schaltjahr", f.leap ? "ja" : "nein");
-  out += Line("Mondzyklusjahr", std::to_string(MoonCircleYear(f.year)));
-  out += Line("Mond", f.moonText);
+      Line("Tag des Jahres", std::to_string(i.DayOfYear) + " von " + std::to_string(i.DaysInYear));
+  out +=
+      Line("Kalenderwoche", std::to_string(i.Week) + " des Jahres " + std::to_string(i.WeekYear));
+  out += Line("Schaltjahr", leap ? "ja" : "nein");
+  out += Line("Mondzyklusjahr", std::to_string(i.YearOfMoonCircle));
+  out += Line("Mond", i.MoonText);
   out += Line("Ostersonntag", f.easter.empty() ? "keine Angabe für dieses Jahr" : f.easter);
-  out += Line(f.julian ? "Gregorianisch" : "Julianisch", f.otherDate);
-  out += Line("Region", RegionLabel(f.region));
-  if (!HasHolidayRules(f.region)) {
+  out += Line(julian ? "Gregorianisch" : "Julianisch", f.otherDate);
+  out += Line("Region", RegionLabel(region));
+  if (!f.holidayRules) {
     out += Line("Feiertage", "für diese Region nicht hinterlegt");
   } else {
-    out += Line("Feiertage", f.holidayText.empty() ? "keine" : f.holidayText);
+    out += Line("Feiertage", f.holidayNames.empty() ? "keine" : f.holidayNames);
     out += Line("Gesetzlich", f.holidayFlag == 1 ? "ja" : "nein");
   }
   return out;
 }
 
 std::string JsonText(const DayFacts& f) {
+  const DayInfo& i = f.info;
   return Json(Json::Object{
                   {"date", f.date},
                   {"jd", f.jd},
-                  {"calendar", f.julian ? "J" : "G"},
-                  {"weekday", f.weekDay},
-                  {"weekday_name", WeekDayNameOf(f.weekDay)},
-                  {"day_of_year", f.dayOfYear},
-                  {"days_in_year", f.leap ? 366 : 365},
-                  {"week", f.week},
-                  {"week_year", f.weekYear},
-                  {"leap_year", f.leap},
-                  {"moon_cycle_year", MoonCircleYear(f.year)},
-                  {"moon_age", f.moonAge},
-                  {"moon_text", f.moonText},
+                  {"calendar", f.gregorian ? "G" : "J"},
+                  {"weekday", i.WeekDay},
+                  {"weekday_name", i.WeekDayName},
+                  {"day_of_year", i.DayOfYear},
+                  {"days_in_year", i.DaysInYear},
+                  {"week", i.Week},
+                  {"week_year", i.WeekYear},
+                  {"leap_year", i.DaysInYear == 366},
+                  {"moon_cycle_year", i.YearOfMoonCircle},
+                  {"moon_age", i.MoonAge},
+                  {"moon_text", i.MoonText},
                   {"easter", Json::OrNull(f.easter)},
                   {"other_calendar_date", Json::OrNull(f.otherDate)},
-                  {"holiday_text", f.holidayText},
-                  {"holiday_names", Json::Names(f.holidayText)},
+                  {"holiday_text", f.holidayNames},
+                  {"holiday_names", Json::Names(f.holidayNames)},
                   {"holiday_flag", f.holidayFlag},
               })
              .Dump() +
@@ -184,8 +135,9 @@ Outcome RunTag(const Args& args) {
   if (parsed.Has("--beschreibung")) {
     return {kExitOk, DescriptionOutput(jd, julian, region.code, parsed.Has("--json")), ""};
   }
-  const DayFacts facts = FactsOf(jd, julian, region.code);
-  return {kExitOk, parsed.Has("--json") ? JsonText(facts) : Text(facts), ""};
+  DayFacts facts;
+  DayFactsOfJD(jd, region.code, !julian, facts);
+  return {kExitOk, parsed.Has("--json") ? JsonText(facts) : Text(facts, region.code), ""};
 }
 
 }  // namespace kal::cli

@@ -1,6 +1,4 @@
-#include <cmath>
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "cli/command.hpp"
@@ -9,11 +7,9 @@
 #include "cli/region_arg.hpp"
 #include "cli/text_lines.hpp"
 #include "core/calendar/day_numbers.hpp"
-#include "core/calendar/legal_time.hpp"
+#include "core/calendar/legal_day.hpp"
 #include "core/calendar/regions.hpp"
-#include "core/calendar/sun_times.hpp"
 #include "core/numbers/rounding.hpp"
-#include "core/services/time_of_day.hpp"
 
 namespace kal::cli {
 namespace {
@@ -31,50 +27,17 @@ constexpr const char* kZeitHelp =
     "               (Vorgabe D-NI; kal regionen nennt die Hauptstädte)\n"
     "  --json       ein JSON-Objekt statt Text\n";
 
+// The legal day with the date and region it was asked for.
 struct TimeFacts {
   std::string date;
   std::string region;
   std::string regionName;
-  int legalTime = 0;
-  std::string zone;
-  std::string switchText;
-  std::string capital;
-  long double latitude = 0;
-  long double longitude = 0;
-  long double equation = 0;     // minutes
-  long double declination = 0;  // degrees
-  // Legal clock times HH:MM:SS; empty where the sun does not reach the altitude.
-  std::string civilDawn, sunrise, sunset, civilDusk;
+  LegalDay day;
 };
 
-std::string ClockOf(std::optional<long double> hours, long double equation, int offset) {
-  if (!hours) return {};
-  std::string carry, signedTime;
-  SecondsToText(LegalClockSeconds(*hours, equation, offset), carry, signedTime);
-  return signedTime.substr(1);
-}
-
 TimeFacts FactsOf(int jd, const std::string& region) {
-  TimeFacts f;
-  f.date = FormatDate(GregorianDateOfJD(jd));
-  f.region = region;
-  f.regionName = RegionNameOfCode(region);
-  f.legalTime = LegalTime(jd, region, f.zone, f.switchText);
-  std::string latitude, longitude;
-  RegionPlace(region, latitude, longitude, f.capital);
-  f.latitude = CoordinateDegrees(latitude);
-  f.longitude = CoordinateDegrees(longitude);
-  const SunDay sun = SunDayOf(jd, f.longitude, f.latitude);
-  f.equation = sun.equation;
-  f.declination = sun.declination * 180 / kPi;
-  const auto at = [&](std::optional<long double> hours) {
-    return ClockOf(hours, f.equation, f.legalTime);
-  };
-  f.civilDawn = at(sun.civilDawn);
-  f.sunrise = at(sun.sunrise);
-  f.sunset = at(sun.sunset);
-  f.civilDusk = at(sun.civilDusk);
-  return f;
+  return {FormatDate(GregorianDateOfJD(jd)), region, RegionNameOfCode(region),
+          LegalDayOf(jd, region)};
 }
 
 std::string UtcOffset(int legalTime) {
@@ -99,51 +62,50 @@ std::string Line(const std::string& label, const std::string& value) {
 }
 
 std::string Text(const TimeFacts& f) {
-  const bool beforeZoneTime = f.zone == "MOZ" || f.zone == "WOZ";
-  // Sun times are shown in the clock time of the day; before zone time that is MEZ.
-  const std::string clockZone = beforeZoneTime ? "MEZ" : f.zone;
+  const LegalDay& d = f.day;
   const auto time = [&](const std::string& clock) {
     return clock.empty() ? std::string("keine (die Sonne erreicht diese Höhe nicht)")
-                         : clock + " " + clockZone;
+                         : clock + " " + d.clockZone;
   };
   std::string out;
   out += Line("Datum", f.date);
   out += Line("Region", f.regionName + " (" + f.region + ")");
   out += Line("Gesetzliche Zeit",
-              f.zone + (beforeZoneTime ? " (Ortszeit)" : ", UTC" + UtcOffset(f.legalTime)));
-  out += Line(beforeZoneTime ? "Hinweis" : "Zeitumstellung",
-              f.switchText.empty() ? "keine" : WithoutLineEnd(f.switchText));
-  out += Line("Ort", f.capital + ", " + RoundedText(f.latitude, 6) + "° N, " +
-                         RoundedText(f.longitude, 6) + "° O");
-  out += Line("bürgl. Dämmerung", time(f.civilDawn));
-  out += Line("Sonnenaufgang", time(f.sunrise));
-  out += Line("Sonnenuntergang", time(f.sunset));
-  out += Line("bürgl. Dämmerung", time(f.civilDusk));
-  std::string equation = RoundedText(f.equation, 1);
-  if (f.equation > 0) equation.insert(0, 1, '+');
+              d.zone + (d.beforeZoneTime ? " (Ortszeit)" : ", UTC" + UtcOffset(d.legalTime)));
+  out += Line(d.beforeZoneTime ? "Hinweis" : "Zeitumstellung",
+              d.switchText.empty() ? "keine" : WithoutLineEnd(d.switchText));
+  out += Line("Ort", d.capital + ", " + RoundedText(d.latitude, 6) + "° N, " +
+                         RoundedText(d.longitude, 6) + "° O");
+  out += Line("bürgl. Dämmerung", time(d.civilDawn));
+  out += Line("Sonnenaufgang", time(d.sunrise));
+  out += Line("Sonnenuntergang", time(d.sunset));
+  out += Line("bürgl. Dämmerung", time(d.civilDusk));
+  std::string equation = RoundedText(d.equation, 1);
+  if (d.equation > 0) equation.insert(0, 1, '+');
   out += Line("Zeitgleichung", equation + " min");
-  out += Line("Sonnendeklination", RoundedText(f.declination, 4) + "°");
+  out += Line("Sonnendeklination", RoundedText(d.declination, 4) + "°");
   return out;
 }
 
 std::string JsonText(const TimeFacts& f) {
+  const LegalDay& d = f.day;
   return Json(Json::Object{
                   {"date", f.date},
                   {"region", f.region},
-                  {"legal_time", f.legalTime},
-                  {"zone", f.zone},
-                  {"utc_offset", UtcOffset(f.legalTime)},
-                  {"switch_text", Json::OrNull(f.switchText)},
-                  {"switch_lines", Json::Lines(f.switchText)},
-                  {"capital", f.capital},
-                  {"latitude", static_cast<double>(f.latitude)},
-                  {"longitude", static_cast<double>(f.longitude)},
-                  {"equation_of_time", static_cast<double>(f.equation)},
-                  {"declination", static_cast<double>(f.declination)},
-                  {"civil_dawn", Json::OrNull(f.civilDawn)},
-                  {"sunrise", Json::OrNull(f.sunrise)},
-                  {"sunset", Json::OrNull(f.sunset)},
-                  {"civil_dusk", Json::OrNull(f.civilDusk)},
+                  {"legal_time", d.legalTime},
+                  {"zone", d.zone},
+                  {"utc_offset", UtcOffset(d.legalTime)},
+                  {"switch_text", Json::OrNull(d.switchText)},
+                  {"switch_lines", Json::Lines(d.switchText)},
+                  {"capital", d.capital},
+                  {"latitude", static_cast<double>(d.latitude)},
+                  {"longitude", static_cast<double>(d.longitude)},
+                  {"equation_of_time", static_cast<double>(d.equation)},
+                  {"declination", static_cast<double>(d.declination)},
+                  {"civil_dawn", Json::OrNull(d.civilDawn)},
+                  {"sunrise", Json::OrNull(d.sunrise)},
+                  {"sunset", Json::OrNull(d.sunset)},
+                  {"civil_dusk", Json::OrNull(d.civilDusk)},
               })
              .Dump() +
          "\n";

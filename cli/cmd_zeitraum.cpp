@@ -29,13 +29,6 @@ constexpr const char* kZeitraumHelp =
     "                  dann vor DATUM2 liegen)\n"
     "  --json          ein JSON-Objekt statt Text\n";
 
-struct TimeYears {
-  int years = 0;
-  int months = 0;
-  int days = 0;
-  int afterAnniversary = 0;
-};
-
 std::string Count(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -107,29 +100,19 @@ Outcome RunZeitraum(const Args& args) {
   // the core would exchange the flags together with reversed dates.
   const std::string dates[2] = {FormatDate(GregorianDateOfJD(std::min(jds[0], jds[1]))),
                                 FormatDate(GregorianDateOfJD(std::max(jds[0], jds[1])))};
-  const int days = DayDifference(dates[0], dates[1], f1, f2);
-  int weeks = 0;
-  int restDays = 0;
-  WeeksAndDays(dates[0], dates[1], f1, f2, weeks, restDays);
-  TimeYears time;
-  TimeYearBreakdown(dates[0], dates[1], f1, f2, time.years, time.months, time.days,
-                    time.afterAnniversary);
-  PeriodBreakdown calendar;
-  CalendarYearBreakdown(dates[0], dates[1], f1, f2, calendar);
-  PeriodBreakdown roman;
-  RomanYearBreakdown(dates[0], dates[1], f1, f2, roman);
+  const PeriodUnits u = PeriodInEveryUnit(dates[0], dates[1], f1, f2);
 
   if (parsed.Has("--json")) {
     const Json json(Json::Object{
-        {"days", days},
-        {"weeks", weeks},
-        {"weeks_rest_days", restDays},
-        {"time_years", Json::Object{{"years", time.years},
-                                    {"months", time.months},
-                                    {"days", time.days},
-                                    {"days_after_anniversary", time.afterAnniversary}}},
-        {"calendar_years", BreakdownJson(calendar)},
-        {"roman_years", BreakdownJson(roman)},
+        {"days", u.days},
+        {"weeks", u.weeks},
+        {"weeks_rest_days", u.weekDays},
+        {"time_years", Json::Object{{"years", u.timeYears},
+                                    {"months", u.timeMonths},
+                                    {"days", u.timeDays},
+                                    {"days_after_anniversary", u.daysAfterAnniversary}}},
+        {"calendar_years", BreakdownJson(u.calendar)},
+        {"roman_years", BreakdownJson(u.roman)},
     });
     return {kExitOk, json.Dump() + "\n", ""};
   }
@@ -137,14 +120,15 @@ Outcome RunZeitraum(const Args& args) {
   out += Line("Zeitraum", dates[0] + " bis " + dates[1] + " (erster Tag " +
                               (f1 ? "mitgezählt" : "nicht mitgezählt") + ", letzter Tag " +
                               (f2 ? "mitgezählt" : "nicht mitgezählt") + ")");
-  out += Line("Tage", std::to_string(days));
-  out += Line("Wochen", Count(weeks, "Woche", "Wochen") + " und " + Count(restDays, "Tag", "Tage"));
+  out += Line("Tage", std::to_string(u.days));
+  out += Line("Wochen",
+              Count(u.weeks, "Woche", "Wochen") + " und " + Count(u.weekDays, "Tag", "Tage"));
   out += Line("Zeitjahre",
-              Count(time.years, "Jahr", "Jahre") + ", " + Count(time.months, "Monat", "Monate") +
-                  " und " + Count(time.days, "Tag", "Tage") + " (" +
-                  Count(time.afterAnniversary, "Tag", "Tage") + " nach dem letzten Jahrestag)");
-  out += Line("Kalenderjahre", BreakdownText(calendar));
-  out += Line("Römische Kalenderjahre", BreakdownText(roman));
+              Count(u.timeYears, "Jahr", "Jahre") + ", " + Count(u.timeMonths, "Monat", "Monate") +
+                  " und " + Count(u.timeDays, "Tag", "Tage") + " (" +
+                  Count(u.daysAfterAnniversary, "Tag", "Tage") + " nach dem letzten Jahrestag)");
+  out += Line("Kalenderjahre", BreakdownText(u.calendar));
+  out += Line("Römische Kalenderjahre", BreakdownText(u.roman));
   return {kExitOk, out, ""};
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "cli/command.hpp"
@@ -196,15 +197,12 @@ std::string JsonText(const Request& q, const InterestRun& r) {
   return Json(o).Dump() + "\n";
 }
 
-// The name in the payment region list of a name or a region code; "" for neither.
+// The name in the payment region list of a region's name or code in any spelling; "" for
+// neither.
 std::string PayRegionName(const std::string& text) {
-  const std::vector<std::string>& names = PayRegionNames();
-  for (const std::string& candidate : {text, RegionNameOfCode(text)}) {
-    for (const std::string& name : names) {
-      if (!candidate.empty() && name == candidate) return name;
-    }
-  }
-  return "";
+  const std::string name = RegionNameOfCode(RegionCodeOfSpelling(text));
+  const std::vector<std::string>& names = PaymentRegionNames();
+  return std::find(names.begin(), names.end(), name) != names.end() ? name : "";
 }
 
 int ListEntryOfMethod(int method) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/calendar/date_entry.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/numbers/int_text.hpp"
 
@@ -96,8 +97,16 @@ DateArg ReadDateArg(const std::string& typed, bool julian) {
   if (status == -2) return {0, bad + "ein Jahr 0 gibt es nicht."};
   if (status == 0) {
     if (!PiecesReadable(text)) return {0, format};
+    // The date field would step back to the month's last day; kal names that day instead
+    // of answering for another one.
+    const DateEntry corrected = EvaluateEntry(
+        EntryField::kDate, {text.substr(0, 2), text.substr(3, 2), text.substr(6)}, !julian);
+    const std::string earlier =
+        corrected.status == 1
+            ? " Das nächst frühere gültige Datum ist der " + corrected.DateText() + "."
+            : "";
     return {0, bad + "diesen Tag gibt es im " + (julian ? "julianischen" : "gregorianischen") +
-                   " Kalender nicht."};
+                   " Kalender nicht." + earlier};
   }
   const int jd = ReadIntOrZero(jdText);
   if (JDInRange(jd) != 1) return {0, OutOfRange(typed, julian, YearAfterRange(text))};

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "cli/command.hpp"
+#include "core/calendar/regions.hpp"  // KnownRegions
 
 namespace kal::cli {
 
 // A region typed on the command line. Every region option of kal goes through here, so
-// that every command reads codes regardless of case and the ASCII forms of the Austrian
-// codes ("a-noe" is "A-NÖ"). `code` is the system's own spelling; `error` holds the German
-// message when the code is unknown.
+// that every command reads a region's code or name regardless of case and in the ASCII
+// forms of umlauts ("a-noe" is "A-NÖ", "niedersachsen" is "D-NI"). `code` is the system's
+// own spelling; `error` holds the German message when the region is unknown.
 struct RegionArg {
   std::string code;
   std::string error;
@@ -35,14 +36,5 @@ std::string RegionDisplayName(const std::string& code);
 
 // "Für Schweiz (CH) sind keine Feiertage hinterlegt." for a region without holiday rules.
 std::string NoHolidayRulesText(const std::string& code);
-
-// Every known region: the rows of the region table in their order, then the countries
-// that only the holiday rules know. The capital is empty where there is none.
-struct KnownRegion {
-  std::string code;
-  std::string name;
-  std::string capital;
-};
-const std::vector<KnownRegion>& KnownRegions();
 
 }  // namespace kal::cli

@@ -449,17 +449,13 @@ void TDateCal::Step(const QString& tag) {
   const int start = dateEdt_->K_JD().toInt();
   dateEdt_->SetSelectedJD(start);
   if (tag.isEmpty()) return;
-  const int count = beam_->StepCount();
-  int target = SteppedJD(start, tag.toStdString(), count);
-  if (target == start && count > 0) {
-    // The core keeps the day when the step leaves the range.
-    target = tag.startsWith("forw") ? kHighestJD + 1 : kLowestJD - 1;
-  }
+  const DayStep step = StepInRange(start, tag.toStdString(), beam_->StepCount());
   beam_->SetActionTag("");
-  if (target > kHighestJD || target < kLowestJD) {
+  if (step.outOfRange) {
     dateEdt_->RangeMessage();
     return;
   }
+  const int target = step.jd;
   dateEdt_->SetSelectedJD(target);
   // Unlike a picked day, a step moves the date field too, so field and sheet agree.
   dateEdt_->SetJDText(QString::number(target).rightJustified(7, '0'));

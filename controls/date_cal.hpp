@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/calendar/date_entry.hpp"
 #include "core/calendar/day_numbers.hpp"
 
 class QLabel;
@@ -47,9 +48,9 @@ class TDateCal : public QFrame {
  public:
   static constexpr int kWidth = 249;
   static constexpr int kHeight = 289;
-  // 1 January of the year 1 and 30 December 2999: the range the steps may reach.
-  static constexpr int kLowestJD = kFirstJD;
-  static constexpr int kHighestJD = 2816786;
+  // The range the steps may reach.
+  static constexpr int kLowestJD = kLowestStepJD;
+  static constexpr int kHighestJD = kHighestStepJD;
 
   explicit TDateCal(QWidget* parent = nullptr);
   ~TDateCal() override;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/calendar/calendar_facts.hpp"
+#include "core/calendar/date_entry.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/numbers/int_text.hpp"
@@ -20,59 +21,7 @@ namespace {
 
 using Piece = TDate::Piece;
 
-constexpr char kOutOfRange[] = "Außerhalb des Kalenderbereiches";
-constexpr char kInvalidDate[] = "Ungültiges Datum";
-constexpr char kInvalidWeek[] = "Ungültige Woche";
-
-constexpr char kRangeGregorian[] =
-    "Der Kalenderbereich dieser software ist auf den Zeitraum vom 01.01.01 bis 31.12.3000 des "
-    "Gregorianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 3000 (Greg.) gesetzt.";
-constexpr char kRangeJulian[] =
-    "Der Kalenderbereich dieser software ist auf den Zeitraum vom 03.01.01 bis 31.12.2999 des "
-    "Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 2999 (Jul.) gesetzt.";
-constexpr char kM1[] =
-    "Der Kalenderbereich des Julianischen Kalenders beginnt am 03.01.01. Das Datum wird jetzt "
-    "auf den 03.01.01 (Jul.) gesetzt.";
-constexpr char kM2[] =
-    "Das von Ihnen ausgewählte Datum existiert im Kalender nicht. Es wird jetzt auf das nächst "
-    "frühere gültige Datum zurückgesetzt.";
-constexpr char kM3[] =
-    "Der Kalenderbereich des Julianischen Kalenders beginnt am 03.01.01. Die Tageszahl wird "
-    "jetzt auf 3 gesetzt.";
-constexpr char kM4[] =
-    "Das von Ihnen ausgewählte Jahr hat nur 365 Tage, die fortlaufende Tages-Nr. wird jetzt auf "
-    "365 zurückgesetzt.";
-constexpr char kM5[] =
-    "Das von Ihnen ausgewählte Jahr hat nur 366 Tage, die fortlaufende Tages-Nr. wird jetzt auf "
-    "366 zurückgesetzt.";
-constexpr char kM6[] =
-    "Die Tageszählung beginnt immer mit dem Tag 1, die fortlaufende Tages-Nr. wird jetzt auf 1 "
-    "gesetzt.";
-constexpr char kM7[] =
-    "Im Jahre 1 des Julianischen Kalenders ist eine Suche nach der Kalenderwoche nicht möglich. "
-    "Die Woche wird jetzt auf auf die 1. Woche des Jahres 2 gesetzt.";
-constexpr char kM8[] =
-    "Das von Ihnen ausgewählte Jahr besitzt die ausgewählte Woche nicht, die fortlaufende "
-    "Wochen-Nr. wird jetzt auf die nächst frühere gültige Woche zurückgesetzt.";
-constexpr char kM9[] =
-    "Das von Ihnen ausgewählte Julianische Datum liegt vor dem 01.01.01 (Greg.). Es wird jetzt "
-    "auf den 01.01.01 (Greg.) gesetzt.";
-constexpr char kM10[] =
-    "Das von Ihnen ausgewählte Julianische Datum liegt vor dem 03.01.01 (Jul.). Es wird jetzt "
-    "auf den 03.01.01 (Jul.) gesetzt.";
-constexpr char kM11[] =
-    "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 31.12.3000 (Greg.). Es wird "
-    "jetzt auf den 31.12.3000 (Greg.) gesetzt.";
-constexpr char kM12[] =
-    "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 31.12.2999 (Jul.). Es wird jetzt "
-    "auf den 31.12.2999 (Jul.) gesetzt.";
-
 constexpr char kRegionsAndHolidays[] = "Bundesländer und Feiertage";
-
-const char* const kLands[] = {"D",    "D-BW", "D-BY", "D-BE", "D-BB", "D-HB", "D-HH", "D-HE",
-                              "D-MV", "D-NI", "D-NW", "D-RP", "D-SL", "D-SN", "D-ST", "D-SH",
-                              "D-TH", "D-WB", "D-OB", "A",    "A-B",  "A-K",  "A-NÖ", "A-OÖ",
-                              "A-S",  "A-ST", "A-T",  "A-V",  "A-W"};
 
 int ValueOf(const QLineEdit* edit) {
   return ReadIntOrZero(edit->text().toStdString());
@@ -211,11 +160,7 @@ void TDateEdt::SetEditHeight(int height) {
 }
 
 void TDateEdt::SetLand(const QString& land) {
-  const std::string code = land.toStdString();
-  land_ = "D-NI";
-  for (const char* known : kLands) {
-    if (code == known) land_ = land;
-  }
+  land_ = IsRegionOfTable(land.toStdString()) ? land : QString(kDefaultRegion);
   EvaluateDate();
 }
 
@@ -446,171 +391,84 @@ void TDateEdt::SwitchCalendar() {
 
 // --- evaluation --------------------------------------------------------------------------
 
-void TDateEdt::Announce(const char* title, const char* text) {
+void TDateEdt::Announce(const EntryMessage& message) {
   accepted_ = false;
   if (quiet_) return;
   if (routeMessages_) {
-    messText_ = text;
-    messTitle_ = title;
+    messText_ = QString::fromStdString(message.text);
+    messTitle_ = QString::fromStdString(message.title);
     emit OnMess();
   } else {
-    ShowMessage(title, text, this);
+    ShowMessage(message.title, message.text, this);
   }
 }
 
 void TDateEdt::RangeMessage() {
-  Announce(kOutOfRange, kRangeJulian);
+  Announce(YearRangeMessage(false));
 }
 
-// Holds a year edit to the calendar's range; true when it had to be corrected.
-bool TDateEdt::LimitYear(QLineEdit* yearEdit, int julianLimit) {
-  const int year = ValueOf(yearEdit);
-  if (!gregorian_ && year >= julianLimit) {
-    Announce(kOutOfRange, kRangeJulian);
-    WriteEdit(yearEdit, "2999");
-  } else if (gregorian_ && year > 3000) {
-    Announce(kOutOfRange, kRangeGregorian);
-    WriteEdit(yearEdit, "3000");
-  } else {
-    return false;
+// Only a corrected piece is written: writing moves the cursor of an edit being read.
+void TDateEdt::WritePieces(TDate* field, const EntryPieces& pieces) {
+  const std::string* texts[] = {&pieces.first, &pieces.middle, &pieces.year};
+  for (int i = 0; i < 3; ++i) {
+    QLineEdit* edit = field->Edit(static_cast<Piece>(i));
+    const QString text = QString::fromStdString(*texts[i]);
+    if (edit->text() != text) WriteEdit(edit, text);
   }
-  button_->Switch1Asc()->SetRaised(true);
-  button_->Switch1Desc()->SetRaised(true);
-  return true;
 }
 
-void TDateEdt::EvaluateDate() {
+// The core corrects the entry; the control announces each correction, shows the corrected
+// pieces and describes the accepted day.
+void TDateEdt::TakeEntry(Kind kind) {
+  TDate* field = FieldOf(kind);
+  const EntryPieces typed{field->Edit(Piece::First)->text().toStdString(),
+                          field->Edit(Piece::Middle)->text().toStdString(),
+                          field->Edit(Piece::Year)->text().toStdString()};
+  const EntryField entryField = kind == Kind::Day    ? EntryField::kDayOfYear
+                                : kind == Kind::Week ? EntryField::kWeek
+                                : kind == Kind::JD   ? EntryField::kDayNumber
+                                                     : EntryField::kDate;
+  const DateEntry entry = EvaluateEntry(entryField, typed, gregorian_);
+  for (const EntryMessage& message : entry.messages) Announce(message);
+  if (entry.yearLimited) {
+    button_->Switch1Asc()->SetRaised(true);
+    button_->Switch1Desc()->SetRaised(true);
+  }
+  WritePieces(field, entry.entered);
+  if (entry.date.year.empty()) return;  // no week of the year could be found
+  if (kind != Kind::Date) WritePieces(date_, entry.date);
   rememberedLeft_ = x();
   rememberedTop_ = y();
-  NormalizeField(Kind::Date);
-  LimitYear(date_->Edit(Piece::Year), 3000);
-  auto text = [this] {
-    return date_->Edit(Piece::First)->text() + "." + date_->Edit(Piece::Middle)->text() + "." +
-           date_->Edit(Piece::Year)->text();
-  };
-  dateText_ = text();
-  DayInfo info;
-  int status = 0;
-  if (gregorian_) {
-    status = DayInfoOfDate(dateText_.toStdString(), land_.toStdString(), info);
-  } else {
-    if (dateText_ == "01.01.0001" || dateText_ == "02.01.0001") {
-      Announce(kOutOfRange, kM1);
-      dateText_ = "03.01.0001";
-      WriteEdit(date_->Edit(Piece::First), "03");
+  dateText_ = QString::fromStdString(entry.DateText());
+  if (entry.status == 1) {
+    const std::string date = entry.DateText();
+    DayInfo info;
+    if (gregorian_) {
+      DayInfoOfDate(date, land_.toStdString(), info);
+    } else {
+      JulDayInfoOfDate(date, land_.toStdString(), info);
     }
-    status = JulDayInfoOfDate(dateText_.toStdString(), land_.toStdString(), info);
-  }
-  if (status == 0) {
-    Announce(kInvalidDate, kM2);
-    // Back to the last existing day of the month; day 01 is the floor, so this ends.
-    for (int day = ValueOf(date_->Edit(Piece::First)); status != 1 && day > 1;) {
-      --day;
-      WriteEdit(date_->Edit(Piece::First), Padded(day, 2));
-      dateText_ = text();
-      status = gregorian_ ? DayInfoOfDate(dateText_.toStdString(), land_.toStdString(), info)
-                          : JulDayInfoOfDate(dateText_.toStdString(), land_.toStdString(), info);
-    }
-  }
-  if (status == 1) {
     info_ = info;
     DescribeDay();
   }
   HideList();
 }
 
+void TDateEdt::EvaluateDate() {
+  NormalizeField(Kind::Date);
+  TakeEntry(Kind::Date);
+}
+
 void TDateEdt::EvaluateDayOfYear() {
-  QLineEdit* middle = day_->Edit(Piece::Middle);
-  QLineEdit* yearEdit = day_->Edit(Piece::Year);
-  LimitYear(yearEdit, 3000);
-  int dayOfYear = ValueOf(middle);
-  const int year = ValueOf(yearEdit);
-  if (!gregorian_ && (dayOfYear == 1 || dayOfYear == 2) && year == 1) {
-    Announce(kOutOfRange, kM3);
-    dayOfYear = 3;
-    WriteEdit(middle, "003");
-  }
-  const bool leap = gregorian_ ? IsLeapYear(year) : IsJulLeapYear(year);
-  if (dayOfYear > 365 && !leap) {
-    Announce(kInvalidDate, kM4);
-    WriteEdit(middle, "365");
-  }
-  if (dayOfYear > 366 && leap) {
-    Announce(kInvalidDate, kM5);
-    WriteEdit(middle, "366");
-  }
-  if (dayOfYear <= 0) {
-    Announce(kInvalidDate, kM6);
-    WriteEdit(middle, "001");
-  }
-  dayOfYear = ValueOf(middle);
-  int day = 0;
-  int month = 0;
-  DayOfYearToDate(dayOfYear, leap, day, month);
-  writing_ = true;
-  date_->TakeDateText(QString::fromStdString(FormatDate(day, month, ValueOf(yearEdit))));
-  writing_ = false;
-  EvaluateDate();
+  TakeEntry(Kind::Day);
 }
 
 void TDateEdt::EvaluateWeek() {
-  QLineEdit* middle = week_->Edit(Piece::Middle);
-  QLineEdit* yearEdit = week_->Edit(Piece::Year);
-  LimitYear(yearEdit, 3000);
-  int week = ValueOf(middle);
-  int weekYear = ValueOf(yearEdit);
-  if (!gregorian_ && weekYear == 1) {
-    Announce(kOutOfRange, kM7);
-    week = 1;
-    weekYear = 2;
-    WriteEdit(middle, "01");
-    WriteEdit(yearEdit, "0002");
-  }
-  auto monday = [this](int week, int year, std::string& jd) {
-    return gregorian_ ? MondayOfWeek(week, year, jd) : JulMondayOfWeek(week, year, jd);
-  };
-  std::string jdText;
-  if (monday(week, weekYear, jdText) != 1) {
-    Announce(kInvalidWeek, kM8);
-    week = std::min(week, 54);
-    while (week > 1 && monday(week, weekYear, jdText) != 1) {
-      --week;
-      WriteEdit(middle, Padded(week, 2));
-    }
-    if (monday(week, weekYear, jdText) != 1) return;
-  }
-  std::string date;
-  int dayOfYear = 0;
-  if (gregorian_) {
-    JDToDate(jdText, date, dayOfYear);
-  } else {
-    JDToJulDate(jdText, date, dayOfYear);
-  }
-  writing_ = true;
-  date_->TakeDateText(QString::fromStdString(date));
-  writing_ = false;
-  EvaluateDate();
+  TakeEntry(Kind::Week);
 }
 
 void TDateEdt::EvaluateJD() {
-  QLineEdit* edit = jd_->Edit(Piece::Year);
-  int jd = ValueOf(edit);
-  if (jd < kFirstJD) {
-    Announce(kOutOfRange, gregorian_ ? kM9 : kM10);
-    jd = kFirstJD;
-  } else if (gregorian_ && jd > kLastJD) {
-    Announce(kOutOfRange, kM11);
-    jd = kLastJD;
-  } else if (!gregorian_ && jd > kLastJulianJD) {
-    Announce(kOutOfRange, kM12);
-    jd = kLastJulianJD;
-  }
-  WriteEdit(edit, Padded(jd, 7));
-  const CivilDate date = DateOfJD(jd, gregorian_ ? kGregorian : kJulian);
-  writing_ = true;
-  date_->TakeDateText(QString::fromStdString(FormatDate(date)));
-  writing_ = false;
-  EvaluateDate();
+  TakeEntry(Kind::JD);
 }
 
 // Shows the accepted day in every field, with its colours, and tells the owner. The day

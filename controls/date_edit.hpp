@@ -14,6 +14,7 @@
 #include "controls/date_field.hpp"
 #include "controls/double_button.hpp"
 #include "controls/holiday_list.hpp"
+#include "core/calendar/date_entry.hpp"
 #include "core/calendar/day_info.hpp"
 #include "core/texts/day_description.hpp"
 
@@ -178,8 +179,9 @@ class TDateEdt : public QFrame {
   void ApplyEditHeight();
   void ShowMode();
   void DescribeDay();
-  void Announce(const char* title, const char* text);
-  bool LimitYear(QLineEdit* yearEdit, int julianLimit);
+  void Announce(const EntryMessage& message);
+  void TakeEntry(Kind kind);
+  void WritePieces(TDate* field, const EntryPieces& pieces);
   void NormalizeField(Kind kind);
   void Evaluate(Kind kind);
   void Typed(Kind kind, QLineEdit* edit);

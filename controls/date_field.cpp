@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "core/calendar/date_entry.hpp"
 #include "core/services/time_of_day.hpp"
 
 namespace kal {
@@ -178,12 +179,8 @@ QString TDate::Time() const {
 }
 
 TDate::Limits TDate::LimitsOf(Piece piece) const {
-  if (TimeMode()) return piece == First ? Limits{0, 23} : Limits{0, 59};
-  if (piece == Year) return modus_ == "J" ? Limits{0, 9999999} : Limits{1, 3001};
-  if (piece == First) return {1, 31};
-  if (modus_ == "W") return {1, 53};
-  if (modus_ == "A") return {1, 366};
-  return {1, 12};
+  const PieceLimits limits = LimitsOfPiece(modus_.toStdString(), piece);
+  return {limits.minimum, limits.maximum};
 }
 
 int TDate::WidthOf(Piece piece) const {
@@ -385,25 +382,8 @@ void TDate::SelectPiece(Piece piece) {
 
 void TDate::NormalizePiece(Piece piece) {
   QLineEdit* edit = edits_[piece];
-  const Limits limits = LimitsOf(piece);
-  QString text = edit->text();
-  if (piece == Year) {
-    if (text.isEmpty()) text = "0";
-    if (text.toInt() > limits.maximum) text = QString::number(limits.maximum);
-    if (modus_ == "J") {
-      text = text.rightJustified(7, '0');
-    } else if (TimeMode()) {
-      if (text.size() == 1) text = "0" + text;
-    } else {
-      if (text.toInt() < limits.minimum) text = QString::number(limits.minimum);
-      text = text.rightJustified(4, '0');
-    }
-  } else {
-    if (text.isEmpty()) text = "00";
-    if (text.toInt() < limits.minimum) text = QString::number(limits.minimum);
-    if (text.size() == 1) text = "0" + text;
-    if (piece == Middle && modus_ == "A" && text.size() == 2) text = "0" + text;
-  }
+  const QString text = QString::fromStdString(
+      NormalizedPiece(modus_.toStdString(), piece, edit->text().toStdString()));
   if (text != edit->text()) edit->setText(text);
 }
 

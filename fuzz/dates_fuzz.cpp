@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/calendar/calendar_facts.hpp"
+#include "core/calendar/date_entry.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/moon.hpp"
 #include "core/numbers/int_text.hpp"
@@ -61,6 +62,27 @@ void CheckRoundTrip(const std::string& text, bool julian) {
   FUZZ_CHECK(weekStatus == 1 && week >= 1 && week <= 53, text);
 }
 
+// Pieces "first|middle|year" as any field of a date control may hand them on: an accepted
+// day lies in the range, and every field's correction says why.
+void CheckEntry(const std::string& text) {
+  const std::size_t a = text.find('|');
+  const std::size_t b = a == std::string::npos ? a : text.find('|', a + 1);
+  if (b == std::string::npos) return;
+  const kal::EntryPieces pieces{text.substr(0, a), text.substr(a + 1, b - a - 1),
+                                text.substr(b + 1)};
+  for (const kal::EntryField field : {kal::EntryField::kDate, kal::EntryField::kDayOfYear,
+                                      kal::EntryField::kWeek, kal::EntryField::kDayNumber}) {
+    for (const bool gregorian : {true, false}) {
+      const kal::DateEntry entry = kal::EvaluateEntry(field, pieces, gregorian);
+      if (entry.status == 1) FUZZ_CHECK(kal::JDInRange(entry.jd) == 1, text);
+      FUZZ_CHECK(entry.messages.size() <= 4, text);
+    }
+  }
+  for (const char* modus : {"D", "A", "W", "J", "T", "TM"}) {
+    for (int piece = 0; piece < 3; ++piece) kal::NormalizedPiece(modus, piece, pieces.first);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -68,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckPieces(text);
   CheckRoundTrip(text, false);
   CheckRoundTrip(text, true);
+  CheckEntry(text);
   std::string date;
   int dayOfYear = 0;
   if (kal::JDToDate(text, date, dayOfYear) == 1) FUZZ_CHECK(kal::IsValidDate(date), text);

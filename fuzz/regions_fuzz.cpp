@@ -30,6 +30,8 @@ void CheckLookups(const std::string& region, const std::string& input) {
   }
   kal::IsKnownRegion(region);
   kal::HasHolidayRules(region);
+  const std::string spelled = kal::RegionCodeOfSpelling(region);
+  if (!spelled.empty()) FUZZ_CHECK(kal::IsKnownRegion(spelled), input);
 }
 
 // A week holds at most five working days, six with Saturdays; a month at most 23 and 27.

@@ -400,7 +400,7 @@ py::object Zinsen(const py::handle& kapital, const py::handle& zinssatz, const p
     in.earlyDueConfirmed = true;
   }
   in.payRegion.clear();
-  for (const std::string& name : PayRegionNames()) {
+  for (const std::string& name : PaymentRegionNames()) {
     if (name == zahlungsland || name == RegionNameOfCode(zahlungsland)) in.payRegion = name;
   }
   if (in.payRegion.empty()) {

@@ -306,19 +306,6 @@ const FixedRow kDanishFixed[] = {
   {365, /* 31 Dec */ WHEN(true),       GIVES({"Silvester", 0})},
 };
 
-struct CountryStart {
-  const char* country;
-  int firstYear;
-};
-
-const CountryStart kCountryYears[] = {
-  {"D", 1871}, {"A", 1871}, {"CH", 1871}, {"DK", 1871}, {"NL", 1871}, {"B", 1871},
-  {"S", 1871}, {"L", 1871}, {"PL", 1871}, {"FL", 1871}, {"NAM", 1871},
-  {"LT", 1900},
-  {"SLO", 1991},
-  {"HR", 1992},
-  {"CZ", 1993}, {"SK", 1993},
-};
 // clang-format on
 
 #undef WHEN
@@ -360,10 +347,8 @@ void FillAnchors(Day& x) {
 }
 
 bool CountryKeepsHolidays(std::string_view region, int year) {
-  for (const CountryStart& start : kCountryYears) {
-    if (InCountry(region, start.country)) return year >= start.firstYear;
-  }
-  return false;
+  const int since = HolidaysSince(region);
+  return since != 0 && year >= since;
 }
 
 long long MovableDayOfRow(const MovableRow& row, const Day& x) {
@@ -563,9 +548,8 @@ bool HasHolidayRules(std::string_view region) {
 }
 
 bool IsKnownRegion(std::string_view region) {
-  if (!RegionNameOfCode(region).empty()) return true;
-  for (const CountryStart& start : kCountryYears) {
-    if (region == start.country) return true;
+  for (const KnownRegion& known : KnownRegions()) {
+    if (known.code == region) return true;
   }
   return false;
 }

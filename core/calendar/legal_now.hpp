@@ -14,8 +14,8 @@ namespace kal {
 inline constexpr std::string_view kNowRegion = "D";
 
 // The offset of legal time from UTC in hours (1 MEZ, 2 MESZ, 3 MEHSZ) at a moment. On a day
-// the clocks were changed the change takes effect at the hour its switch text names
-// ("02:00 MEZ = 03:00 MESZ"), not at midnight. Outside the calendar: 1.
+// the clocks were changed the change takes effect at the wall time of the change (02:00 MEZ
+// for "02:00 MEZ = 03:00 MESZ"), not at midnight. Outside the calendar: 1.
 int LegalOffsetHoursAt(long long utcSeconds, std::string_view region);
 
 // The legal wall time of the moment, with its offset from UTC.

@@ -9,34 +9,38 @@
 namespace kal {
 namespace {
 
-// How the clocks changed on a day; the number selects the text.
-enum SwitchCode {
-  kNoSwitch = 0,
-  kWinterAt0200 = 1,
-  kWinterAt0300 = 2,
-  kSummerAt0200 = 3,
-  kSummerAt0300 = 4,
-  kWinterAt0100 = 25,
-};
+// How the clocks changed on a day.
+constexpr ClockChange kNoSwitch{};
+constexpr ClockChange kWinterAt0200{120, kMESZ, kMEZ};
+constexpr ClockChange kWinterAt0300{180, kMESZ, kMEZ};
+constexpr ClockChange kSummerAt0200{120, kMEZ, kMESZ};
+constexpr ClockChange kSummerAt0300{180, kMEZ, kMESZ};
+constexpr ClockChange kWinterAt0100{60, kMESZ, kMEZ};
+constexpr ClockChange kDoubleSummerEnd{180, kMEHSZ, kMESZ};
 
-const char* SwitchText(int code) {
-  switch (code) {
-    case kWinterAt0200:
-      return "Winterzeit: 02:00 MESZ = 01:00 MEZ\n\r";
-    case kWinterAt0300:
-      return "Winterzeit: 03:00 MESZ = 02:00 MEZ\n\r";
-    case kSummerAt0200:
-      return "Sommerzeit: 02:00 MEZ = 03:00 MESZ\n\r";
-    case kSummerAt0300:
-      return "Sommerzeit: 03:00 MEZ = 04:00 MESZ\n\r";
-    case kWinterAt0100:
-      return "Winterzeit: 01:00 MESZ = 00:00 MEZ\n\r";
-    default:
-      return "";
-  }
+const char* ZoneOf(int result) {
+  return result == kMEHSZ ? "MEHSZ" : result == kMESZ ? "MESZ" : "MEZ";
 }
 
-constexpr const char* kDoubleSummerEnd = "Sommerzeit: 03:00 MEHSZ = 02:00 MESZ\n\r";
+std::string WallTime(int minuteOfDay) {
+  const int hours = minuteOfDay / 60;
+  const int minutes = minuteOfDay % 60;
+  return {static_cast<char>('0' + hours / 10), static_cast<char>('0' + hours % 10), ':',
+          static_cast<char>('0' + minutes / 10), static_cast<char>('0' + minutes % 10)};
+}
+
+// "Sommerzeit: 02:00 MEZ = 03:00 MESZ\n\r": the change as the day's texts write it, named
+// after the time it changes to.
+std::string SwitchText(const ClockChange& change) {
+  if (change.before == 0) return "";
+  const char* kind = change.after == kMEHSZ  ? "Hochsommerzeit"
+                     : change.after == kMESZ ? "Sommerzeit"
+                                             : "Winterzeit";
+  int afterMinute = change.minuteOfDay + (change.after - change.before) * 60;
+  if (afterMinute >= 24 * 60) afterMinute -= 24 * 60;
+  return std::string(kind) + ": " + WallTime(change.minuteOfDay) + " " + ZoneOf(change.before) +
+         " = " + WallTime(afterMinute) + " " + ZoneOf(change.after) + "\n\r";
+}
 
 // Who kept a historical period. Germany splits once: in 1945 the Soviet-occupied regions
 // (Berlin included) ran their own summer time.
@@ -52,11 +56,11 @@ struct SummerPeriod {
   unsigned keepers;
   int start;  // first day of summer time
   int end;    // first day of winter time again
-  int startCode;
-  int endCode;
+  ClockChange startChange;
+  ClockChange endChange;
   int doubleStart = 0;  // double summer time [doubleStart, doubleEnd), if any
   int doubleEnd = 0;
-  const char* doubleStartText = "";
+  ClockChange doubleStartChange{};
 };
 
 int FirstMonday(int month, int year) {
@@ -83,14 +87,24 @@ const std::vector<SummerPeriod>& History() {
        kWinterAt0300},
       {kWestGermany, FirstMonday(4, 1945), NthSunday(3, 9, 1945), kSummerAt0200, kWinterAt0200},
       {kAustria, FirstMonday(4, 1945), 2431558, kSummerAt0200, kWinterAt0200},
-      {kSovietZone, FirstMonday(4, 1945), NthSunday(3, 11, 1945), kSummerAt0300, kWinterAt0300,
-       NthWeekdayOfMonth(5, 1945, 4, 4), LastWeekdayOfMonth(9, 1945, 1),
-       "Hochsommerzeit: 02:00 MESZ = 03:00 MEHSZ\n\r"},
+      {kSovietZone,
+       FirstMonday(4, 1945),
+       NthSunday(3, 11, 1945),
+       kSummerAt0300,
+       kWinterAt0300,
+       NthWeekdayOfMonth(5, 1945, 4, 4),
+       LastWeekdayOfMonth(9, 1945, 1),
+       {120, kMESZ, kMEHSZ}},
       // 1946 ended on Monday 07.10.1946 (2432101), not on the first Sunday of October.
       {kGermany, NthSunday(2, 4, 1946), 2432101, kSummerAt0200, kWinterAt0300},
-      {kGermany, NthSunday(1, 4, 1947), NthSunday(1, 10, 1947), kSummerAt0300, kWinterAt0300,
-       NthSunday(2, 5, 1947), LastWeekdayOfMonth(6, 1947, 7),
-       "Hochsommerzeit: 03:00 MESZ = 04:00 MEHSZ\n\r"},
+      {kGermany,
+       NthSunday(1, 4, 1947),
+       NthSunday(1, 10, 1947),
+       kSummerAt0300,
+       kWinterAt0300,
+       NthSunday(2, 5, 1947),
+       LastWeekdayOfMonth(6, 1947, 7),
+       {180, kMESZ, kMEHSZ}},
       {kGermany, NthSunday(3, 4, 1948), NthSunday(1, 10, 1948), kSummerAt0200, kWinterAt0300},
       // Austria kept its own dates after the war, and no double summer time in 1947.
       {kAustria, 2431925, 2432101, kSummerAt0200, kWinterAt0300},
@@ -102,19 +116,19 @@ const std::vector<SummerPeriod>& History() {
   return periods;
 }
 
-// Texts that belong to a day rather than to a period: the change on the evening before
+// Changes that belong to a day rather than to a period: the change on the evening before
 // the first summer-time day of 1916, and Austria's changes at midnight in 1980.
-struct DayText {
+struct DayChange {
   unsigned keepers;
   int jd;
-  const char* text;
+  ClockChange change;
 };
 
-constexpr DayText kDayTexts[] = {
-    {kGermanyAndAustria, 2420984, "Sommerzeit: 23:00 MEZ = 00:00 MESZ\n\r"},
-    {kAustria, 2444336, "Sommerzeit: 00:00 MEZ = 01:00 MESZ\n\r"},
-    {kAustria, 2444510, "Winterzeit: 24:00 MESZ = 23:00 MEZ\n\r"},
-    {kAustria, 2444511, ""},  // Austria had changed back the evening before.
+constexpr DayChange kDayChanges[] = {
+    {kGermanyAndAustria, 2420984, {23 * 60, kMEZ, kMESZ}},
+    {kAustria, 2444336, {0, kMEZ, kMESZ}},
+    {kAustria, 2444510, {24 * 60, kMESZ, kMEZ}},
+    {kAustria, 2444511, kNoSwitch},  // Austria had changed back the evening before.
 };
 
 constexpr int kFirstDayOf1500 = 2268924;
@@ -161,8 +175,8 @@ int LastSunday(int month, int year) {
 
 struct DayState {
   int result = kMEZ;
-  int code = kNoSwitch;
-  const char* extraText = "";  // the double-summer-time texts
+  ClockChange change{};
+  ClockChange doubleChange{};  // into or out of double summer time
 };
 
 DayState HistoricalState(int jd, unsigned keeper) {
@@ -170,11 +184,11 @@ DayState HistoricalState(int jd, unsigned keeper) {
   for (const SummerPeriod& period : History()) {
     if ((period.keepers & keeper) == 0 || jd < period.start || jd > period.end) continue;
     if (jd < period.end) state.result = kMESZ;
-    if (jd == period.start) state.code = period.startCode;
-    if (jd == period.end) state.code = period.endCode;
+    if (jd == period.start) state.change = period.startChange;
+    if (jd == period.end) state.change = period.endChange;
     if (jd >= period.doubleStart && jd < period.doubleEnd) state.result = kMEHSZ;
-    if (jd == period.doubleStart) state.extraText = period.doubleStartText;
-    if (jd == period.doubleEnd) state.extraText = kDoubleSummerEnd;
+    if (jd == period.doubleStart) state.doubleChange = period.doubleStartChange;
+    if (jd == period.doubleEnd) state.doubleChange = kDoubleSummerEnd;
   }
   return state;
 }
@@ -184,20 +198,18 @@ DayState PresentState(int jd, int year) {
   const int start = year == 1980 ? NthWeekdayOfMonth(4, 1980, 1, 7) : LastSunday(3, year);
   const int end = LastSunday(year <= 1995 ? 9 : 10, year);
   if (jd >= start && jd < end) state.result = kMESZ;
-  if (jd == start) state.code = kSummerAt0200;
-  if (jd == end) state.code = kWinterAt0300;
+  if (jd == start) state.change = kSummerAt0200;
+  if (jd == end) state.change = kWinterAt0300;
   return state;
 }
 
-const char* ZoneOf(int result) {
-  return result == kMEHSZ ? "MEHSZ" : result == kMESZ ? "MESZ" : "MEZ";
-}
-
-}  // namespace
-
-int LegalTime(int jd, std::string_view region, std::string& zone, std::string& switchText) {
+// The legal time of a day, its zone, and its change of the clocks; before zone time the note
+// on when it began, and no change.
+int DayOf(int jd, std::string_view region, std::string& zone, ClockChange& change,
+          const char*& zoneTimeNote) {
   zone.clear();
-  switchText.clear();
+  change = kNoSwitch;
+  zoneTimeNote = nullptr;
   if (JDInRange(jd) != 1) return 0;
   const int year = GregorianDateOfJD(jd).year;
   const unsigned keeper = KeeperOf(region);
@@ -208,16 +220,33 @@ int LegalTime(int jd, std::string_view region, std::string& zone, std::string& s
     state = HistoricalState(jd, keeper);
   }
   zone = ZoneOf(state.result);
-  switchText = *state.extraText ? state.extraText : SwitchText(state.code);
-  for (const DayText& day : kDayTexts) {
-    if (day.jd == jd && (day.keepers & keeper) != 0) switchText = day.text;
+  change = state.doubleChange.before != 0 ? state.doubleChange : state.change;
+  for (const DayChange& day : kDayChanges) {
+    if (day.jd == jd && (day.keepers & keeper) != 0) change = day.change;
   }
   const ZoneTimeStart zoneTime = ZoneTimeStartOf(region, keeper);
   if (jd < zoneTime.jd) {
     zone = jd < kFirstDayOf1500 ? "WOZ" : "MOZ";
-    switchText = zoneTime.note;
+    change = kNoSwitch;
+    zoneTimeNote = zoneTime.note;
   }
   return state.result;
+}
+
+}  // namespace
+
+int LegalTime(int jd, std::string_view region, std::string& zone, std::string& switchText) {
+  ClockChange change;
+  const char* note = nullptr;
+  const int result = DayOf(jd, region, zone, change, note);
+  switchText = note ? note : SwitchText(change);
+  return result;
+}
+
+bool ClockChangeOf(int jd, std::string_view region, ClockChange& change) {
+  std::string zone;
+  const char* note = nullptr;
+  return DayOf(jd, region, zone, change, note) != 0 && change.before != 0;
 }
 
 int LegalTimeOfDay(int jd) {

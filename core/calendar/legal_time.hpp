@@ -23,6 +23,18 @@ inline constexpr int kMEHSZ = 3;
 // included, keep only the rule since 1980.
 int LegalTime(int jd, std::string_view region, std::string& zone, std::string& switchText);
 
+// A change of the clocks: the wall time it happened at, in minutes after midnight of the
+// zone it left (24:00 is the end of the day), and the results before and after it.
+struct ClockChange {
+  int minuteOfDay = 0;
+  int before = 0;  // 0: no change
+  int after = 0;
+};
+
+// The change of the clocks on a day in a region; false when the clocks were not changed that
+// day, before zone time and outside the valid range.
+bool ClockChangeOf(int jd, std::string_view region, ClockChange& change);
+
 // The offset alone, without a region: what the clock and the date notations need.
 int LegalTimeOfDay(int jd);
 

@@ -439,4 +439,14 @@ bool TimeYearBreakdown(std::string_view d1, std::string_view d2, bool f1, bool f
   return true;
 }
 
+PeriodUnits PeriodInEveryUnit(std::string_view d1, std::string_view d2, bool f1, bool f2) {
+  PeriodUnits u;
+  u.days = DayDifference(d1, d2, f1, f2);
+  WeeksAndDays(d1, d2, f1, f2, u.weeks, u.weekDays);
+  TimeYearBreakdown(d1, d2, f1, f2, u.timeYears, u.timeMonths, u.timeDays, u.daysAfterAnniversary);
+  CalendarYearBreakdown(d1, d2, f1, f2, u.calendar);
+  RomanYearBreakdown(d1, d2, f1, f2, u.roman);
+  return u;
+}
+
 }  // namespace kal

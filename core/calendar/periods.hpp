@@ -77,4 +77,21 @@ bool RomanYearBreakdown(std::string_view d1, std::string_view d2, bool f1, bool 
 bool TimeYearBreakdown(std::string_view d1, std::string_view d2, bool f1, bool f2, int& years,
                        int& months, int& days, int& daysAfterAnniversary);
 
+// A period in every unit at once, as the period program, the interest report and `kal zeitraum`
+// show it: days, weeks and days, time years with their months and days and the days after
+// the last anniversary, calendar years and Roman calendar years. Zero counts for dates that
+// cannot be read.
+struct PeriodUnits {
+  int days = 0;
+  int weeks = 0;
+  int weekDays = 0;
+  int timeYears = 0;
+  int timeMonths = 0;
+  int timeDays = 0;
+  int daysAfterAnniversary = 0;
+  PeriodBreakdown calendar;
+  PeriodBreakdown roman;
+};
+PeriodUnits PeriodInEveryUnit(std::string_view d1, std::string_view d2, bool f1, bool f2);
+
 }  // namespace kal

@@ -8,7 +8,63 @@ namespace {
 struct Regions {
   std::vector<RegionRow> rows;
   std::vector<std::string> countries;
+  std::vector<KnownRegion> known;
 };
+
+// The countries of the holiday rules, with the year their holidays begin; those without a
+// row in the table are named here.
+struct Country {
+  const char* code;
+  const char* name;  // nullptr: the table names it
+  int holidaysSince;
+};
+
+constexpr Country kCountries[] = {
+    {"D", nullptr, 1871},          {"A", nullptr, 1871},       {"B", "Belgien", 1871},
+    {"CH", "Schweiz", 1871},       {"CZ", "Tschechien", 1993}, {"DK", "Dänemark", 1871},
+    {"FL", "Liechtenstein", 1871}, {"HR", "Kroatien", 1992},   {"L", "Luxemburg", 1871},
+    {"LT", "Litauen", 1900},       {"NAM", "Namibia", 1871},   {"NL", "Niederlande", 1871},
+    {"PL", "Polen", 1871},         {"S", "Schweden", 1871},    {"SK", "Slowakei", 1993},
+    {"SLO", "Slowenien", 1991},
+};
+
+// Upper case, with the umlauts and ß in their ASCII forms: the form every spelling of one
+// code or name shares.
+std::string Folded(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\xC3' && i + 1 < text.size()) {
+      const char* ascii = nullptr;
+      switch (text[i + 1]) {
+        case '\x84':
+        case '\xA4':
+          ascii = "AE";
+          break;
+        case '\x96':
+        case '\xB6':
+          ascii = "OE";
+          break;
+        case '\x9C':
+        case '\xBC':
+          ascii = "UE";
+          break;
+        case '\x9F':
+          ascii = "SS";
+          break;
+        default:
+          break;
+      }
+      if (ascii) {
+        out += ascii;
+        ++i;
+        continue;
+      }
+    }
+    out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return out;
+}
 
 const Regions& Instance() {
   static const Regions regions = [] {
@@ -49,6 +105,10 @@ const Regions& Instance() {
       if (row.code.find('-') == std::string::npos) r.countries.push_back(row.name);
     }
     SortGerman(r.countries);
+    for (const RegionRow& row : r.rows) r.known.push_back({row.code, row.name, row.capital});
+    for (const Country& country : kCountries) {
+      if (country.name) r.known.push_back({country.code, country.name, ""});
+    }
     return r;
   }();
   return regions;
@@ -133,6 +193,42 @@ std::vector<std::string> RegionList(std::string_view name) {
 
 const std::vector<std::string>& CountryList() {
   return Instance().countries;
+}
+
+bool IsRegionOfTable(std::string_view code) {
+  return FirstRowWhere(CodeIs, code) != nullptr;
+}
+
+const std::vector<KnownRegion>& KnownRegions() {
+  return Instance().known;
+}
+
+int HolidaysSince(std::string_view region) {
+  for (const Country& country : kCountries) {
+    if (RegionBelongsTo(region, country.code)) return country.holidaysSince;
+  }
+  return 0;
+}
+
+std::string RegionCodeOfSpelling(std::string_view typed) {
+  const std::string folded = Folded(typed);
+  for (const KnownRegion& region : KnownRegions()) {
+    if (Folded(region.code) == folded) return region.code;
+  }
+  for (const KnownRegion& region : KnownRegions()) {
+    if (Folded(region.name) == folded) return region.code;
+  }
+  return {};
+}
+
+const std::vector<std::string>& PaymentRegionNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    const std::vector<RegionRow>& rows = RegionTable();
+    for (std::size_t i = 1; i < rows.size(); ++i) list.push_back(rows[i].name);
+    return list;
+  }();
+  return names;
 }
 
 }  // namespace kal

@@ -1,8 +1,10 @@
 #pragma once
 
 // Regions: countries and their states, with the capital and its coordinates for the German
-// and Austrian ones. The table is built once per process and only read afterwards, so it
-// may be read from any thread.
+// and Austrian ones, the further countries the holiday rules know, the years from which each
+// country keeps holidays, the spellings a region may be typed in and the payment regions.
+// The table is built once per process and only read afterwards, so it may be read from any
+// thread.
 
 #include <string>
 #include <string_view>
@@ -36,5 +38,29 @@ void RegionPlace(std::string_view code, std::string& latitude, std::string& long
                  std::string& capital);
 std::vector<std::string> RegionList(std::string_view name);
 const std::vector<std::string>& CountryList();
+
+// True for a code of the table (a German or Austrian region); the date field takes these.
+bool IsRegionOfTable(std::string_view code);
+
+// Every known region: the rows of the table in their order, then the countries that only the
+// holiday rules know (without capital).
+struct KnownRegion {
+  std::string code;
+  std::string name;
+  std::string capital;  // empty where the table has none
+};
+const std::vector<KnownRegion>& KnownRegions();
+
+// The first year the holidays of the region's country are kept; 0 for a country without.
+int HolidaysSince(std::string_view region);
+
+// The code of a known region typed as its code or its name, in any case and with Ä, Ö, Ü
+// also written AE, OE, UE and ß as SS ("d-by", "Bayern", "a-noe", "oberoesterreich");
+// empty for anything else.
+std::string RegionCodeOfSpelling(std::string_view typed);
+
+// The regions a payment can be due in: the names of the table without its first row, the
+// whole of Germany.
+const std::vector<std::string>& PaymentRegionNames();
 
 }  // namespace kal

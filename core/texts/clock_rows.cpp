@@ -5,6 +5,7 @@
 
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
+#include "core/calendar/legal_day.hpp"
 #include "core/calendar/legal_time.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/calendar/sun_times.hpp"
@@ -102,7 +103,6 @@ void SetCodeHints(ClockView& v, const std::string& regionName) {
   const std::string legalIn = "gesetzliche Zeit in " + regionName;
   const std::string initiative = InitiativeLine();
   if (v.legalCode == kMEHSZ) {
-    v.zoneName = "MEHSZ";
     l[10].hint = "MSK = MEHSZ = MEZ +02:00, " + legalIn + kEnd + initiative;
     l[8].hint = "MST = MEHSZ +01:00";
     l[12].hint = "MEHSZ = MESZ +01:00";
@@ -113,7 +113,6 @@ void SetCodeHints(ClockView& v, const std::string& regionName) {
     l[16].hint = "UTC = MEHSZ -03:00";
     l[28].hint = "WEZ = MEHSZ -03:00";
   } else if (v.legalCode == kMESZ) {
-    v.zoneName = "MESZ";
     l[10].hint = "MSK = MESZ +01:00";
     l[8].hint = "MST = MESZ +02:00";
     l[12].hint = legalIn + kEnd + initiative;
@@ -123,7 +122,6 @@ void SetCodeHints(ClockView& v, const std::string& regionName) {
     l[16].hint = "UTC = MESZ -02:00";
     l[28].hint = "WEZ = MESZ -02:00";
   } else {
-    v.zoneName = "MEZ";
     l[14].hint = legalIn + kEnd + initiative;
   }
 }
@@ -144,7 +142,7 @@ void ApplyHistory(ClockView& v, int jd, int year, const std::string& region,
       l[10].hint = "MSK = MEHSZ = MEZ +02:00, " + legalIn + kEnd + initiative;
     }
   }
-  if (v.zone == "MOZ" || v.zone == "WOZ") {
+  if (IsBeforeZoneTime(v.zone)) {
     for (const int n : {10, 12, 14, 18, 20}) l[n].red = false;
     l[v.zone == "MOZ" ? 18 : 20].red = true;
     l[14].hint = std::string(kGoerlitz) + "\n\r" + v.switchText;
@@ -228,19 +226,23 @@ ClockView ClockOf(const ClockInput& input) {
   if (DateToJD(input.date, jdText) != 1 || !SecondsOfTime(input.time, given)) return v;
   const int jd = ReadIntOrZero(jdText);
   const std::string region(TrimBlanks(input.region));
-  v.legalCode = LegalTime(jd, region, v.zone, v.switchText);
+  const LegalDay day = LegalDayOf(jd, region);
+  v.legalCode = day.legalTime;
+  v.zone = day.zone;
+  v.switchText = day.switchText;
+  v.zoneName = day.clockZone;
   if (v.legalCode == 0) return v;
   if (v.switchText.size() >= 2) v.switchText.resize(v.switchText.size() - 2);
 
   const std::string regionName = RegionNameOfCode(region);
-  std::string latitude, longitude, capital;
-  RegionPlace(region, latitude, longitude, capital);
+  const std::string& latitude = day.latitudeText;
+  const std::string& longitude = day.longitudeText;
+  const std::string& capital = day.capital;
 
   for (int field = 0; field <= 4; ++field) v.offsets[field] = (4 - field) * kHour;
   const long long mean = MeanLocalOffsetSeconds(longitude);
   v.offsets[kMeanLocalField] = mean;
-  v.offsets[kTrueLocalField] =
-      static_cast<long long>(std::trunc(mean + EquationOfTime(jd) * 60.0L));
+  v.offsets[kTrueLocalField] = static_cast<long long>(std::trunc(mean + day.equation * 60.0L));
   v.legalField = LegalFieldOf(v);
   const long long legalOffset = v.offsets[v.legalField];
 
@@ -274,8 +276,7 @@ ClockView ClockOf(const ClockInput& input) {
   ApplyHistory(v, jd, GregorianDateOfJD(jd).year, region, regionName);
 
   // The hints of the local times count from the zone of the legal-time code.
-  const std::string note =
-      v.zone == "MOZ" || v.zone == "WOZ" ? "\n\r" + v.switchText : std::string();
+  const std::string note = IsBeforeZoneTime(v.zone) ? "\n\r" + v.switchText : std::string();
   const long long codeOffset = v.legalCode * kHour;
   v.labels[18].hint = "MOZ = " + v.zoneName + " " +
                       SignedOffsetText(v.offsets[kMeanLocalField] - codeOffset).substr(0, 6) + note;

@@ -6,11 +6,10 @@
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/holidays.hpp"
-#include "core/calendar/legal_time.hpp"
+#include "core/calendar/legal_day.hpp"
 #include "core/calendar/moon.hpp"
 #include "core/calendar/periods.hpp"
 #include "core/calendar/regions.hpp"
-#include "core/calendar/sun_times.hpp"
 #include "core/numbers/int_text.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
@@ -69,12 +68,6 @@ std::string SignedHoursMinutes(long long seconds) {
   return SignedClock(seconds).substr(0, 6);
 }
 
-// Where the sun does not reach the altitude there is no clock time to show.
-std::string ClockOfSun(std::optional<long double> hours, long double equation, int offset) {
-  if (!hours) return "--:--";
-  return SignedClock(LegalClockSeconds(*hours, equation, offset)).substr(1, 5);
-}
-
 // Rounded with "math" and written as short as the number allows, with the decimal
 // separator setting: 0,04 gives "0", -3,14 gives "-3,1".
 std::string ShortRoundedText(long double value, int decimals) {
@@ -122,41 +115,32 @@ const char* JDLineStart(const std::string& zone) {
 }
 
 void FillTimePieces(int jd, std::string_view region, DayPieces& p) {
-  std::string zone;
-  const int offset = LegalTime(jd, region, zone, p.changeNote);
-  // Before zone time the sun times are still given in the clock time that followed.
-  if (zone == "MOZ" || zone == "WOZ") zone = "MEZ";
+  const LegalDay day = LegalDayOf(jd, region);
+  const std::string& zone = day.clockZone;
+  const int offset = day.legalTime;
+  p.changeNote = day.switchText;
   if (const char* start = JDLineStart(zone)) {
     p.jdLine = "JD: " + std::to_string(jd) + start + zone + kBreak;
   }
 
-  std::string latitudeText;
-  std::string longitudeText;
-  std::string capital;
-  RegionPlace(region, latitudeText, longitudeText, capital);
-  const long double latitude = CoordinateDegrees(latitudeText);
-  const long double longitude = CoordinateDegrees(longitudeText);
-  const SunDay sun = SunDayOf(jd, longitude, latitude);
-  const long double equation = sun.equation;
+  p.equation = std::string("Zeitgleichung ") + (day.equation > 0 ? "+" : "") +
+               ShortRoundedText(day.equation, 1) + " min";
+  p.declination = "Sonnendeklination: " + ShortRoundedText(day.declination, 4) + "°" + kBreak;
+  p.place = "in " + day.capital + ":";
 
-  p.equation = std::string("Zeitgleichung ") + (equation > 0 ? "+" : "") +
-               ShortRoundedText(equation, 1) + " min";
-  p.declination =
-      "Sonnendeklination: " + ShortRoundedText(sun.declination * 180 / kPi, 4) + "°" + kBreak;
-  p.place = "in " + capital + ":";
-
-  const auto clock = [&](std::optional<long double> hours) {
-    return ClockOfSun(hours, equation, offset) + " " + zone;
+  // Where the sun does not reach the altitude there is no clock time to show.
+  const auto clock = [&](const std::string& time) {
+    return (time.empty() ? std::string("--:--") : time.substr(0, 5)) + " " + zone;
   };
-  p.dawn = clock(sun.civilDawn) + " bürgl. Dämmerung ";
-  p.sunrise = clock(sun.sunrise) + " Sonnenaufgang";
-  p.sunset = clock(sun.sunset) + " Sonnenuntergang";
-  p.dusk = clock(sun.civilDusk) + " bürgl. Dämmerung";
+  p.dawn = clock(day.civilDawn) + " bürgl. Dämmerung ";
+  p.sunrise = clock(day.sunrise) + " Sonnenaufgang";
+  p.sunset = clock(day.sunset) + " Sonnenuntergang";
+  p.dusk = clock(day.civilDusk) + " bürgl. Dämmerung";
 
-  const long long meanOffset = SecondsOfHours(longitude / 15 - offset);
+  const long long meanOffset = SecondsOfHours(day.longitude / 15 - offset);
   p.utc = "UTC = " + zone + " -0" + std::to_string(offset) + ":00";
   p.moz = "MOZ = " + zone + " " + SignedHoursMinutes(meanOffset);
-  p.woz = "WOZ ~ " + zone + " " + SignedHoursMinutes(meanOffset + SecondsOfMinutes(equation));
+  p.woz = "WOZ ~ " + zone + " " + SignedHoursMinutes(meanOffset + SecondsOfMinutes(day.equation));
 }
 
 DayPieces PiecesOf(const DayInfo& info, int jd, std::string_view date, std::string_view region,
@@ -232,20 +216,22 @@ std::vector<std::string> DescriptionLines(const DayPieces& p) {
   return lines;
 }
 
-PublishedDayFacts FactsOf(const DayInfo& info, int jd, std::string_view date, const DayPieces& p) {
+// The date field's K_ values, named as it publishes them.
+PublishedDayFacts PublishedFactsOf(const DayFacts& facts) {
+  const DayInfo& info = facts.info;
   PublishedDayFacts f;
-  f.K_Date = std::string(date);
-  f.K_Day = ZeroPadded(info.DayOfYear, 3) + "." + Chars(date, 6, 4);
+  f.K_Date = facts.date;
+  f.K_Day = ZeroPadded(info.DayOfYear, 3) + "." + Chars(facts.date, 6, 4);
   f.K_Week = ZeroPadded(info.Week, 2) + "." + ZeroPadded(info.WeekYear, 4);
-  f.K_JD = std::to_string(jd);
+  f.K_JD = std::to_string(facts.jd);
   f.K_iLeapYear = info.DaysInYear;
   f.K_iWeekDay = info.WeekDay;
   f.K_iYearOfMoonCircle = info.YearOfMoonCircle;
   f.K_iMoonAge = info.MoonAge;
-  f.K_iMoonPhase = MoonPhaseOfAge(info.MoonAge);
-  f.K_iHoliday = info.HolidayFlag;
+  f.K_iMoonPhase = facts.moonPhase;
+  f.K_iHoliday = facts.holidayFlag;
   f.K_dtWochentag = info.WeekDayName;
-  f.K_Holiday = p.holidayNames;
+  f.K_Holiday = facts.holidayNames;
   f.K_MoonPhase = info.MoonText;
   return f;
 }
@@ -265,12 +251,6 @@ std::string PeriodLines(const std::string& from, const std::string& fromNote, co
 }
 
 }  // namespace
-
-int MoonPhaseOfAge(int moonAge) {
-  if (moonAge <= 0) return 0;
-  const long double eighths = std::floor(moonAge * 8 / kSynodicMonth + 0.5L);
-  return static_cast<int>(eighths) % 8;
-}
 
 DayColour ColourOfDay(int weekDay, int holidayFlag) {
   if (holidayFlag == 1) return DayColour::kLegalHoliday;
@@ -301,18 +281,16 @@ void DescribeDay(const DayInfo& info, int jd, std::string_view date, std::string
   description.K_DateText = DescriptionText(pieces);
   if (gregorian) description.K_DateText += PeriodToTodayText(jd);
   description.K_slDateText = DescriptionLines(pieces);
-  description.facts = FactsOf(info, jd, date, pieces);
+  description.facts = PublishedFactsOf(DayFactsOf(info, jd, date, region, gregorian));
   description.colour = ColourOfDay(info.WeekDay, info.HolidayFlag);
   description.background = BackgroundOfDay(jd, gregorian);
 }
 
 int DescribeDayOfJD(int jd, std::string_view region, bool gregorian, DayDescription& description) {
-  DayInfo info;
-  const std::string jdText = std::to_string(jd);
-  const int status =
-      gregorian ? DayInfoOfJD(jdText, region, info) : JulDayInfoOfJD(jdText, region, info);
+  DayFacts facts;
+  const int status = DayFactsOfJD(jd, region, gregorian, facts);
   if (status != 1) return status;
-  DescribeDay(info, jd, info.ConvertedText, region, gregorian, description);
+  DescribeDay(facts.info, jd, facts.date, region, gregorian, description);
   return 1;
 }
 

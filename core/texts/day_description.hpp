@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calendar/day_facts.hpp"
 #include "core/calendar/day_info.hpp"
 
 namespace kal {
@@ -64,9 +65,6 @@ std::string DayHintText(const DayInfo& info, int jd, std::string_view date, std:
 std::string SpokenDayName(const DayInfo& info, int jd, bool gregorian);
 // The same after building the day information; "" outside the range.
 std::string SpokenDayNameOfJD(int jd, bool gregorian, std::string_view region);
-
-// The moon age (0 to 30 days) as one of eight phases, rounded to the nearest.
-int MoonPhaseOfAge(int moonAge);
 
 DayColour ColourOfDay(int weekDay, int holidayFlag);
 DayBackground BackgroundOfDay(int jd, bool gregorian);

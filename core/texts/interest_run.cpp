@@ -21,7 +21,6 @@ namespace {
 constexpr int kFieldWidth = 18;
 constexpr int kMaxListDecimals = 8;
 constexpr const char* kHintBreak = "\n\r";
-constexpr std::size_t kMaxPayRegions = 10000;
 
 enum class Family { kActAct, kAct365, kAct360, k30360 };
 
@@ -377,20 +376,6 @@ const std::vector<std::string>& ValutaKindCaptions() {
   return captions;
 }
 
-const std::vector<std::string>& PayRegionNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> list;
-    const std::vector<RegionRow>& rows = RegionTable();
-    // The whole-country row of Germany comes first and is not offered.
-    for (std::size_t i = 1; i < rows.size() && list.size() < kMaxPayRegions; ++i) {
-      if (rows[i].name.empty()) break;
-      list.push_back(rows[i].name);
-    }
-    return list;
-  }();
-  return names;
-}
-
 std::vector<std::string> DecimalsList(int highest) {
   std::vector<std::string> list;
   for (int d = 0; d <= highest; ++d) list.push_back(std::to_string(d));
@@ -455,66 +440,50 @@ std::vector<std::string> ValueDateExplanation(const std::string& dueDate,
 
 namespace {
 
-struct PeriodCounts {
-  int timeYears = 0, timeMonths = 0, timeDays = 0, daysAfterAnniversary = 0;
-  PeriodBreakdown calendar, roman;
-};
-
-PeriodCounts CountPeriod(const std::string& start, const std::string& end, bool f1, bool f2) {
-  PeriodCounts c;
-  TimeYearBreakdown(start, end, f1, f2, c.timeYears, c.timeMonths, c.timeDays,
-                    c.daysAfterAnniversary);
-  CalendarYearBreakdown(start, end, f1, f2, c.calendar);
-  RomanYearBreakdown(start, end, f1, f2, c.roman);
-  return c;
-}
-
 std::string Days(int n) {
   return Quantity(n, " Tag", " Tage");
 }
 
-std::string TimeYearsText(const PeriodCounts& c) {
+std::string TimeYearsText(const PeriodUnits& c) {
   return Quantity(c.timeYears, " Zeitjahr, ", " Zeitjahre, ") + Days(c.daysAfterAnniversary);
 }
-std::string CalendarYearsText(const PeriodCounts& c) {
+std::string CalendarYearsText(const PeriodUnits& c) {
   return Quantity(c.calendar.Years, " Kalenderjahr, ", " Kalenderjahre, ") +
          Days(c.calendar.DaysOutside);
 }
-std::string RomanYearsText(const PeriodCounts& c) {
+std::string RomanYearsText(const PeriodUnits& c) {
   return Quantity(c.roman.Years, " Röm. Kalenderjahr, ", " Röm. Kalenderjahre, ") +
          Days(c.roman.DaysOutside);
 }
 
-std::string PeriodLineOf(const PeriodCounts& c) {
+std::string PeriodLineOf(const PeriodUnits& c) {
   return TimeYearsText(c) + "  oder  " + CalendarYearsText(c) + "  oder  " + RomanYearsText(c);
 }
 
 std::vector<std::string> PeriodLinesOf(const std::string& start, const std::string& end,
-                                       bool startCounts, bool endCounts, const PeriodCounts& c) {
-  int weeks = 0, weekDays = 0;
-  WeeksAndDays(start, end, startCounts, endCounts, weeks, weekDays);
+                                       bool startCounts, bool endCounts, const PeriodUnits& c) {
   const std::string b = CountedCaptions()[startCounts ? 0 : 1];
   const std::string e = CountedCaptions()[endCounts ? 0 : 1];
-  return {
-      "",
-      "Vom " + start + " (" + b + ") bis zum " + end + " (" + e + ") sind vergangen:",
-      "",
-      Days(DayDifference(start, end, startCounts, endCounts)),
-      "",
-      Quantity(weeks, " Zeitwoche", " Zeitwochen") + ", " + Quantity(weekDays, " Tag ", " Tage "),
-      "",
-      TimeYearsText(c),
-      "",
-      "",
-      CalendarYearsText(c),
-      "",
-      "",
-      RomanYearsText(c)};
+  return {"",
+          "Vom " + start + " (" + b + ") bis zum " + end + " (" + e + ") sind vergangen:",
+          "",
+          Days(c.days),
+          "",
+          Quantity(c.weeks, " Zeitwoche", " Zeitwochen") + ", " +
+              Quantity(c.weekDays, " Tag ", " Tage "),
+          "",
+          TimeYearsText(c),
+          "",
+          "",
+          CalendarYearsText(c),
+          "",
+          "",
+          RomanYearsText(c)};
 }
 
 // Both period texts share one count: the year breakdowns are the costly part.
 void FillPeriodTexts(InterestRun& run, bool startCounts, bool endCounts) {
-  const PeriodCounts c = CountPeriod(run.start, run.end, startCounts, endCounts);
+  const PeriodUnits c = PeriodInEveryUnit(run.start, run.end, startCounts, endCounts);
   run.periodLine = PeriodLineOf(c);
   run.periodText = PeriodLinesOf(run.start, run.end, startCounts, endCounts, c);
 }
@@ -523,13 +492,13 @@ void FillPeriodTexts(InterestRun& run, bool startCounts, bool endCounts) {
 
 std::string PeriodLine(const std::string& start, const std::string& end, bool startCounts,
                        bool endCounts) {
-  return PeriodLineOf(CountPeriod(start, end, startCounts, endCounts));
+  return PeriodLineOf(PeriodInEveryUnit(start, end, startCounts, endCounts));
 }
 
 std::vector<std::string> PeriodLines(const std::string& start, const std::string& end,
                                      bool startCounts, bool endCounts) {
   return PeriodLinesOf(start, end, startCounts, endCounts,
-                       CountPeriod(start, end, startCounts, endCounts));
+                       PeriodInEveryUnit(start, end, startCounts, endCounts));
 }
 
 const std::vector<std::string>& OverflowReport() {

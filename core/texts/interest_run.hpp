@@ -20,7 +20,6 @@ const std::vector<std::string>& InterestMethodCaptions();  // the eleven caption
 const std::vector<std::string>& RoundingCaptions();        // "kaufm.", "mathe."
 const std::vector<std::string>& CountedCaptions();         // "incl.", "excl."
 const std::vector<std::string>& ValutaKindCaptions();      // "Werktag ohne Samstag", ...
-const std::vector<std::string>& PayRegionNames();          // region names without "Deutschland"
 std::vector<std::string> DecimalsList(int highest);        // "0" to highest
 
 // The decimals coupling of both calculators, clamping Y and Z to 0 to 8 first: with "gesamt"

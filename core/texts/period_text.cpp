@@ -59,14 +59,12 @@ std::string PeriodText(std::string_view start, std::string_view end, bool startC
 
   const bool f1 = startCounts;
   const bool f2 = endCounts;
-  int ty = 0, tm = 0, td = 0, tyd = 0;
-  TimeYearBreakdown(start, end, f1, f2, ty, tm, td, tyd);
-  int weeks = 0, weekDays = 0;
-  WeeksAndDays(start, end, f1, f2, weeks, weekDays);
-  const int days = DayDifference(start, end, f1, f2);
-  PeriodBreakdown calendar, roman;
-  CalendarYearBreakdown(start, end, f1, f2, calendar);
-  RomanYearBreakdown(start, end, f1, f2, roman);
+  const PeriodUnits units = PeriodInEveryUnit(start, end, f1, f2);
+  const int ty = units.timeYears, tm = units.timeMonths, td = units.timeDays;
+  const int tyd = units.daysAfterAnniversary;
+  const int weeks = units.weeks, weekDays = units.weekDays, days = units.days;
+  const PeriodBreakdown& calendar = units.calendar;
+  const PeriodBreakdown& roman = units.roman;
 
   const std::string startYear(start.substr(6, 4));
   const std::string endYear(end.substr(6, 4));

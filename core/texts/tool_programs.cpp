@@ -1,7 +1,6 @@
 #include "core/texts/tool_programs.hpp"
 
 #include "core/calendar/day_numbers.hpp"
-#include "core/calendar/periods.hpp"
 #include "core/calendar/regions.hpp"
 
 namespace kal {
@@ -113,31 +112,6 @@ std::string StepTag(bool forward, std::string_view unit, bool gregorian) {
   if (!what) return "";
   if (!gregorian && first == 'M') return "";
   return std::string(forward ? "forw" : "back") + what;
-}
-
-int SteppedJD(int jd, std::string_view stepTag, int count) {
-  if (stepTag.size() < 5 || count < 0) return jd;
-  const bool forward = stepTag.substr(0, 4) == "forw";
-  if (!forward && stepTag.substr(0, 4) != "back") return jd;
-  const std::string_view unit = stepTag.substr(4);
-  long long days = 0;
-  if (unit == "Day") {
-    days = count;
-  } else if (unit == "Week") {
-    days = 7LL * count;
-  } else if (unit == "Month" || unit == "Year") {
-    const std::string date = JDToDateText(std::to_string(jd));
-    const bool months = unit == "Month";
-    const std::string moved = forward ? (months ? AddMonths(date, count) : AddYears(date, count))
-                                      : (months ? SubMonths(date, count) : SubYears(date, count));
-    const std::string movedJD = DateToJDText(moved);
-    return movedJD.empty() ? jd : std::stoi(movedJD);
-  } else {
-    return jd;
-  }
-  const long long target = forward ? jd + days : jd - days;
-  if (target < kFirstJD || target > kLastJD) return jd;
-  return static_cast<int>(target);
 }
 
 }  // namespace kal

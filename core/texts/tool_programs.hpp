@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/calendar/date_entry.hpp"  // SteppedJD, which the step tags drive
+
 namespace kal {
 
 struct ToolProgram {
@@ -52,10 +54,5 @@ std::string JulianUnit(std::string_view unit);
 // "backDay" .. "forwYear" for the first letter of the unit; "" for a month under the
 // Julian calendar (months are not stepped there) and for an unknown unit.
 std::string StepTag(bool forward, std::string_view unit, bool gregorian);
-// The day number the owner moves to for a step tag and a count; days and weeks on day
-// numbers, months and years on the Gregorian date (a missing day becomes the month's last).
-// The day itself when the tag is unknown, the count negative or the result leaves the
-// calendar's range.
-int SteppedJD(int jd, std::string_view stepTag, int count);
 
 }  // namespace kal

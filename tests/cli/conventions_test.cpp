@@ -160,6 +160,35 @@ TEST(KalConventions, IsoDatesBesideTheGermanForm) {
   EXPECT_EQ(RunKal({"werktag", "2021-12-25"}).out, RunKal({"werktag", "25.12.2021"}).out);
 }
 
+// An impossible day is refused, not moved: a script gets exit code 2 and the message names
+// the day the date field would step back to.
+TEST(KalConventions, ImpossibleDayNamesTheDayTheFieldWouldTake) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"31.04.2023"},
+       "kal: Ungültiges Datum „31.04.2023“: diesen Tag gibt es im gregorianischen Kalender "
+       "nicht. Das nächst frühere gültige Datum ist der 30.04.2023.\n"},
+      {{"tag", "2023-02-31"},
+       "kal: Ungültiges Datum „2023-02-31“: diesen Tag gibt es im gregorianischen Kalender "
+       "nicht. Das nächst frühere gültige Datum ist der 28.02.2023.\n"},
+      {{"30.02.1900", "--julianisch"},
+       "kal: Ungültiges Datum „30.02.1900“: diesen Tag gibt es im julianischen Kalender nicht. "
+       "Das nächst frühere gültige Datum ist der 29.02.1900.\n"},
+      {{"zeit", "29.02.2100"},
+       "kal: Ungültiges Datum „29.02.2100“: diesen Tag gibt es im gregorianischen Kalender "
+       "nicht. Das nächst frühere gültige Datum ist der 28.02.2100.\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunKal(c.args);
+    EXPECT_EQ(outcome.exitCode, 2) << c.args[0];
+    EXPECT_EQ(outcome.out, "") << c.args[0];
+    EXPECT_EQ(outcome.err, c.message) << c.args[0];
+  }
+}
+
 TEST(KalConventions, RegionCodesInAnySpelling) {
   struct Case {
     const char* typed;
@@ -178,6 +207,45 @@ TEST(KalConventions, RegionCodesInAnySpelling) {
   }
   const Outcome viaOption = RunKal({"feiertage", "2024", "--land", "a-ooe"});
   EXPECT_EQ(viaOption.out.rfind("Benannte Tage 2024, Oberösterreich (A-OÖ):\n", 0), 0u);
+}
+
+// Every region option takes a region's name as it takes its code: the same output.
+TEST(KalConventions, EveryCommandTakesARegionsName) {
+  struct Case {
+    std::vector<std::string> args;  // the region follows
+    const char* code;
+    const char* name;
+  };
+  const Case cases[] = {
+      {{"tag", "03.10.2024", "--land"}, "D-BY", "Bayern"},
+      {{"feiertage", "2024", "--land"}, "D-NI", "niedersachsen"},
+      {{"werktag", "24.12.2024", "--land"}, "A-OÖ", "Oberoesterreich"},
+      {{"zeit", "21.06.2024", "--land"}, "D-TH", "THÜRINGEN"},
+      {{"monat", "05.2024", "--land"}, "A-K", "kaernten"},
+      {{"frist", "01.03.2024", "--land"}, "D-SL", "Saarland"},
+      {{"uhr", "01.03.2024", "12:00", "--land"}, "A-W", "wien"},
+      {{"feiertage", "2024", "--land"}, "DK", "Dänemark"},
+      {{"zinsen", "--kapital", "1000", "--zins", "5", "--von", "15.03.2019", "--bis", "10.06.2021",
+        "--methode", "3", "--faellig", "15.08.2021", "--zahlungsland"},
+       "D-BY",
+       "bayern"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> byCode = c.args;
+    byCode.push_back(c.code);
+    std::vector<std::string> byName = c.args;
+    byName.push_back(c.name);
+    const Outcome code = RunKal(byCode);
+    const Outcome name = RunKal(byName);
+    EXPECT_EQ(code.exitCode, 0) << c.args[0] << " " << c.code << ": " << code.err;
+    EXPECT_EQ(name.exitCode, 0) << c.args[0] << " " << c.name << ": " << name.err;
+    EXPECT_EQ(name.out, code.out) << c.args[0] << " " << c.name;
+  }
+  EXPECT_EQ(RunKal({"tag", "--land", "Bayernn"}).exitCode, 2);
+  EXPECT_EQ(RunKal({"zinsen", "--kapital", "1000", "--zins", "5", "--von", "15.03.2019", "--bis",
+                    "10.06.2021", "--methode", "3", "--zahlungsland", "Schweiz"})
+                .exitCode,
+            2);
 }
 
 // Every code the holiday rules or the region table know is listed, and nothing else.

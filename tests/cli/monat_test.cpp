@@ -185,7 +185,7 @@ TEST_F(KalMonat, Errors) {
        "12.3000.\n"},
       {{"monat", "31.02.2024"},
        "kal: Ungültiges Datum „31.02.2024“: diesen Tag gibt es im gregorianischen Kalender "
-       "nicht.\n"},
+       "nicht. Das nächst frühere gültige Datum ist der 29.02.2024.\n"},
       {{"monat", "12.2024", "1.2025"},
        "kal: Erwartet wird höchstens ein Monat oder Datum, zum Beispiel: kal monat 12.2024\n"},
       {{"monat", "--land", "XX"},

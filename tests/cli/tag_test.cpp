@@ -142,9 +142,9 @@ TEST(KalTag, HolidaysOfTheRegion) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_NE(outcome.out.find(c.expected), std::string::npos) << outcome.out;
   }
-  const Outcome unknown = RunKal({"01.01.2024", "--land", "Bayern"});
+  const Outcome unknown = RunKal({"01.01.2024", "--land", "Bayernland"});
   EXPECT_EQ(unknown.exitCode, 2);
-  EXPECT_NE(unknown.err.find("Unbekannte Region „Bayern“"), std::string::npos);
+  EXPECT_NE(unknown.err.find("Unbekannte Region „Bayernland“"), std::string::npos);
 }
 
 TEST(KalTag, HelpIsOffered) {

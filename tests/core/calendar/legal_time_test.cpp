@@ -355,5 +355,57 @@ TEST(LegalTime, SwitchTextsStandOnlyOnSwitchDays) {
   }
 }
 
+// The change of the clocks as data: its wall time and the offsets around it, which the
+// neighbouring days' legal times confirm.
+TEST(ClockChange, WallTimeAndOffsetsOfEveryChange) {
+  struct Case {
+    const char* date;
+    const char* region;
+    bool changed;
+    int minuteOfDay;
+    int before;
+    int after;
+  };
+  const Case cases[] = {
+      {"30.04.1916", "D-NI", true, 23 * 60, 1, 2},  // the evening before summer time
+      {"31.03.2024", "D-NI", true, 2 * 60, 1, 2},
+      {"27.10.2024", "D-NI", true, 3 * 60, 2, 1},
+      {"24.05.1945", "D-BE", true, 2 * 60, 2, 3},  // into double summer time
+      {"24.05.1945", "D-NI", false, 0, 0, 0},
+      {"06.04.1980", "A", true, 0, 1, 2},  // Austria at midnight
+      {"27.09.1980", "A-W", true, 24 * 60, 2, 1},
+      {"28.09.1980", "A-W", false, 0, 0, 0},  // changed back the evening before
+      {"28.09.1980", "D-NI", true, 3 * 60, 2, 1},
+      {"15.06.1890", "D-NI", false, 0, 0, 0},  // before zone time
+      {"15.06.2024", "D-NI", false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ClockChange change;
+    ASSERT_EQ(ClockChangeOf(JD(c.date), c.region, change), c.changed) << c.date << " " << c.region;
+    if (!c.changed) continue;
+    EXPECT_EQ(change.minuteOfDay, c.minuteOfDay) << c.date;
+    EXPECT_EQ(change.before, c.before) << c.date;
+    EXPECT_EQ(change.after, c.after) << c.date;
+  }
+  // Every change leads from the day before's legal time to the day after's.
+  for (const char* region : {"D-NI", "D-BE", "D-BY", "A-W", "HR"}) {
+    int changes = 0;
+    for (int jd = JD("01.01.1916"); jd <= JD("31.12.2100"); ++jd) {
+      ClockChange change;
+      std::string zone, switchText;
+      LegalTime(jd, region, zone, switchText);
+      if (!ClockChangeOf(jd, region, change)) {
+        ASSERT_TRUE(switchText.empty()) << jd << " " << region;
+        continue;
+      }
+      ++changes;
+      ASSERT_FALSE(switchText.empty()) << jd << " " << region;
+      ASSERT_EQ(LegalTime(jd - 1, region, zone, switchText), change.before) << jd << " " << region;
+      ASSERT_EQ(LegalTime(jd + 1, region, zone, switchText), change.after) << jd << " " << region;
+    }
+    EXPECT_GT(changes, 2 * (2100 - 1980)) << region;
+  }
+}
+
 }  // namespace
 }  // namespace kal

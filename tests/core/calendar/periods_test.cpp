@@ -307,3 +307,70 @@ TEST(TimeYearBreakdown, Examples) {
 
 }  // namespace
 }  // namespace kal
+
+namespace kal {
+namespace {
+
+// The whole calendar years (1 January to 31 December) and Roman years (1 March to the end
+// of February) inside a period, counted year by year with the standard library; the days
+// and weeks from the distance of the counted days.
+TEST(PeriodInEveryUnit, CountsWholeYearsLikeAYearByYearWalk) {
+  using namespace std::chrono;
+  const auto jdOf = [](const year_month_day& ymd) {
+    return static_cast<int>(sys_days(ymd).time_since_epoch().count()) + 2440588;
+  };
+  const auto text = [](const year_month_day& ymd) {
+    return FormatDate(static_cast<int>(static_cast<unsigned>(ymd.day())),
+                      static_cast<int>(static_cast<unsigned>(ymd.month())),
+                      static_cast<int>(ymd.year()));
+  };
+  std::mt19937 random(2812);
+  std::uniform_int_distribution<int> offsets(0, 1095000);
+  std::uniform_int_distribution<int> lengths(0, 3000);
+  const sys_days origin = sys_days(year{1} / January / 1);
+  for (int i = 0; i < 3000; ++i) {
+    const sys_days a = origin + days(offsets(random));
+    const sys_days b = a + days(i % 3 == 0 ? lengths(random) : lengths(random) * 40);
+    if (year_month_day(b).year() > year{3000}) continue;
+    for (const bool f1 : {false, true}) {
+      for (const bool f2 : {false, true}) {
+        // The period runs over the days (from, upTo].
+        const int from = jdOf(year_month_day(a)) - (f1 ? 1 : 0);
+        const int upTo = jdOf(year_month_day(b)) - (f2 ? 0 : 1);
+        int calendarYears = 0, calendarDays = 0, romanYears = 0, romanDays = 0;
+        for (int y = static_cast<int>(year_month_day(a).year()) - 1;
+             y <= static_cast<int>(year_month_day(b).year()); ++y) {
+          if (y < 1) continue;
+          const int jan1 = jdOf(year{y} / January / 1);
+          const int dec31 = jdOf(year{y} / December / 31);
+          if (jan1 > from && dec31 <= upTo) {
+            ++calendarYears;
+            calendarDays += dec31 - jan1 + 1;
+          }
+          const int mar1 = jdOf(year{y} / March / 1);
+          const int feb = jdOf(year_month_day(year{y + 1} / February / std::chrono::last));
+          if (mar1 > from && feb <= upTo) {
+            ++romanYears;
+            romanDays += feb - mar1 + 1;
+          }
+        }
+        const int counted = std::max(upTo - from, 0);
+        const PeriodUnits u =
+            PeriodInEveryUnit(text(year_month_day(a)), text(year_month_day(b)), f1, f2);
+        const std::string label = text(year_month_day(a)) + " " + text(year_month_day(b)) +
+                                  (f1 ? " inkl" : " exkl") + (f2 ? " inkl" : " exkl");
+        ASSERT_EQ(u.days, a == b ? (f1 && f2 ? 1 : 0) : counted) << label;
+        if (a == b) continue;
+        ASSERT_EQ(u.weeks * 7 + u.weekDays, counted) << label;
+        ASSERT_LT(u.weekDays, 7) << label;
+        ASSERT_EQ(u.calendar.Years, calendarYears) << label;
+        ASSERT_EQ(u.calendar.DaysOutside, counted - calendarDays) << label;
+        ASSERT_EQ(u.roman.Years, romanYears) << label;
+        ASSERT_EQ(u.roman.DaysOutside, counted - romanDays) << label;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kal

@@ -113,6 +113,73 @@ TEST(Regions, SelectionListsAreSortedTheGermanWay) {
   EXPECT_EQ(CountryList(), (std::vector<std::string>{"Alle Länder", "Deutschland", "Österreich"}));
 }
 
+TEST(Regions, CodesAndNamesInEverySpelling) {
+  struct Case {
+    const char* typed;
+    const char* code;  // "" when unknown
+  };
+  const Case cases[] = {
+      {"D-NI", "D-NI"},
+      {"d-ni", "D-NI"},
+      {"Niedersachsen", "D-NI"},
+      {"niedersachsen", "D-NI"},
+      {"BAYERN", "D-BY"},
+      {"a-noe", "A-NÖ"},
+      {"A-nö", "A-NÖ"},
+      {"Oberösterreich", "A-OÖ"},
+      {"OBEROESTERREICH", "A-OÖ"},
+      {"kärnten", "A-K"},
+      {"Kaernten", "A-K"},
+      {"thueringen", "D-TH"},
+      {"Berlin", "D-BE"},
+      {"berlin (west)", "D-WB"},
+      {"Deutschland", "D"},
+      {"Österreich", "A"},
+      {"oesterreich", "A"},
+      {"schweiz", "CH"},
+      {"Daenemark", "DK"},
+      {"slo", "SLO"},
+      {"A-NO", ""},
+      {"Niedersachsen ", ""},
+      {"Bayer", ""},
+      {"", ""},
+      {"München", ""},
+      {"Alle Länder", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RegionCodeOfSpelling(c.typed), c.code) << c.typed;
+}
+
+// The registry: the table's regions, then the countries only the holiday rules know, each
+// with the year from which its holidays are kept.
+TEST(Regions, RegistryOfCountriesAndPaymentRegions) {
+  const std::vector<KnownRegion>& known = KnownRegions();
+  ASSERT_EQ(known.size(), RegionTable().size() + 14);
+  for (std::size_t i = 0; i < RegionTable().size(); ++i) {
+    EXPECT_EQ(known[i].code, RegionTable()[i].code);
+    EXPECT_TRUE(IsRegionOfTable(known[i].code)) << known[i].code;
+  }
+  for (std::size_t i = RegionTable().size(); i < known.size(); ++i) {
+    EXPECT_FALSE(IsRegionOfTable(known[i].code)) << known[i].code;
+    EXPECT_TRUE(known[i].capital.empty()) << known[i].code;
+    EXPECT_GT(HolidaysSince(known[i].code), 0) << known[i].code;
+  }
+  struct Since {
+    const char* region;
+    int year;
+  };
+  const Since since[] = {{"D-NI", 1871}, {"A-OÖ", 1871}, {"LT", 1900}, {"SLO", 1991}, {"HR", 1992},
+                         {"CZ", 1993},   {"SK", 1993},   {"XX", 0},    {"", 0},       {"D-", 1871}};
+  for (const Since& s : since) EXPECT_EQ(HolidaysSince(s.region), s.year) << s.region;
+  EXPECT_FALSE(IsRegionOfTable("CH"));
+  EXPECT_FALSE(IsRegionOfTable(""));
+
+  const std::vector<std::string>& pay = PaymentRegionNames();
+  ASSERT_EQ(pay.size(), RegionTable().size() - 1);
+  EXPECT_EQ(pay.front(), "Baden-Württemberg");
+  EXPECT_EQ(pay.back(), "Wien");
+  EXPECT_EQ(std::count(pay.begin(), pay.end(), "Deutschland"), 0);
+}
+
 TEST(GermanSort, UmlautsAndCase) {
   EXPECT_TRUE(GermanLess("Oberösterreich", "Österreich"));
   EXPECT_TRUE(GermanLess("Österreich", "Polen"));
