@@ -205,6 +205,8 @@ void TMoCal::Fill() {
     weeks_[c]->setToolTip(TooltipText(Q(sheet_.weekHints[c])));
   }
   for (int n = 0; n < kSheetCells; ++n) ShowCell(n);
+  for (int k : {6, 7})
+    SetTextColour(weekDays_[k - 1], ColourOf(k == 6 ? FontColour::Maroon : FontColour::Red, {}));
 }
 
 void TMoCal::PlaceTitle() {
