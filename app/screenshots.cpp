@@ -352,6 +352,11 @@ int main(int argc, char* argv[]) {
       ok &= Save(sheet, directory, month.name);
     }
     sheet.ShowMonth(2460669, true, "D-NI");
+    // Reached by Tab: the chosen cell ringed in the focus colour.
+    QApplication::setActiveWindow(&sheet);
+    sheet.setFocus(Qt::TabFocusReason);
+    ok &= Save(sheet, directory, "month_sheet_focused");
+    sheet.clearFocus();
     ok &=
         SaveWithMenu(sheet, sheet.DayLabel(30), sheet.DayMenu(), directory, "month_sheet_day_menu");
     ok &= SaveWithMenu(sheet, sheet.YearLabel(), sheet.YearMenu(), directory,

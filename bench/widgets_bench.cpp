@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -50,6 +51,25 @@ void BM_ShowMonthPainted(benchmark::State& state) {
   Fills(state, true);
 }
 BENCHMARK(BM_ShowMonthPainted)->Unit(benchmark::kMicrosecond);
+
+// A held PageDown or PageUp on the focused sheet: each key shows another month, like a fill,
+// and tells a screen reader the names and the chosen cell.
+void BM_SheetMonthKey(benchmark::State& state) {
+  kal::ScopedClock clock(kToday);
+  kal::TMoCal sheet;
+  sheet.show();
+  QApplication::setActiveWindow(&sheet);
+  sheet.setFocus(Qt::TabFocusReason);
+  sheet.ShowMonth(kal::GregorianJD(2024, 12, 24), true, "D-NI");
+  int i = 0;
+  for (auto _ : state) {
+    QKeyEvent key(QEvent::KeyPress, (i ^= 1) ? Qt::Key_PageDown : Qt::Key_PageUp, Qt::NoModifier);
+    QApplication::sendEvent(&sheet, &key);
+    benchmark::DoNotOptimize(sheet.SelectedJD());
+  }
+  state.SetLabel("limit:3ms");
+}
+BENCHMARK(BM_SheetMonthKey)->Unit(benchmark::kMicrosecond);
 
 // The pop-up as a double click on the docked date opens it: date confirmed, sheet filled, tool
 // panel in the calendar state, window shown and painted.

@@ -3,6 +3,7 @@
 #include "cli/command.hpp"
 #include "cli/json.hpp"
 #include "cli/region_arg.hpp"
+#include "cli/sheet_parts.hpp"
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/holidays.hpp"
@@ -71,24 +72,13 @@ std::string Text(int year, const std::string& region, bool julian,
 }
 
 Json YearJson(int year, const std::string& region, bool julian, const std::vector<NamedDay>& days) {
-  Json::Array list;
-  for (const NamedDay& day : days) {
-    list.push_back(Json::Object{
-        {"date", day.date},
-        {"weekday", day.weekDay},
-        {"names", day.names},
-        {"name_list", Json::Names(day.names)},
-        {"legal", day.legal},
-        {"legal_in", Json::OrNull(day.legalIn)},
-    });
-  }
   return Json(Json::Object{
       {"year", year},
       {"region", region},
       {"region_name", Json::OrNull(RegionDisplayName(region))},
       {"holiday_rules", HasHolidayRules(region)},
       {"calendar", julian ? "J" : "G"},
-      {"days", list},
+      {"days", NamedDaysJson(days)},
   });
 }
 
@@ -171,6 +161,21 @@ Outcome IcsOutput(const ParsedArgs& parsed) {
 }
 
 }  // namespace
+
+Json NamedDaysJson(const std::vector<NamedDay>& days) {
+  Json::Array list;
+  for (const NamedDay& day : days) {
+    list.push_back(Json::Object{
+        {"date", day.date},
+        {"weekday", day.weekDay},
+        {"names", day.names},
+        {"name_list", Json::Names(day.names)},
+        {"legal", day.legal},
+        {"legal_in", Json::OrNull(day.legalIn)},
+    });
+  }
+  return Json(list);
+}
 
 Outcome RunFeiertage(const Args& args) {
   const ParsedArgs parsed = ParseArgs(

@@ -8,7 +8,9 @@
 #include "cli/date_arg.hpp"
 #include "cli/json.hpp"
 #include "cli/month_grid.hpp"
+#include "cli/pdf_output.hpp"
 #include "cli/region_arg.hpp"
+#include "cli/sheet_parts.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/named_days.hpp"
 #include "core/numbers/int_text.hpp"
@@ -20,7 +22,7 @@ namespace {
 
 constexpr const char* kMonatHelp =
     "Aufruf: kal monat [MONAT[.JAHR] | MONAT JAHR | DATUM] [--land CODE]\n"
-    "                  [--julianisch] [--json]\n"
+    "                  [--julianisch] [--json] [--pdf DATEI]\n"
     "\n"
     "Das Kalenderblatt eines Monats wie im Kalenderfenster: oben die\n"
     "Kalenderwochen, links die Wochentage (Montag zuerst), in jeder Spalte eine\n"
@@ -39,7 +41,9 @@ constexpr const char* kMonatHelp =
     "  --json         ein JSON-Objekt statt Text: die 42 Tage des Blattes mit\n"
     "                 Datum, Tagesnummer, Beschriftung, Klasse und Auswahl, die\n"
     "                 Wochen mit ihren Hinweisen, der Monatshinweis und die\n"
-    "                 Kalenderbeschriftung\n";
+    "                 Kalenderbeschriftung\n"
+    "  --pdf DATEI    der Monat als PDF (A4, eine Seite): das Kalenderblatt und die\n"
+    "                 benannten Tage; eine vorhandene Datei wird ersetzt\n";
 
 struct Selection {
   int jd = 0;
@@ -180,10 +184,7 @@ std::string Text(const MonthSheet& sheet, const std::string& region, bool julian
   const std::vector<NamedDay> days = NamedDaysOfMonth(sheet, region, julian);
   if (!days.empty()) {
     out += "\n";
-    for (const NamedDay& day : days) {
-      out += day.date + "  " + day.names + (day.legal ? "  gesetzl." : "") +
-             (day.legalIn.empty() ? "" : "  gesetzl. " + day.legalIn) + "\n";
-    }
+    for (const NamedDay& day : days) out += NamedDayLine(day);
   }
   return out + "\n" + StatisticsLine(sheet.monthHint) + "\n";
 }
@@ -204,8 +205,10 @@ const char* ClassName(CellClass cls) {
   return "plain";
 }
 
-std::string JsonText(const MonthSheet& sheet, const std::string& region, bool julian,
-                     bool markSelected) {
+}  // namespace
+
+Json MonthSheetJson(const MonthSheet& sheet, const std::string& region, bool julian,
+                    bool markSelected) {
   Json::Array weeks;
   for (int c = 0; c < kSheetWeeks; ++c) {
     weeks.push_back(Json::Object{{"caption", sheet.weekCaptions[c]}, {"hint", sheet.weekHints[c]}});
@@ -221,25 +224,27 @@ std::string JsonText(const MonthSheet& sheet, const std::string& region, bool ju
     });
   }
   return Json(Json::Object{
-                  {"month", sheet.month},
-                  {"year", sheet.year},
-                  {"region", region},
-                  {"calendar", julian ? "J" : "G"},
-                  {"month_caption", sheet.monthCaption},
-                  {"year_caption", sheet.yearCaption},
-                  {"calendar_caption", std::string(TrimBlanks(sheet.calendarCaption))},
-                  {"month_hint", sheet.monthHint},
-                  {"weeks", weeks},
-                  {"cells", cells},
-              })
-             .Dump() +
-         "\n";
+      {"month", sheet.month},
+      {"year", sheet.year},
+      {"region", region},
+      {"calendar", julian ? "J" : "G"},
+      {"month_caption", sheet.monthCaption},
+      {"year_caption", sheet.yearCaption},
+      {"calendar_caption", std::string(TrimBlanks(sheet.calendarCaption))},
+      {"month_hint", sheet.monthHint},
+      {"weeks", weeks},
+      {"cells", cells},
+  });
 }
 
-}  // namespace
+std::string NamedDayLine(const NamedDay& day) {
+  return day.date + "  " + day.names + (day.legal ? "  gesetzl." : "") +
+         (day.legalIn.empty() ? "" : "  gesetzl. " + day.legalIn) + "\n";
+}
 
 Outcome RunMonat(const Args& args) {
-  const ParsedArgs parsed = ParseArgs(args, {{"--julianisch", "--json", "--help"}, {"--land"}});
+  const ParsedArgs parsed =
+      ParseArgs(args, {{"--julianisch", "--json", "--help"}, {"--land", "--pdf"}});
   if (!parsed.error.empty()) return Fail(parsed.error);
   if (parsed.Has("--help")) return {kExitOk, kMonatHelp, ""};
   if (parsed.positional.size() > 2) return Fail(kAtMostOne);
@@ -252,10 +257,20 @@ Outcome RunMonat(const Args& args) {
   if (!MonthSheetOf(selection.jd, !julian, region.code, "no", sheet)) {
     return Fail("Außerhalb des Kalenderbereiches.");
   }
+  if (parsed.values.count("--pdf")) {
+    if (parsed.Has("--json")) return Fail("--pdf lässt sich nicht mit --json verbinden.");
+    std::string error;
+    if (!WritePdfFile({false, sheet.year, sheet.month, region.code, julian},
+                      parsed.values.at("--pdf"), error)) {
+      return Fail(error);
+    }
+    return {kExitOk, "", ""};
+  }
   const bool markSelected = !selection.wholeMonth;
   return {kExitOk,
-          parsed.Has("--json") ? JsonText(sheet, region.code, julian, markSelected)
-                               : Text(sheet, region.code, julian, markSelected, ColourWanted()),
+          parsed.Has("--json")
+              ? MonthSheetJson(sheet, region.code, julian, markSelected).Dump() + "\n"
+              : Text(sheet, region.code, julian, markSelected, ColourWanted()),
           ""};
 }
 

@@ -31,6 +31,7 @@ const std::vector<Command>& Commands() {
       {"regionen", RunRegionen,
        "kal regionen                             Regionen mit Namen und Hauptstadt"},
       {"monat", RunMonat, "kal monat [MONAT [JAHR] | DATUM] [...]   Kalenderblatt eines Monats"},
+      {"jahr", RunJahr, "kal jahr [JAHR] [...]                    das Jahr auf einen Blick"},
       {"frist", RunFrist, "kal frist DATUM [--text]                 gesetzliche Fristen"},
       {"isin", RunIsin, "kal isin WKN                             ISIN einer WKN"},
       {"uhr", RunUhr, "kal uhr [DATUM] [UHRZEIT] [...]          die Uhr: sieben Zeitskalen"},

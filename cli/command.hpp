@@ -73,6 +73,7 @@ Outcome RunRunden(const Args& args);
 Outcome RunFormate(const Args& args);
 Outcome RunRegionen(const Args& args);
 Outcome RunMonat(const Args& args);
+Outcome RunJahr(const Args& args);
 Outcome RunFrist(const Args& args);
 Outcome RunIsin(const Args& args);
 Outcome RunUhr(const Args& args);

@@ -82,21 +82,32 @@ std::string Legend(bool colour, bool markSelected) {
 
 }  // namespace
 
-std::string MonthGridText(const MonthSheet& sheet, bool colour, bool markSelected) {
-  std::string text = "KW  ";
+std::vector<std::string> MonthGridLines(const MonthSheet& sheet, bool colour, bool markSelected) {
+  std::vector<std::string> lines;
+  std::string weeks = "KW  ";
   for (const std::string& week : sheet.weekCaptions) {
-    text += " " + (week.empty() ? std::string("  ") : week) + "   ";
+    weeks += " " + (week.empty() ? std::string("  ") : week) + "   ";
   }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  text += "\n";
+  while (!weeks.empty() && weeks.back() == ' ') weeks.pop_back();
+  lines.push_back(weeks);
   for (int row = 0; row < 7; ++row) {
     std::string line = WeekDayAbbreviation(row + 1) + "  ";
     for (int column = 0; column < kSheetWeeks; ++column) {
       line += CellText(sheet.cells[column * 7 + row], colour, markSelected) + " ";
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
-    text += line + "\n";
+    lines.push_back(line);
   }
+  return lines;
+}
+
+std::string MonthGridLegend(bool colour, bool markSelected) {
+  return Legend(colour, markSelected);
+}
+
+std::string MonthGridText(const MonthSheet& sheet, bool colour, bool markSelected) {
+  std::string text;
+  for (const std::string& line : MonthGridLines(sheet, colour, markSelected)) text += line + "\n";
   return text + Legend(colour, markSelected);
 }
 

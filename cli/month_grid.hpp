@@ -4,6 +4,7 @@
 // each week a column, as the desktop sheet lays it out.
 
 #include <string>
+#include <vector>
 
 #include "core/texts/month_sheet.hpp"
 
@@ -12,6 +13,10 @@ namespace kal::cli {
 // A marker follows each day and a legend explains them; with `colour` the classes are ANSI
 // colours besides. `markSelected` brackets the selected day.
 std::string MonthGridText(const MonthSheet& sheet, bool colour, bool markSelected);
+// The same as eight lines (week numbers, then Monday to Sunday) without line ends, and the
+// legend line with its end, for a caller that sets several sheets side by side.
+std::vector<std::string> MonthGridLines(const MonthSheet& sheet, bool colour, bool markSelected);
+std::string MonthGridLegend(bool colour, bool markSelected);
 
 // Colours only on a terminal that can show them (TERM set and not "dumb"), and never when
 // NO_COLOR is set and not empty (https://no-color.org).

@@ -1,13 +1,20 @@
 #include "controls/month_sheet.hpp"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "controls/date_field.hpp"
+#include "controls/month_sheet_accessible.hpp"
+#include "controls/sheet_printing.hpp"
 #include "controls/tool_panel/program_style.hpp"
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
@@ -70,13 +77,38 @@ QColor ColourOfSheet(SheetBackground background) {
   return kWhite;
 }
 
+std::optional<SheetMove> MoveOfKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return SheetMove::kWeekBack;
+    case Qt::Key_Right:
+      return SheetMove::kWeekOn;
+    case Qt::Key_Up:
+      return SheetMove::kDayBack;
+    case Qt::Key_Down:
+      return SheetMove::kDayOn;
+    case Qt::Key_PageUp:
+      return SheetMove::kMonthBack;
+    case Qt::Key_PageDown:
+      return SheetMove::kMonthOn;
+    case Qt::Key_Home:
+      return SheetMove::kMonthStart;
+    case Qt::Key_End:
+      return SheetMove::kMonthEnd;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 TMoCal::TMoCal(QWidget* parent) : QFrame(parent) {
+  InstallMonthSheetAccessibility();
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   setFixedSize(249, 217);
-  setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab only: a click on a cell keeps the focus where the typing goes on.
+  setFocusPolicy(Qt::TabFocus);
   QFont small = font();
   small.setFamily("DejaVu Sans Condensed");
   small.setPointSize(8);
@@ -86,6 +118,7 @@ TMoCal::TMoCal(QWidget* parent) : QFrame(parent) {
   dayPanel_ = BevelPanel(this, "CalPanel1", {40, 56, 201, 153});
   dayPanel_->setAutoFillBackground(true);
   SetBackground(dayPanel_, kWhite);
+  dayPanel_->installEventFilter(this);
   title_ = BevelPanel(this, "CalPanelTop0", {8, 8, 233, 25});
   weekPanel_ = BevelPanel(this, "CalPanelTop", {40, 32, 201, 25});
   corner_ = BevelPanel(this, "CalPanelLeftTop", {8, 32, 33, 25});
@@ -166,10 +199,14 @@ void TMoCal::BuildMenus() {
   yearItems_[2]->setToolTip("Ab urbe condita");
   yearItems_[4]->setVisible(false);
   yearItems_[5]->setVisible(false);
+  AddSheetPrintEntries(this, dayMenu_, yearMenu_, [this] {
+    return PrintedMonth{sheet_.month, sheet_.year, region_, !gregorian_};
+  });
 }
 
 void TMoCal::ShowMonth(int jd, bool gregorian, const QString& region) {
   todayOnRequest_ = false;
+  movedByKeys_ = false;
   selectedJD_ = jd;
   gregorian_ = gregorian;
   region_ = region;
@@ -204,9 +241,13 @@ void TMoCal::Fill() {
     weeks_[c]->setText(Q(sheet_.weekCaptions[c]));
     weeks_[c]->setToolTip(TooltipText(Q(sheet_.weekHints[c])));
   }
+  const int previous = std::exchange(limeCell_, -1);
   for (int n = 0; n < kSheetCells; ++n) ShowCell(n);
   for (int k : {6, 7})
     SetTextColour(weekDays_[k - 1], ColourOf(k == 6 ? FontColour::Maroon : FontColour::Red, {}));
+  dayPanel_->update();
+  TellNames();
+  TellSelection(previous);
 }
 
 void TMoCal::PlaceTitle() {
@@ -229,6 +270,7 @@ void TMoCal::ShowCell(int index) {
   palette.setColor(QPalette::Window, cell.selected ? kLime : ColourOfSheet(sheet_.background));
   label->setPalette(palette);
   label->setToolTip(TooltipText(Q(cell.hint)));
+  if (cell.selected) limeCell_ = index;
 }
 
 void TMoCal::ResetBackgrounds() {
@@ -238,6 +280,9 @@ void TMoCal::ResetBackgrounds() {
 void TMoCal::ClickDay(int index) {
   ResetBackgrounds();
   SetBackground(days_[index], kLime);
+  const int previous = std::exchange(limeCell_, index);
+  dayPanel_->update();
+  TellSelection(previous);
   pickedJD_ = sheet_.cells[index].jd;
   pickedLink_ = Q(sheet_.cells[index].link);
   emit OnClick();
@@ -273,8 +318,110 @@ void TMoCal::OpenLabelArticle(QLabel* label) {
   }
 }
 
+bool TMoCal::Covered() const {
+  const QWidget* parent = parentWidget();
+  if (!parent) return false;
+  const QRect cells(mapToParent(dayPanel_->geometry().topLeft()), dayPanel_->size());
+  const QObjectList& siblings = parent->children();
+  // Children are kept in stacking order: only the later ones lie above the sheet.
+  for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+    const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
+    if (sibling && !sibling->isWindow() && sibling->isVisible() && sibling->autoFillBackground() &&
+        sibling->geometry().contains(cells)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void TMoCal::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (!plain || Covered()) return QFrame::keyPressEvent(event);
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (limeCell_ >= 0) ClickDay(limeCell_);
+    return;
+  }
+  const std::optional<SheetMove> move = MoveOfKey(event->key());
+  if (!move) return QFrame::keyPressEvent(event);
+  const int from = limeCell_ >= 0 ? sheet_.cells[limeCell_].jd : selectedJD_;
+  MoveTo(SheetMoveTarget(from, gregorian_, *move));
+}
+
+// The sheet shows the reached day's month with that day chosen; the date field keeps its day
+// until Enter picks the new one.
+void TMoCal::MoveTo(int jd) {
+  if (limeCell_ >= 0 && sheet_.cells[limeCell_].jd == jd) return;
+  selectedJD_ = jd;
+  todayOnRequest_ = false;
+  movedByKeys_ = true;
+  Fill();
+}
+
+void TMoCal::focusInEvent(QFocusEvent* event) {
+  // Nothing of a covered sheet is seen, and a window that opens gives its first focus to the
+  // controls before the sheet: the focus goes on in the direction it came. A window that
+  // comes back gives the sheet the focus it had.
+  const bool opening = event->reason() == Qt::ActiveWindowFocusReason && !focusedOnLeave_;
+  if (Covered() || opening) {
+    focusNextPrevChild(event->reason() != Qt::BacktabFocusReason);
+    return;
+  }
+  QFrame::focusInEvent(event);
+  dayPanel_->update();
+  // After the focus event Qt sends for the whole table, so that the cell is spoken last.
+  QMetaObject::invokeMethod(this, &TMoCal::TellFocus, Qt::QueuedConnection);
+}
+
+void TMoCal::focusOutEvent(QFocusEvent* event) {
+  focusedOnLeave_ = event->reason() == Qt::ActiveWindowFocusReason;
+  QFrame::focusOutEvent(event);
+  dayPanel_->update();
+}
+
+void TMoCal::PaintFocusRing() {
+  if (!hasFocus() || limeCell_ < 0) return;
+  QPainter painter(dayPanel_);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+  painter.drawRect(QRectF(days_[limeCell_]->geometry()).adjusted(-2, -2, 2, 2));
+}
+
+void TMoCal::TellSelection(int previous) {
+  if (!QAccessible::isActive() || Covered()) return;
+  for (const int cell : {previous, limeCell_}) {
+    if (cell < 0) continue;
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(MonthSheetChildOfCell(cell));
+    QAccessible::updateAccessibility(&selection);
+  }
+  TellFocus();
+}
+
+void TMoCal::TellFocus() {
+  if (!QAccessible::isActive() || !hasFocus() || limeCell_ < 0 || Covered()) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(MonthSheetChildOfCell(limeCell_));
+  QAccessible::updateAccessibility(&focus);
+}
+
+void TMoCal::TellNames() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent table(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&table);
+  if (Covered()) return;
+  for (int child = 0; child < MonthSheetAccessibleChildren(); ++child) {
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    name.setChild(child);
+    QAccessible::updateAccessibility(&name);
+  }
+}
+
 bool TMoCal::eventFilter(QObject* watched, QEvent* event) {
   if (watched == corner_) return CornerEvent(event);
+  if (watched == dayPanel_) {
+    // The panel draws only its frame: the ring goes between the cells before it.
+    if (event->type() == QEvent::Paint) PaintFocusRing();
+    return false;
+  }
   if (auto* label = qobject_cast<QLabel*>(watched)) return LabelEvent(label, event);
   return QFrame::eventFilter(watched, event);
 }

@@ -5,6 +5,11 @@
 // row. Every cell shows its day's colours and description; clicks pick a day, double clicks
 // and the two popup menus open web pages about the day, the week, the month or the year.
 // Everything shown comes from the core's month sheet model.
+//
+// The sheet takes the focus by Tab: the arrow keys move its day as the sheet is drawn (left
+// and right a week, up and down a day), PageUp and PageDown a month, Home and End to the
+// month's first and last day; Enter picks the day as a click does. A screen reader sees one
+// table (rows the weekdays, columns the weeks) instead of the 42 labels.
 
 #include <QFrame>
 #include <QString>
@@ -43,6 +48,16 @@ class TMoCal : public QFrame {
   // keeps its day meanwhile.
   bool ShowsTodayOnRequest() const { return todayOnRequest_; }
   QString ClockAtCreation() const { return clockAtCreation_; }
+  // True while the sheet shows a day its keys reached and the date field has not taken.
+  bool MovedByKeys() const { return movedByKeys_; }
+  // The cell (0-based) drawn as the chosen one, -1 when none is.
+  int SelectedCell() const { return limeCell_; }
+  // True while a sibling laid over the sheet (the tool panel showing a program, the message
+  // panel) hides its day cells: the sheet then takes no focus and shows nothing to a screen
+  // reader.
+  bool Covered() const;
+  // What the sheet shows, for its accessible table.
+  const MonthSheet& Sheet() const { return sheet_; }
 
   // The parts, for the owner and for tests; n and k count from 1.
   QLabel* DayLabel(int n) const { return days_.at(n - 1); }
@@ -50,6 +65,7 @@ class TMoCal : public QFrame {
   QLabel* WeekDayLabel(int k) const { return weekDays_.at(k - 1); }
   QFrame* DayPanel() const { return dayPanel_; }
   QFrame* CornerPanel() const { return corner_; }
+  QFrame* TitlePanel() const { return title_; }
   QLabel* MonthLabel() const { return month_; }
   QLabel* YearLabel() const { return year_; }
   QLabel* CalendarLabel() const { return calendar_; }
@@ -62,6 +78,9 @@ class TMoCal : public QFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void BuildTitle();
@@ -71,6 +90,11 @@ class TMoCal : public QFrame {
   void ShowCell(int index);
   void ResetBackgrounds();
   void ClickDay(int index);
+  void MoveTo(int jd);
+  void PaintFocusRing();
+  void TellSelection(int previous);
+  void TellFocus();
+  void TellNames();
   void PrepareDayMenu(int index);
   void PlaceTitle();
   bool LabelEvent(QLabel* label, QEvent* event);
@@ -98,6 +122,9 @@ class TMoCal : public QFrame {
   MonthSheet sheet_;
   int selectedJD_ = 0;
   bool todayOnRequest_ = false;
+  bool movedByKeys_ = false;
+  bool focusedOnLeave_ = false;  // the sheet had the focus when its window was left
+  int limeCell_ = -1;
   bool gregorian_ = true;
   QString region_ = "D-NI";
   QString tourCode_ = "no";

@@ -4,16 +4,27 @@
 #include <string>
 
 #include "cli/command.hpp"
+#include "cli/pdf_output.hpp"
 #include "core/services/clock.hpp"
 #include "fuzz/fuzz_check.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static kal::ScopedClock fixedToday({2026, 12, 15, 12, 0, 0, 0});
   // Files named on the command line are never written: the writer only checks the content.
+  // PDF pages are not drawn either (no Qt in the fuzzer); the request is checked instead.
   static bool wroteFile = false;
   static const bool writerReplaced = [] {
+    kal::cli::SetPdfRenderer(
+        [](const kal::cli::PdfRequest& request, std::string& pdf, std::string&) {
+          FUZZ_CHECK(request.year >= 1 && request.year <= 3000, std::to_string(request.year));
+          FUZZ_CHECK(request.yearPlanner || (request.month >= 1 && request.month <= 12),
+                     std::to_string(request.month));
+          pdf = "%PDF-1.4\n";
+          return true;
+        });
     kal::cli::SetFileWriter([](const std::string&, std::string_view content, std::string&) {
-      FUZZ_CHECK(content.rfind("BEGIN:VCALENDAR\r\n", 0) == 0, std::string(content));
+      FUZZ_CHECK(content.rfind("BEGIN:VCALENDAR\r\n", 0) == 0 || content.rfind("%PDF-", 0) == 0,
+                 std::string(content));
       wroteFile = true;
       return true;
     });

@@ -127,4 +127,13 @@ int MonthWorkCounts(std::string_view monthText, std::string_view region, int& wo
   return 0;
 }
 
+bool YearWorkCounts(int year, std::string_view region, int& workingDays, int& holidays,
+                    int& workingDaysSat) {
+  workingDays = holidays = workingDaysSat = 0;
+  if (year < 1 || year > 3000) return false;
+  const int first = GregorianJD(year, 1, 1);
+  Count(first, GregorianJD(year + 1, 1, 1) - first, region, workingDays, holidays, workingDaysSat);
+  return true;
+}
+
 }  // namespace kal

@@ -28,5 +28,8 @@ int WeekWorkCounts(std::string_view weekText, std::string_view region, int& work
 // The same for a month given as "M.YYYY" or "MM.YYYY"; always 0.
 int MonthWorkCounts(std::string_view monthText, std::string_view region, int& workingDays,
                     int& holidays, int& workingDaysSat);
+// The same for a whole Gregorian year (1 to 3000); false (counts 0) for any other year.
+bool YearWorkCounts(int year, std::string_view region, int& workingDays, int& holidays,
+                    int& workingDaysSat);
 
 }  // namespace kal

@@ -321,4 +321,22 @@ std::string DayHintText(const DayInfo& info, int jd, std::string_view date, std:
   return DescriptionText(PiecesOf(info, jd, date, region, gregorian));
 }
 
+std::string SpokenDayName(const DayInfo& info, int jd, bool gregorian) {
+  const CivilDate date = DateOfJD(jd, gregorian ? kGregorian : kJulian);
+  std::string name = WeekDayNameOf(WeekDayOf(jd)) + ", " + std::to_string(date.day) + ". " +
+                     MonthNameOf(date.month) + " " + std::to_string(date.year);
+  if (!info.HolidayText.empty() && info.HolidayText != kNoHolidayRules) {
+    name += ", " + info.HolidayText;
+  }
+  return name;
+}
+
+std::string SpokenDayNameOfJD(int jd, bool gregorian, std::string_view region) {
+  DayInfo info;
+  const std::string jdText = std::to_string(jd);
+  const int status =
+      gregorian ? DayInfoOfJD(jdText, region, info) : JulDayInfoOfJD(jdText, region, info);
+  return status == 1 ? SpokenDayName(info, jd, gregorian) : std::string();
+}
+
 }  // namespace kal

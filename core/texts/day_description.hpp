@@ -58,6 +58,13 @@ int DescribeDayOfJD(int jd, std::string_view region, bool gregorian, DayDescript
 std::string DayHintText(const DayInfo& info, int jd, std::string_view date, std::string_view region,
                         bool gregorian);
 
+// What a screen reader says for a day: weekday, day, month name and year in the calendar
+// ("Montag, 2. Dezember 2024"), then the day's holiday and named days in the region, as the
+// day information lists them ("Mittwoch, 25. Dezember 2024, 1. Weihnachtstag").
+std::string SpokenDayName(const DayInfo& info, int jd, bool gregorian);
+// The same after building the day information; "" outside the range.
+std::string SpokenDayNameOfJD(int jd, bool gregorian, std::string_view region);
+
 // The moon age (0 to 30 days) as one of eight phases, rounded to the nearest.
 int MoonPhaseOfAge(int moonAge);
 

@@ -1,5 +1,7 @@
 #include "core/texts/month_sheet.hpp"
 
+#include <algorithm>
+
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/numbers/int_text.hpp"
@@ -57,6 +59,30 @@ void SetLook(int selectedJD, bool gregorian, MonthSheet& sheet) {
   }
 }
 
+std::string SpokenTitle(const MonthSheet& sheet) {
+  std::string title = "Monatsblatt " + sheet.monthCaption + " " + std::to_string(sheet.year);
+  if (sheet.background == SheetBackground::kYellow) title += ", Julianischer Kalender";
+  if (sheet.background == SheetBackground::kSilver) title += ", Vor-Gregorianischer Kalender";
+  return title;
+}
+
+int FirstOfMonthJD(int year, int month, bool gregorian) {
+  return gregorian ? GregorianJD(year, month, 1) : JulianJD(year, month, 1);
+}
+
+// The day `day` of the month `months` months after (or before) the month of `date`, or the
+// last day of that month when it is shorter.
+int DayOfMonthMoved(const CivilDate& date, int months, int day, bool gregorian) {
+  const int index = date.year * 12 + (date.month - 1) + months;
+  const int year = static_cast<int>(FloorDiv(index, 12));
+  const int month = index - year * 12 + 1;
+  const int first = FirstOfMonthJD(year, month, gregorian);
+  const int length = (month == 12 ? FirstOfMonthJD(year + 1, 1, gregorian)
+                                  : FirstOfMonthJD(year, month + 1, gregorian)) -
+                     first;
+  return first + std::min(day, length) - 1;
+}
+
 void SetColour(int row, int holidayFlag, SheetCell& cell) {
   cell.colour = ColourOfDay(row + 1, holidayFlag);
   cell.bold = cell.colour == DayColour::kSunday || cell.colour == DayColour::kLegalHoliday;
@@ -77,6 +103,39 @@ CellClass ClassOfCell(const SheetCell& cell) {
       break;
   }
   return CellClass::kPlain;
+}
+
+int SheetMoveTarget(int jd, bool gregorian, SheetMove move) {
+  const CivilDate date = DateOfJD(jd, gregorian ? kGregorian : kJulian);
+  constexpr int kLongest = 31;
+  int target = jd;
+  switch (move) {
+    case SheetMove::kWeekBack:
+      target = jd - 7;
+      break;
+    case SheetMove::kWeekOn:
+      target = jd + 7;
+      break;
+    case SheetMove::kDayBack:
+      target = jd - 1;
+      break;
+    case SheetMove::kDayOn:
+      target = jd + 1;
+      break;
+    case SheetMove::kMonthBack:
+      target = DayOfMonthMoved(date, -1, date.day, gregorian);
+      break;
+    case SheetMove::kMonthOn:
+      target = DayOfMonthMoved(date, 1, date.day, gregorian);
+      break;
+    case SheetMove::kMonthStart:
+      target = DayOfMonthMoved(date, 0, 1, gregorian);
+      break;
+    case SheetMove::kMonthEnd:
+      target = DayOfMonthMoved(date, 0, kLongest, gregorian);
+      break;
+  }
+  return std::clamp(target, kFirstJD, kLastJD);
 }
 
 std::string CornerHintText() {
@@ -135,12 +194,19 @@ bool MonthSheetOf(int selectedJD, bool gregorian, std::string_view region,
     SetColour(n % 7, texts.cellHolidayFlags[n], cell);
     cell.otherMonth = date.month != selected.month;
     cell.selected = jd == selectedJD;
+    cell.spokenName = texts.cellNames[n];
+    if (cell.colour == DayColour::kLegalHoliday) cell.spokenNote = "gesetzlicher Feiertag";
   }
   for (int c = 0; c < kSheetWeeks; ++c) {
     sheet.weekCaptions[c] = TwoPlaces(texts.weekNumbers[c]);
     sheet.weekHints[c] = texts.weekHints[c];
+    sheet.weekNames[c] = "Kalenderwoche " + std::to_string(texts.weekNumbers[c]);
   }
-  if (texts.calendarStartReached) sheet.weekCaptions[0].clear();
+  if (texts.calendarStartReached) {
+    sheet.weekCaptions[0].clear();
+    sheet.weekNames[0] = "Kalenderwoche";
+  }
+  sheet.spokenTitle = SpokenTitle(sheet);
   return true;
 }
 

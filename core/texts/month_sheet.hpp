@@ -24,7 +24,9 @@ struct SheetCell {
   std::string caption;  // day of the month, right-aligned in two places: " 7"
   std::string date;     // date string in the sheet's calendar; "" outside the range
   std::string hint;
-  std::string link;  // opened by a double click
+  std::string link;        // opened by a double click
+  std::string spokenName;  // what a screen reader says for the cell
+  std::string spokenNote;  // "gesetzlicher Feiertag", what its colour says beside the name
   DayColour colour = DayColour::kNormal;
   bool bold = false;
   bool otherMonth = false;  // drawn gray
@@ -46,6 +48,8 @@ struct MonthSheet {
   SheetBackground background = SheetBackground::kWindow;
   std::array<std::string, kSheetWeeks> weekCaptions;  // " 1" ... "52"; "" where cleared
   std::array<std::string, kSheetWeeks> weekHints;
+  std::array<std::string, kSheetWeeks> weekNames;  // spoken: "Kalenderwoche 48"
+  std::string spokenTitle;  // "Monatsblatt Dezember 2024", with a calendar other than today's
   std::array<SheetCell, kSheetCells> cells;
 };
 
@@ -53,6 +57,23 @@ struct MonthSheet {
 // keeps the day links on the encyclopedia. False (sheet empty) outside the range.
 bool MonthSheetOf(int selectedJD, bool gregorian, std::string_view region,
                   std::string_view tourCode, MonthSheet& sheet);
+
+// The keys of the sheet as it is drawn: a column is a week, a row a weekday.
+enum class SheetMove {
+  kWeekBack,    // Left
+  kWeekOn,      // Right
+  kDayBack,     // Up
+  kDayOn,       // Down
+  kMonthBack,   // PageUp
+  kMonthOn,     // PageDown
+  kMonthStart,  // Home
+  kMonthEnd,    // End
+};
+
+// The day a move reaches from `jd` in the sheet's calendar; a month keeps the day of the
+// month, or takes the month's last when it is shorter. The result is held within the range
+// (kFirstJD to kLastJD: 01.01.0001 to 31.12.3000 Gregorian).
+int SheetMoveTarget(int jd, bool gregorian, SheetMove move);
 
 // The corner panel's hint: today's date and the clock time, and what its buttons do.
 std::string CornerHintText();

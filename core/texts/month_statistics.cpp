@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kBreak = "\r\n";
 constexpr int kLastYearWithoutLegalHolidays = 1870;
+// The spoken name of a cell that shows no day of the calendar's range.
+constexpr const char* kOutsideRange = "außerhalb des Kalenderbereiches";
 
 std::string Counts(int workingDaysSat, int workingDays, int holidays, const char* saturdays,
                    int sheetYear) {
@@ -56,6 +58,15 @@ std::string WeekStatisticsText(int week, int weekYear, int sheetYear, std::strin
          Counts(workingDaysSat, workingDays, holidays, " ohne den Samstag", sheetYear);
 }
 
+std::string YearStatisticsText(int year, std::string_view region) {
+  if (GregorianJD(year, 1, 1) < kGregorianStartJD) return "Vor-Gregorianischer Kalender";
+  int workingDays = 0, holidays = 0, workingDaysSat = 0;
+  YearWorkCounts(year, region, workingDays, holidays, workingDaysSat);
+  const int days = GregorianJD(year + 1, 1, 1) - GregorianJD(year, 1, 1);
+  return std::to_string(year) + ":" + kBreak + std::to_string(days) + " Tage" + kBreak +
+         Counts(workingDaysSat, workingDays, holidays, " ohne die Samstage", year);
+}
+
 bool MonthSheetTextsOf(int selectedJD, bool gregorian, std::string_view region,
                        MonthSheetTexts& texts) {
   texts = MonthSheetTexts{};
@@ -75,11 +86,13 @@ bool MonthSheetTextsOf(int selectedJD, bool gregorian, std::string_view region,
   for (int n = 0; n < kSheetCells; ++n) {
     int jd = texts.firstCellJD + n;
     // The Julian calendar's first day stands in for the days before it.
-    if (!gregorian && jd < kFirstJD) {
+    const bool standIn = !gregorian && jd < kFirstJD;
+    if (standIn) {
       jd = kFirstJD;
       texts.calendarStartReached = true;
     }
     const bool known = InfoOf(jd, gregorian, region, info) == 1;
+    texts.cellNames[n] = known && !standIn ? SpokenDayName(info, jd, gregorian) : kOutsideRange;
     if (n % 7 == 0) {
       texts.weekHints[n / 7] =
           statistics && known ? WeekStatisticsText(info.Week, info.WeekYear, selected.year, region)

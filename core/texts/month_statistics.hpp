@@ -18,6 +18,10 @@ std::string MonthStatisticsText(int month, int year, std::string_view region);
 // holiday line follows when the sheet's year `sheetYear` is after 1870.
 std::string WeekStatisticsText(int week, int weekYear, int sheetYear, std::string_view region);
 
+// "2025:\r\n365 Tage\r\n..." for a whole Gregorian year after 1582; before, the name of the
+// calendar as the sheet shows it for such months ("Vor-Gregorianischer Kalender").
+std::string YearStatisticsText(int year, std::string_view region);
+
 inline constexpr int kSheetCells = 42;
 inline constexpr int kSheetWeeks = 6;
 
@@ -29,6 +33,7 @@ struct MonthSheetTexts {
   std::array<std::string, kSheetWeeks> weekHints;
   std::array<std::string, kSheetCells> cellHints;  // empty where no day can be shown
   std::array<std::string, kSheetCells> cellDates;
+  std::array<std::string, kSheetCells> cellNames;   // spoken name of each cell's day
   std::array<int, kSheetCells> cellHolidayFlags{};  // 1 for a legal holiday in the region
   std::array<int, kSheetWeeks> weekNumbers{};       // week of the year of each column's Monday
   bool calendarStartReached = false;                // Julian: cells before 03.01.0001 show that day

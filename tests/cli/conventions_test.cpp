@@ -20,7 +20,7 @@ namespace {
 
 const char* const kCommands[] = {"tag",    "feiertage", "werktag", "zeit",     "zeitraum",
                                  "zinsen", "runden",    "formate", "regionen", "monat",
-                                 "frist",  "isin",      "uhr",     "prozent"};
+                                 "frist",  "isin",      "uhr",     "prozent",  "jahr"};
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

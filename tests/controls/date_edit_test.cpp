@@ -14,6 +14,7 @@
 
 #include "core/services/clock.hpp"
 #include "platform/message_sink.hpp"
+#include "tests/support/chrono_reference.hpp"
 #include "tests/support/mouse.hpp"
 
 namespace kal {
@@ -77,15 +78,7 @@ const Message kM12{kOutOfRange,
                    "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 31.12.2999 (Jul.). "
                    "Es wird jetzt auf den 31.12.2999 (Jul.) gesetzt."};
 
-// Day number of a Gregorian date, independently of the core.
-int ChronoJD(int year, unsigned month, unsigned day) {
-  using namespace std::chrono;
-  return static_cast<int>(
-             sys_days(std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day))
-                 .time_since_epoch()
-                 .count()) +
-         2440588;
-}
+using test_support::ChronoJD;
 
 // Today is fixed and every message is recorded.
 class DateEdit : public ::testing::Test {

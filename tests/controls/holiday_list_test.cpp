@@ -20,6 +20,7 @@
 #include "core/texts/day_description.hpp"
 #include "core/texts/year_holidays.hpp"
 #include "platform/message_sink.hpp"
+#include "tests/support/chrono_reference.hpp"
 #include "tests/support/mouse.hpp"
 
 namespace kal {
@@ -27,22 +28,7 @@ namespace {
 
 using Piece = TDate::Piece;
 
-int GregorianDayNumber(int year, unsigned month, unsigned day) {
-  using namespace std::chrono;
-  return static_cast<int>(
-             sys_days(std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day))
-                 .time_since_epoch()
-                 .count()) +
-         2440588;
-}
-
-// The classic day number formula of the Julian calendar.
-int JulianDayNumber(int year, int month, int day) {
-  const int a = (14 - month) / 12;
-  const int y = year + 4800 - a;
-  const int m = month + 12 * a - 3;
-  return day + (153 * m + 2) / 5 + 365 * y + y / 4 - 32083;
-}
+using test_support::JulianCalendarJD;
 
 QStringList Lines(const std::vector<std::string>& lines) {
   QStringList list;
@@ -136,8 +122,8 @@ TEST_F(HolidayList, TypedDayIsDescribedWithTheCoreTextsAndShownAsHint) {
     ASSERT_EQ(QApplication::focusWidget(), next) << c.typed;
 
     const bool gregorian = std::string(c.calendar) == "G";
-    const int jd = gregorian ? GregorianDayNumber(c.year, c.month, c.day)
-                             : JulianDayNumber(c.year, c.month, c.day);
+    const int jd = gregorian ? test_support::ChronoJD(c.year, c.month, c.day)
+                             : JulianCalendarJD(c.year, c.month, c.day);
     DayDescription expected;
     ASSERT_EQ(DescribeDayOfJD(jd, c.land, gregorian, expected), 1);
     EXPECT_EQ(edit->K_JD().toInt(), jd) << c.typed;
@@ -198,7 +184,7 @@ TEST_F(HolidayList, JulianListIsYellowAndListsJulianDates) {
   EXPECT_EQ(edit_->HolidayGrid().front().calendar, "jul.");
   Click("Neujahr");
   EXPECT_EQ(edit_->K_Date(), "01.01.2024");
-  EXPECT_EQ(edit_->K_JD().toInt(), JulianDayNumber(2024, 1, 1));
+  EXPECT_EQ(edit_->K_JD().toInt(), JulianCalendarJD(2024, 1, 1));
 }
 
 TEST_F(HolidayList, StatePageNamesThePartsOfBerlinWhileTheCityWasDivided) {

@@ -121,9 +121,9 @@ class RandomDriver {
     if (!widget) return;
     Note("key to ", widget);
     static const Qt::Key kKeys[] = {
-        Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace,
-        Qt::Key_Delete, Qt::Key_Up,      Qt::Key_Down,   Qt::Key_Left,  Qt::Key_Right,
-        Qt::Key_Home,   Qt::Key_End,     Qt::Key_Escape};
+        Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Backspace,
+        Qt::Key_Delete, Qt::Key_Up,      Qt::Key_Down,   Qt::Key_Left,   Qt::Key_Right,
+        Qt::Key_Home,   Qt::Key_End,     Qt::Key_Escape, Qt::Key_PageUp, Qt::Key_PageDown};
     const int kind = Pick(10);
     if (kind < 6) {
       QTest::keyClick(widget, static_cast<char>('0' + Pick(10)));

@@ -2,8 +2,9 @@
 
 // The calendar shows one day: the date field (unless an entry is still being typed), the
 // lime cell of a shown month sheet and the tool panel's date key all name the day the date
-// field has accepted. The sheet may show today on request (its corner's right button)
-// without moving the date.
+// field has accepted. The sheet may show a day of its own without moving the date: today on
+// request (its corner's right button) or a day its keys reached before Enter picks it; it
+// still has one lime cell, the cell a screen reader is told is selected.
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,9 @@ inline ::testing::AssertionResult SameDayEverywhere(const TKalender* kalender) {
     }
   }
   const TMoCal* sheet = cal->MoCal();
-  if (!sheet->isHidden() && !sheet->ShowsTodayOnRequest()) {
-    if (sheet->SelectedJD() != jd) {
+  if (!sheet->isHidden()) {
+    const bool ownDay = sheet->ShowsTodayOnRequest() || sheet->MovedByKeys();
+    if (!ownDay && sheet->SelectedJD() != jd) {
       return ::testing::AssertionFailure()
              << "the sheet shows the day " << sheet->SelectedJD() << ", the field " << jd << " ("
              << date.toStdString() << ")";
@@ -59,10 +61,14 @@ inline ::testing::AssertionResult SameDayEverywhere(const TKalender* kalender) {
       const QLabel* cell = sheet->DayLabel(n);
       if (cell->palette().color(QPalette::Window) != QColor(0x00, 0xFF, 0x00)) continue;
       ++limeCells;
-      if (cell->property("Tag").toInt() != jd) {
+      if (!ownDay && cell->property("Tag").toInt() != jd) {
         return ::testing::AssertionFailure()
                << "the sheet's lime cell " << n << " is the day " << cell->property("Tag").toInt()
                << ", the field's is " << jd;
+      }
+      if (sheet->SelectedCell() != n - 1) {
+        return ::testing::AssertionFailure()
+               << "the lime cell is " << n << ", the selected one " << sheet->SelectedCell() + 1;
       }
     }
     if (limeCells != 1) {

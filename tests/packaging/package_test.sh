@@ -16,7 +16,7 @@ listing="$(dpkg-deb -c "$deb")"
 for path in ./usr/bin/kalender ./usr/bin/kal ./usr/share/applications/kalender.desktop \
   ./usr/share/icons/hicolor/scalable/apps/kalender.svg ./usr/share/man/man1/kal.1.gz \
   ./usr/share/man/man1/kalender.1.gz ./usr/share/doc/kalender/copyright \
-  ./usr/share/doc/kalender/changelog.gz; do
+  ./usr/share/doc/kalender/changelog.gz ./usr/lib/kalender/plugins/kal_print_module.so; do
   echo "$listing" | grep -q " $path\$" || { echo "missing in the package: $path"; exit 1; }
 done
 
@@ -71,6 +71,10 @@ fi
 for word in $("$work/root/usr/bin/kal" --help | sed -n 's/^  kal \[\{0,1\}\([a-z]*\).*/\1/p'); do
   grep -q "^   $word\$" "$work/page.txt" || { echo "no section for: $word"; exit 1; }
 done
+# kal of the unpacked package finds its print module beside it and writes a PDF.
+"$work/root/usr/bin/kal" jahr 2025 --land D-BY --pdf "$work/jahr.pdf" ||
+  { echo "the packaged kal writes no PDF"; exit 1; }
+head -c 5 "$work/jahr.pdf" | grep -q '^%PDF-' || { echo "jahr.pdf is no PDF"; exit 1; }
 echo "package ok: $(basename "$deb")"
 
 # The second package, python3-kalender, when the build made the Python module: its files,

@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
 
 #include "platform/file_dialog.hpp"
 #include "platform/message_sink.hpp"
+#include "platform/print_dialog.hpp"
 
 namespace kal {
 namespace {
@@ -108,6 +110,27 @@ TEST_F(GermanQtTexts, SaveDialogIsGerman) {
     EXPECT_TRUE(texts.contains(german)) << german << " not in " << texts.join(", ").toStdString();
   }
   for (const char* english : {"&Save", "Save", "Cancel", "&Cancel", "File &name:", "Look in:"}) {
+    EXPECT_FALSE(texts.contains(english)) << english;
+  }
+}
+
+TEST_F(GermanQtTexts, PrintDialogIsGerman) {
+  QStringList texts;
+  QString title;
+  InspectModal(
+      [] {
+        QPrinter printer;
+        EXPECT_FALSE(AskPrint(nullptr, printer));
+      },
+      [&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        texts = ButtonTexts(dialog);
+      });
+  EXPECT_EQ(title, "Drucken");
+  for (const char* german : {"&Drucken", "Abbrechen"}) {
+    EXPECT_TRUE(texts.contains(german)) << german << " not in " << texts.join(", ").toStdString();
+  }
+  for (const char* english : {"&Print", "Print", "Cancel", "&Cancel", "&Options >>"}) {
     EXPECT_FALSE(texts.contains(english)) << english;
   }
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/chrono_reference.hpp"
 #include "tests/support/crlf_lines.hpp"
 
 namespace kal {
@@ -17,11 +18,10 @@ ClockView Legal(const char* date, const char* region, const char* time, bool sec
   return ClockOf({date, region, time, ClockTimeKind::Legal, seconds});
 }
 
-// The Julian date of a UTC moment worked out with std::chrono: day number of 1970-01-01
-// is 2440588, and the astronomical day starts at noon.
+// The Julian date of a UTC moment worked out with std::chrono; the astronomical day starts
+// at noon.
 std::string JulianDateOf(std::chrono::year_month_day day, int hours, int minutes) {
-  const long long days = std::chrono::sys_days(day).time_since_epoch().count();
-  long long whole = 2440588 + days;
+  long long whole = test_support::ChronoJD(day);
   int sinceNoon = hours * 60 + minutes - 12 * 60;
   if (sinceNoon < 0) {
     sinceNoon += 1440;

@@ -13,6 +13,7 @@
 #include "core/calendar/regions.hpp"
 #include "core/numbers/separators.hpp"
 #include "core/services/clock.hpp"
+#include "tests/support/chrono_reference.hpp"
 
 namespace kal {
 namespace {
@@ -21,12 +22,11 @@ namespace {
 constexpr int kJD2000 = 2451545;
 
 int JDOf(std::chrono::year_month_day ymd) {
-  const std::chrono::sys_days days{ymd};
-  return kJD2000 + (days - std::chrono::sys_days{std::chrono::year{2000} / 1 / 1}).count();
+  return test_support::ChronoJD(ymd);
 }
 
 int JDOf(int year, unsigned month, unsigned day) {
-  return JDOf(std::chrono::year{year} / month / day);
+  return test_support::ChronoJD(year, month, day);
 }
 
 DayDescription Describe(int jd, const char* region = "D-NI", bool gregorian = true) {
@@ -284,6 +284,31 @@ TEST(DayDescription, RegionWithoutRulesOrPlace) {
   EXPECT_EQ(d.K_slDateText.size(), 21u);
   EXPECT_EQ(d.facts.K_Holiday, "");
   EXPECT_EQ(d.colour, DayColour::kSaturday);
+}
+
+// The name a screen reader speaks for a day: the date in words in the calendar asked for,
+// then the day's names in the region.
+TEST(DayDescription, SpokenNameOfADay) {
+  const struct {
+    int jd;
+    bool gregorian;
+    const char* region;
+    const char* name;
+  } cases[] = {
+      {JDOf(2024, 12, 2), true, "D-NI", "Montag, 2. Dezember 2024"},
+      {JDOf(2024, 12, 25), true, "D-NI", "Mittwoch, 25. Dezember 2024, 1. Weihnachtstag"},
+      {JDOf(2024, 12, 8), true, "D-NI", "Sonntag, 8. Dezember 2024, 2. Advent, Mariä Empfängnis"},
+      {JDOf(2000, 1, 1), true, "CH", "Samstag, 1. Januar 2000"},  // a region without rules
+      {JDOf(1582, 10, 15), true, "D-NI", "Freitag, 15. Oktober 1582"},
+      {JDOf(1582, 10, 14), true, "D-NI", "Donnerstag, 14. Oktober 1582"},  // proleptic
+      {JDOf(1582, 10, 14), false, "D-NI", "Donnerstag, 4. Oktober 1582"},
+      {JDOf(2024, 12, 25), false, "D-NI", "Mittwoch, 12. Dezember 2024"},
+      {JDOf(1, 1, 1), true, "D-NI", "Montag, 1. Januar 1, Neujahr"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SpokenDayNameOfJD(c.jd, c.gregorian, c.region), c.name) << c.jd;
+  }
+  EXPECT_EQ(SpokenDayNameOfJD(kLastJD + 1, true, "D-NI"), "");
 }
 
 TEST(DayDescription, HolidayOfPartOfTheRegion) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "core/calendar/day_numbers.hpp"
@@ -157,6 +159,110 @@ TEST_F(MonthSheetTest, EndOfTheRange) {
   for (const std::string& caption : sheet_.weekCaptions) EXPECT_NE(caption, " 0");
   EXPECT_FALSE(MonthSheetOf(kLastJD + 1, true, "D-NI", "no", sheet_));
   EXPECT_EQ(sheet_.monthCaption, "");
+}
+
+// What a screen reader is told: the table's title, the weeks, and each cell's day in words
+// with its names, a legal holiday noted beside.
+TEST_F(MonthSheetTest, SpokenNames) {
+  ASSERT_TRUE(MonthSheetOf(k24Dec2024, true, "D-NI", "no", sheet_));
+  EXPECT_EQ(sheet_.spokenTitle, "Monatsblatt Dezember 2024");
+  EXPECT_EQ(sheet_.weekNames[0], "Kalenderwoche 48");
+  EXPECT_EQ(sheet_.weekNames[5], "Kalenderwoche 1");
+  EXPECT_EQ(sheet_.cells[0].spokenName, "Montag, 25. November 2024");
+  EXPECT_EQ(sheet_.cells[29].spokenName, "Dienstag, 24. Dezember 2024, Heiligabend");
+  EXPECT_EQ(sheet_.cells[29].spokenNote, "");
+  EXPECT_EQ(sheet_.cells[30].spokenName, "Mittwoch, 25. Dezember 2024, 1. Weihnachtstag");
+  EXPECT_EQ(sheet_.cells[30].spokenNote, "gesetzlicher Feiertag");
+
+  ASSERT_TRUE(MonthSheetOf(2299160, true, "D-NI", "no", sheet_));
+  EXPECT_EQ(sheet_.spokenTitle, "Monatsblatt Oktober 1582, Vor-Gregorianischer Kalender");
+  ASSERT_TRUE(MonthSheetOf(2299160, false, "D-NI", "no", sheet_));
+  EXPECT_EQ(sheet_.spokenTitle, "Monatsblatt Oktober 1582, Julianischer Kalender");
+  EXPECT_EQ(sheet_.cells[3].spokenName, "Donnerstag, 4. Oktober 1582");
+  EXPECT_EQ(sheet_.cells[4].spokenName.rfind("Freitag, 5. Oktober 1582", 0), 0u);
+
+  // The cells that stand in for days before or after the range say so.
+  ASSERT_TRUE(MonthSheetOf(kFirstJD, false, "D-NI", "no", sheet_));
+  EXPECT_EQ(sheet_.weekNames[0], "Kalenderwoche");
+  for (int n = 0; n < 7; ++n) {
+    EXPECT_EQ(sheet_.cells[n].spokenName, "außerhalb des Kalenderbereiches") << n;
+  }
+  EXPECT_EQ(sheet_.cells[7].spokenName.rfind("Montag, 3. Januar 1", 0), 0u);
+  ASSERT_TRUE(MonthSheetOf(kLastJD, true, "D-NI", "no", sheet_));
+  const int last = kLastJD - sheet_.cells[0].jd;
+  EXPECT_EQ(sheet_.cells[last].spokenName, "Mittwoch, 31. Dezember 3000, Silvester");
+  EXPECT_EQ(sheet_.cells[last + 1].spokenName, "außerhalb des Kalenderbereiches");
+}
+
+// The keys as the sheet is drawn, from a day to the day they reach, in both calendars.
+TEST(SheetMoveTarget, EveryKeyInBothCalendars) {
+  using M = SheetMove;
+  const auto g = [](int y, int m, int d) { return GregorianJD(y, m, d); };
+  const auto j = [](int y, int m, int d) { return JulianJD(y, m, d); };
+  const struct {
+    int from;
+    bool gregorian;
+    SheetMove move;
+    int to;
+  } cases[] = {
+      {g(2024, 12, 2), true, M::kWeekOn, g(2024, 12, 9)},
+      {g(2024, 12, 2), true, M::kWeekBack, g(2024, 11, 25)},
+      {g(2024, 12, 2), true, M::kDayOn, g(2024, 12, 3)},
+      {g(2024, 12, 2), true, M::kDayBack, g(2024, 12, 1)},
+      {g(2024, 12, 31), true, M::kDayOn, g(2025, 1, 1)},
+      {g(2024, 12, 30), true, M::kWeekOn, g(2025, 1, 6)},
+      {g(2024, 12, 15), true, M::kMonthOn, g(2025, 1, 15)},
+      {g(2025, 1, 15), true, M::kMonthBack, g(2024, 12, 15)},
+      {g(2024, 1, 31), true, M::kMonthOn, g(2024, 2, 29)},
+      {g(2023, 3, 31), true, M::kMonthBack, g(2023, 2, 28)},
+      {g(2024, 12, 24), true, M::kMonthStart, g(2024, 12, 1)},
+      {g(2024, 12, 24), true, M::kMonthEnd, g(2024, 12, 31)},
+      {g(1900, 2, 10), true, M::kMonthEnd, g(1900, 2, 28)},
+      {j(1900, 2, 10), false, M::kMonthEnd, j(1900, 2, 29)},
+      {j(1500, 1, 31), false, M::kMonthOn, j(1500, 2, 29)},
+      // Around the calendar switch: the Julian 04.10.1582 is followed by the first Gregorian
+      // day; the Gregorian sheet counts on proleptically.
+      {j(1582, 10, 4), false, M::kDayOn, 2299161},
+      {j(1582, 10, 4), false, M::kMonthEnd, j(1582, 10, 31)},
+      {g(1582, 10, 14), true, M::kDayOn, 2299161},
+      {g(1582, 10, 15), true, M::kMonthBack, g(1582, 9, 15)},
+      {g(1582, 10, 20), true, M::kMonthStart, g(1582, 10, 1)},
+      // The range holds: 01.01.0001 to 31.12.3000 Gregorian.
+      {kFirstJD, true, M::kDayBack, kFirstJD},
+      {kFirstJD + 3, true, M::kWeekBack, kFirstJD},
+      {g(1, 1, 20), true, M::kMonthBack, kFirstJD},
+      {kFirstJD, false, M::kMonthStart, kFirstJD},  // Julian 01.01.0001 lies before it
+      {j(1, 1, 15), false, M::kMonthBack, kFirstJD},
+      {kLastJD, true, M::kDayOn, kLastJD},
+      {g(3000, 12, 28), true, M::kWeekOn, kLastJD},
+      {g(3000, 12, 15), true, M::kMonthOn, kLastJD},
+      {j(3000, 12, 1), false, M::kMonthEnd, kLastJD},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SheetMoveTarget(c.from, c.gregorian, c.move), c.to)
+        << c.from << (c.gregorian ? " G " : " J ") << static_cast<int>(c.move);
+  }
+}
+
+// A month on from every Gregorian day of the range keeps the day of the month or takes the
+// last of a shorter month, as std::chrono counts.
+TEST(SheetMoveTarget, MonthsOverTheWholeGregorianRange) {
+  using namespace std::chrono;
+  const sys_days first = sys_days{year{1} / 1 / 1};
+  for (int jd = kFirstJD; jd <= kLastJD; ++jd) {
+    const year_month_day day{first + days{jd - kFirstJD}};
+    for (const int step : {1, -1}) {
+      const year_month moved = year_month{day.year(), day.month()} + months{step};
+      const year_month_day_last last{moved.year(), month_day_last{moved.month()}};
+      const year_month_day target{moved.year(), moved.month(), std::min(day.day(), last.day())};
+      const int expected = static_cast<int>((sys_days{target} - first).count()) + kFirstJD;
+      const int got =
+          SheetMoveTarget(jd, true, step > 0 ? SheetMove::kMonthOn : SheetMove::kMonthBack);
+      if (got != std::clamp(expected, kFirstJD, kLastJD)) {
+        FAIL() << "day " << jd << " step " << step << ": " << got << ", not " << expected;
+      }
+    }
+  }
 }
 
 TEST(WeekDayAbbreviation, FirstTwoLetters) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/services/clock.hpp"
+#include "tests/support/chrono_reference.hpp"
 
 namespace kal {
 namespace {
@@ -280,7 +281,7 @@ TEST(WholeRange, ConversionsAgreeWithIndependentCalendars) {
     ASSERT_EQ(DateToJD(date, back), 1) << date;
     ASSERT_EQ(back, jdText);
 
-    const year_month_day ymd{sys_days{days{jd - 2440588}}};
+    const year_month_day ymd = test_support::ChronoDateOfJD(jd);
     ASSERT_EQ(date, FormatDate(static_cast<unsigned>(ymd.day()), static_cast<unsigned>(ymd.month()),
                                static_cast<int>(ymd.year())));
     const auto newYear = sys_days{ymd.year() / January / 1};
