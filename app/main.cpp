@@ -19,12 +19,14 @@
 namespace {
 
 constexpr const char* kHelp =
-    "Aufruf: kalender [DATUM]\n"
+    "Aufruf: kalender [--kontrast] [DATUM]\n"
     "\n"
     "Öffnet das Hauptfenster \"Sommerzeit\" mit dem Kalender. Ein DATUM in der Form TT.MM.JJJJ\n"
     "oder JJJJ-MM-TT (zum Beispiel 24.12.2024 oder 2024-12-24) wählt diesen Tag vor; ohne\n"
     "DATUM zeigt der Kalender den 30.04.1916, den Tag der ersten Umstellung auf Sommerzeit.\n"
     "\n"
+    "  --kontrast   Datumsfelder und Monatsblatt in Farben mit hohem Kontrast\n"
+    "               (jede Schrift mindestens 4,5:1 zu ihrem Hintergrund)\n"
     "  -h, --help   diese Hilfe zeigen und beenden\n"
     "  --version    die Version nennen und beenden\n"
     "\n"

@@ -5,6 +5,7 @@
 
 #include "app/interest_window.hpp"
 #include "app/main_window.hpp"
+#include "controls/date_field.hpp"
 #include "controls/kalender.hpp"
 #include "core/calendar/day_numbers.hpp"
 
@@ -21,14 +22,17 @@ std::unique_ptr<ProgramWindows> StartProgram(const QStringList& arguments) {
   // this name; the initiative's name stays on its button and in the clock.
   QApplication::setApplicationName("Kalender");
   QGuiApplication::setDesktopFileName("kalender");
+  QStringList dates = arguments;
+  // Before any window: the weekend names of the sheet take their colour when they are made.
+  if (dates.removeAll(kContrastOption) > 0) SetDayPalette(DayPalette::kHighContrast);
   auto windows = std::make_unique<ProgramWindows>();
   windows->main = std::make_unique<TCalKmo>();
-  if (!arguments.isEmpty() && !windows->main->Kalender()->SetDateText(QString::fromStdString(
-                                  DateTextOfIso(arguments.first().toStdString())))) {
+  if (!dates.isEmpty() && !windows->main->Kalender()->SetDateText(
+                              QString::fromStdString(DateTextOfIso(dates.first().toStdString())))) {
     std::fprintf(stderr,
                  "kalender: \"%s\" ist kein gültiges Datum (TT.MM.JJJJ oder JJJJ-MM-TT); es gilt "
                  "der 30.04.1916.\n",
-                 arguments.first().toLocal8Bit().constData());
+                 dates.first().toLocal8Bit().constData());
   }
   windows->interest = std::make_unique<TWyZins>();
   // Open interest windows do not keep the program alive. quit() would first ask every window

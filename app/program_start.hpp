@@ -19,6 +19,8 @@ struct ProgramWindows {
 
 // `arguments` without the program name; a first argument DD.MM.YYYY selects the day. A date
 // the calendar refuses is reported on the error output and the window keeps its own day.
+// kContrastOption anywhere switches the day colours to their high-contrast set.
+inline constexpr const char* kContrastOption = "--kontrast";
 std::unique_ptr<ProgramWindows> StartProgram(const QStringList& arguments);
 
 }  // namespace kal

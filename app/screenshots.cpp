@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QString>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "app/host_window.hpp"
 #include "app/interest_window.hpp"
@@ -29,6 +31,7 @@
 #include "controls/kalender.hpp"
 #include "controls/month_sheet.hpp"
 #include "controls/sep_edit.hpp"
+#include "controls/tool_panel/beam_button.hpp"
 #include "controls/tool_panel/isin.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "controls/version_label.hpp"
@@ -162,6 +165,62 @@ bool SaveMessageAndLongPeriod(const QString& directory) {
     ok &= Save(cal, directory, "date_cal_long_period");
   }
   kal::SetScreenSizeSource(nullptr);
+  return ok;
+}
+
+// Where the keyboard is: the focus frame on a step button, the step count, a list of the
+// interest window and the main window's first button; and the pop-up in high contrast.
+bool SaveFocusAndContrast(const QString& directory) {
+  bool ok = true;
+  kal::TCalKmo window;
+  window.show();
+  kal::TKalender* kalender = window.Kalender();
+  kalender->SetDateText("25.12.2024");
+  // As after a Tab: styles draw the focus of keyboard users.
+  for (QWidget* shown : std::initializer_list<QWidget*>{&window, kalender->Popup()}) {
+    shown->setAttribute(Qt::WA_KeyboardFocusChange);
+  }
+  QApplication::setActiveWindow(&window);
+  window.findChild<QWidget*>("Btn_OpenCal")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ok &= Save(window, directory, "focus_main_window_button");
+  kalender->ConfirmDate();
+  QDialog* popup = kalender->Popup();
+  QApplication::setActiveWindow(popup);
+  QApplication::processEvents();
+  kal::TBeam* beam = kalender->DateCal()->Beam();
+  for (const auto& [name, focus] :
+       {std::pair{"focus_popup_step_button", static_cast<QWidget*>(beam->Button("Forw"))},
+        std::pair{"focus_popup_step_count", static_cast<QWidget*>(beam->Count())},
+        std::pair{"focus_popup_program_button", static_cast<QWidget*>(beam->Button("Progr"))},
+        std::pair{"focus_popup_region", static_cast<QWidget*>(kalender->DateCal()->LblLand())}}) {
+    focus->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ok &= Save(*popup, directory, name);
+  }
+  kalender->SetHighContrast(true);
+  QApplication::processEvents();
+  ok &= Save(*popup, directory, "contrast_popup_calendar");
+  kalender->SetCalendar("J");
+  kalender->SetDateText("25.12.1500");
+  kalender->ConfirmDate();
+  QApplication::processEvents();
+  ok &= Save(*popup, directory, "contrast_popup_julian");
+  kalender->SetCalendar("G");
+  kalender->SetDateText("06.01.1500");
+  kalender->ConfirmDate();
+  QApplication::processEvents();
+  ok &= Save(*popup, directory, "contrast_popup_pre_gregorian");
+  kalender->SetHighContrast(false);
+  kalender->ClosePopup();
+
+  kal::TWyZins interest;
+  interest.show();
+  interest.setAttribute(Qt::WA_KeyboardFocusChange);
+  QApplication::setActiveWindow(&interest);
+  interest.findChild<QWidget*>("CB_Rent")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ok &= Save(interest, directory, "focus_interest_list");
   return ok;
 }
 
@@ -346,5 +405,6 @@ int main(int argc, char* argv[]) {
   ok &= SaveInterestWindow(directory);
   ok &= SaveInterestWindowOverThreeYears(directory);
   ok &= SaveMessageAndLongPeriod(directory);
+  ok &= SaveFocusAndContrast(directory);
   return ok ? 0 : 1;
 }

@@ -283,6 +283,11 @@ void TDateCal::ConfirmDate() {
   dateEdt_->ConfirmDate();
 }
 
+void TDateCal::RefillSheet() {
+  if (!moCal_->isHidden())
+    moCal_->ShowMonth(moCal_->SelectedJD(), dateEdt_->LastGregorian(), Land());
+}
+
 void TDateCal::ShowMessagePanel() {
   messCaption_->setText(dateEdt_->MessTitle());
   // The longest title gets a smaller face rather than losing its last letters.

@@ -101,6 +101,8 @@ class TDateCal : public QFrame {
   bool SetJDText(const QString& jd);
   bool SetTimeText(const QString& time);
   void ConfirmDate();
+  // The shown sheet again, in the colours of the program's palette as it is now.
+  void RefillSheet();
   // The message panel with the date edit's last message.
   void ShowMessagePanel();
 

@@ -61,32 +61,55 @@ bool DigitsAt(const QString& text, int from, int count) {
 
 }  // namespace
 
+namespace {
+
+DayPalette& ProgramPalette() {
+  static DayPalette palette = DayPalette::kDefault;
+  return palette;
+}
+
+QColor Colour(const Rgb& rgb) {
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+}  // namespace
+
+void SetDayPalette(DayPalette palette) {
+  ProgramPalette() = palette;
+}
+
+DayPalette CurrentDayPalette() {
+  return ProgramPalette();
+}
+
 QColor ColourOf(FontColour colour, const QColor& windowText) {
+  const DayColours& colours = DayColoursOf(CurrentDayPalette());
   switch (colour) {
     case FontColour::Gray:
-      return QColor(0x80, 0x80, 0x80);
+      return Colour(colours.otherMonth);
     case FontColour::Maroon:
-      return QColor(0x80, 0x00, 0x00);
+      return Colour(colours.saturday);
     case FontColour::Red:
-      return QColor(0xFF, 0x00, 0x00);
+      return Colour(colours.sunday);
     case FontColour::Fuchsia:
-      return QColor(0xFF, 0x00, 0xFF);
+      return Colour(colours.holiday);
     case FontColour::WindowText:
       break;
   }
-  return windowText;
+  return colours.text ? Colour(*colours.text) : windowText;
 }
 
 QColor ColourOf(FieldBackground background, const QColor& window) {
+  const DayColours& colours = DayColoursOf(CurrentDayPalette());
   switch (background) {
     case FieldBackground::Silver:
-      return QColor(0xC0, 0xC0, 0xC0);
+      return Colour(colours.preGregorian);
     case FieldBackground::Yellow:
-      return QColor(0xFF, 0xFF, 0x00);
+      return Colour(colours.julian);
     case FieldBackground::Window:
       break;
   }
-  return window;
+  return colours.window ? Colour(*colours.window) : window;
 }
 
 FontColour FontColourOf(DayColour colour) {
@@ -388,6 +411,7 @@ void TDate::NormalizePiece(Piece piece) {
 }
 
 void TDate::SetFontColour(FontColour colour) {
+  fontColour_ = colour;
   for (QLineEdit* edit : edits_) {
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, ColourOf(colour, QPalette().color(QPalette::Text)));
@@ -396,11 +420,17 @@ void TDate::SetFontColour(FontColour colour) {
 }
 
 void TDate::SetBackground(FieldBackground background) {
+  background_ = background;
   for (QLineEdit* edit : edits_) {
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, ColourOf(background, QPalette().color(QPalette::Base)));
     edit->setPalette(palette);
   }
+}
+
+void TDate::Recolour() {
+  SetFontColour(fontColour_);
+  SetBackground(background_);
 }
 
 void TDate::SetCurrentTime() {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "controls/step_panel.hpp"
+#include "core/texts/day_colours.hpp"
 #include "core/texts/day_description.hpp"
 
 class QLineEdit;
@@ -24,10 +25,15 @@ enum class FontColour { Gray, WindowText, Maroon, Red, Fuchsia };
 enum class FieldBackground { Window, Silver, Yellow };
 
 // One table for the date fields and the month sheet, so a day looks the same in both. The
-// window's own colours differ between them, so the caller passes its own.
+// window's own colours differ between them, so the caller passes its own; the high-contrast
+// palette has its own text and window colours instead.
 QColor ColourOf(FontColour colour, const QColor& windowText);
 QColor ColourOf(FieldBackground background, const QColor& window);
 FontColour FontColourOf(DayColour colour);
+
+// The program's palette of these colours: one for all its calendars, the default until set.
+void SetDayPalette(DayPalette palette);
+DayPalette CurrentDayPalette();
 
 // A text with the core's line breaks as a tooltip shows it.
 QString TooltipText(QString text);
@@ -77,6 +83,8 @@ class TDate : public QFrame {
 
   void SetFontColour(FontColour colour);
   void SetBackground(FieldBackground background);
+  // The colours set last, again, from the program's palette as it is now.
+  void Recolour();
 
   // The clock's hour, minute and second into the three edits.
   void SetCurrentTime();
@@ -127,6 +135,8 @@ class TDate : public QFrame {
   QString modus_ = "D";
   int editHeight_ = 24;
   bool showHint_ = false;
+  FontColour fontColour_ = FontColour::WindowText;
+  FieldBackground background_ = FieldBackground::Window;
   QLineEdit* edits_[3];
   StepPanel* ascs_[3];
   StepPanel* descs_[3];

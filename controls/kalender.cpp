@@ -10,6 +10,7 @@
 
 #include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
+#include "controls/date_field.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/notation/zone_offsets.hpp"
@@ -74,6 +75,17 @@ QString TKalender::About() const {
 }
 QString TKalender::CopyRight() const {
   return Q(SettingValue(Setting::RightsNotice));
+}
+
+bool TKalender::HighContrast() const {
+  return CurrentDayPalette() == DayPalette::kHighContrast;
+}
+void TKalender::SetHighContrast(bool on) {
+  SetDayPalette(on ? DayPalette::kHighContrast : DayPalette::kDefault);
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* field = qobject_cast<TDate*>(widget)) field->Recolour();
+    if (auto* kalender = qobject_cast<TKalender*>(widget)) kalender->dateCal_->RefillSheet();
+  }
 }
 
 QString TKalender::Modus() const {

@@ -61,6 +61,7 @@ class TKalender : public QWidget {
   Q_PROPERTY(bool CalOpen READ CalOpen)
   Q_PROPERTY(QString Version READ Version)
   Q_PROPERTY(QString CopyRight READ CopyRight)
+  Q_PROPERTY(bool HighContrast READ HighContrast WRITE SetHighContrast)
 
  public:
   static constexpr int kWidth = 97;
@@ -117,6 +118,10 @@ class TKalender : public QWidget {
   bool CalOpen() const { return calOpen_; }
   QString Version() const { return QStringLiteral("4.284.54.16"); }
   QString CopyRight() const;
+  // The day colours in their high-contrast set (`kalender --kontrast`). One setting for all
+  // calendars of the program: writing it repaints every calendar's date field and sheet.
+  bool HighContrast() const;
+  void SetHighContrast(bool on);
 
   // --- operations -------------------------------------------------------------------------
   // Closes the pop-up, resets the panel's view and docks the date field onto the host at the

@@ -243,6 +243,8 @@ void TMoCal::Fill() {
   }
   const int previous = std::exchange(limeCell_, -1);
   for (int n = 0; n < kSheetCells; ++n) ShowCell(n);
+  for (int k : {6, 7})
+    SetTextColour(weekDays_[k - 1], ColourOf(k == 6 ? FontColour::Maroon : FontColour::Red, {}));
   dayPanel_->update();
   TellNames();
   TellSelection(previous);

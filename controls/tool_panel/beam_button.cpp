@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <utility>
 
 namespace kal {
@@ -104,11 +104,11 @@ void BeamButton::keyReleaseEvent(QKeyEvent* event) {
 void BeamButton::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (!hasFocus()) return;
+  // The style's dotted rectangle is lost on a button 14 pixels wide (and some styles draw it
+  // only after a key press): a frame in the highlight colour, two pixels strong, instead.
   QPainter painter(this);
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  option.rect = rect().adjusted(2, 2, -2, -2);
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 }  // namespace kal

@@ -6,9 +6,11 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "app/interest_window.hpp"
 #include "app/program_start.hpp"
@@ -207,6 +209,21 @@ TEST(ProgramStart, DateArgumentSelectsTheDay) {
     const auto windows = StartProgram({c.argument});
     EXPECT_EQ(windows->main->Kalender()->Date(), c.shown) << c.argument;
   }
+}
+
+// The option may stand before or after the date; it is no date itself.
+TEST(ProgramStart, ContrastOptionSwitchesThePaletteAndKeepsTheDate) {
+  ScopedClock clock({2024, 12, 24, 9, 0, 0, 0});
+  const std::vector<QStringList> lines = {
+      {"--kontrast"}, {"--kontrast", "24.12.2024"}, {"2024-12-24", "--kontrast"}};
+  for (const QStringList& line : lines) {
+    const auto windows = StartProgram(line);
+    EXPECT_TRUE(windows->main->Kalender()->HighContrast()) << line.join(' ').toStdString();
+    EXPECT_EQ(windows->main->Kalender()->Date(), line.size() > 1 ? "24.12.2024" : "30.04.1916")
+        << line.join(' ').toStdString();
+    windows->main->Kalender()->SetHighContrast(false);
+  }
+  EXPECT_FALSE(StartProgram({"24.12.2024"})->main->Kalender()->HighContrast());
 }
 
 TEST(ProgramStart, ClosingTheMainWindowEndsTheProgramWhileInterestWindowsAreOpen) {
