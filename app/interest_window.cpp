@@ -28,6 +28,7 @@
 #include "core/services/settings.hpp"
 #include "core/texts/percent_run.hpp"
 #include "core/texts/version_label.hpp"
+#include "platform/accessible_frame.hpp"
 #include "platform/desktop.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/message_sink.hpp"
@@ -131,6 +132,7 @@ void ClickEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 TWyZins::TWyZins(QWidget* parent) : QWidget(parent) {
+  ExposeAsFrame(this);
   setObjectName("WyZins");
   setWindowTitle(kInterestCaption);
   resize(kInterestSize);
@@ -190,6 +192,17 @@ void TWyZins::SetAccessibleNames() {
       {Memo2, "Bericht der Prozentrechnung"},
   };
   for (const auto& [widget, name] : names) widget->setAccessibleName(name);
+  // A list's name on Linux is its chosen entry ("EUR"); what it is for reaches a screen reader
+  // only by a label relation. Few lists have a caption of their own, so each gets a label
+  // that is never shown and carries the spoken name.
+  for (const auto& [widget, name] : names) {
+    auto* list = qobject_cast<QComboBox*>(widget);
+    if (!list) continue;
+    auto* label = new QLabel(name, list->parentWidget());
+    label->setObjectName(list->objectName() + "_Label");
+    label->setBuddy(list);
+    label->hide();
+  }
 }
 
 ClickEdit* TWyZins::AddEdit(QWidget* parent, const char* name, int left, int top, int width) {
@@ -474,6 +487,8 @@ void TWyZins::Prepare() {
   Memo2->setGeometry(Memo1->geometry());
   Edt_Perc1->setText(QString("100") + DecimalSeparator() + "000");
   RentClick();
+  // The window opens ready for a new capital: typing replaces the preset amount.
+  Edt_Capital->selectAll();
   for (TWyVersion* label : {Lbl_Version, Lbl_Version_Proz}) {
     label->setText(Q(VersionCaption(kVersion)));
     label->adjustSize();
@@ -619,7 +634,25 @@ void TWyZins::Wire() {
 }
 
 bool TWyZins::focusNextPrevChild(bool next) {
-  return FocusInReadingOrder(this, next) || QWidget::focusNextPrevChild(next);
+  return FocusInReport(next) || FocusInReadingOrder(this, next) ||
+         QWidget::focusNextPrevChild(next);
+}
+
+// A shown report is read first, then copied; "berechnen", which leaves the report, comes last.
+bool TWyZins::FocusInReport(bool next) {
+  if (!Panel3->isVisible()) return false;
+  QList<QWidget*> order;
+  for (QWidget* widget :
+       {static_cast<QWidget*>(Memo1), static_cast<QWidget*>(Memo2), static_cast<QWidget*>(Btn_Clip),
+        static_cast<QWidget*>(Btn_info), static_cast<QWidget*>(Button1)}) {
+    if (widget->isVisible() && widget->isEnabled()) order << widget;
+  }
+  if (order.isEmpty()) return false;
+  const qsizetype count = order.size();
+  const qsizetype at = order.indexOf(QApplication::focusWidget());
+  const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+  order[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 // Lbl_copy is a plain label; its click opens the maker's page.
@@ -693,10 +726,16 @@ void TWyZins::RentClick() {
   } else {
     ApplyPayRegion();
     InterestInput input = InputOfControls();
+    // The due date follows a changed end date only: a run while the end date is merely being
+    // edited (the focus passing through it, a list changed) keeps the due date the user gave.
+    if (input.edited == EditedDate::kEnd && input.end == shownEnd_) {
+      input.edited = EditedDate::kNone;
+    }
     if (DueDateQuestionNeeded(input)) {
       input.earlyDueConfirmed = AskYesNo(kEarlyDueCaption, kEarlyDueQuestion, this);
     }
     ShowRun(RunInterest(input));
+    shownEnd_ = Edt_Ende->text().toStdString();
     FollowEditedDate();
   }
   running_ = false;
@@ -903,7 +942,9 @@ void TWyZins::changeEvent(QEvent* event) {
   }
 }
 
+// Opened from the keyboard, the report takes the focus: it is what is read next.
 void TWyZins::ShowReport() {
+  const bool fromKeyboard = Btn_Text->hasFocus();
   RentClick();
   Panel3->show();
   Panel3->raise();
@@ -912,6 +953,7 @@ void TWyZins::ShowReport() {
   Btn_Text->hide();
   Btn_Clip->show();
   Btn_Percent->hide();
+  if (fromKeyboard) Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 void TWyZins::ShowPeriodText() {

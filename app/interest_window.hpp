@@ -82,6 +82,8 @@ class TWyZins : public QWidget {
   void SetHints();
   void SetAccessibleNames();
   void Wire();
+  // Tab within a shown report; false when no report is shown.
+  bool FocusInReport(bool next);
 
   InterestInput InputOfControls() const;
   void ShowRun(const InterestRun& run);
@@ -121,6 +123,7 @@ class TWyZins : public QWidget {
   bool prepared_ = false;
   bool running_ = false;
   bool periodClickAttached_ = true;
+  std::string shownEnd_;  // the end date the last run showed
   std::vector<std::string> memo1Lines_, memo2Lines_;
 
   QFrame* Panel1;

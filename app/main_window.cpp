@@ -18,6 +18,7 @@
 #include "core/services/launcher.hpp"
 #include "core/services/settings.hpp"
 #include "core/services/system_info.hpp"
+#include "platform/accessible_frame.hpp"
 #include "platform/hint_timing.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/qt_text.hpp"
@@ -111,6 +112,7 @@ TBitBtn* TCalKmo::AddButton(const char* name, const QString& caption, int left, 
 }
 
 TCalKmo::TCalKmo(QWidget* parent) : QWidget(parent) {
+  ExposeAsFrame(this);
   setWindowTitle("Sommerzeit");
   setObjectName("CalKmo");
   setAutoFillBackground(true);

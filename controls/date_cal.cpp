@@ -523,8 +523,14 @@ bool TDateCal::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (event->type() == QEvent::KeyPress && watched == lblLand_) {
+    // A typed year moves the focus on to the region: Enter there still confirms the date, as
+    // everywhere, and never opens a page. Space is the deliberate press of the article link.
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      dateEdt_->ConfirmDate();
+      return true;
+    }
+    if (key == Qt::Key_Space) {
       OpenRegionArticle();
       return true;
     }

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <cstdlib>
+#include <utility>
 
 #include "core/calendar/date_entry.hpp"
 #include "core/services/time_of_day.hpp"
@@ -291,8 +292,13 @@ void TDate::SetPanelHints() {
     edits_[i]->setAccessibleName(names[i]);
     edits_[i]->setAccessibleDescription(
         names[i].isEmpty() ? "" : "Pfeil hoch: später, Pfeil runter: vorher");
-    ascs_[i]->setToolTip(names[i].isEmpty() ? "" : names[i] + " später");
-    descs_[i]->setToolTip(names[i].isEmpty() ? "" : names[i] + " vorher");
+    // The panels take the focus on a click, so a screen reader lists them: they say what
+    // they step, as the arrow keys in the piece do.
+    for (auto [panel, way] : {std::pair{ascs_[i], " später"}, std::pair{descs_[i], " vorher"}}) {
+      const QString name = names[i].isEmpty() ? QString() : names[i] + way;
+      panel->setToolTip(name);
+      panel->setAccessibleName(name);
+    }
   }
 }
 

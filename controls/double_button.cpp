@@ -14,6 +14,8 @@ TDblBtn::TDblBtn(QWidget* parent)
   background_->setObjectName("SwitchEdt");
   background_->setEnabled(false);
   background_->setFocusPolicy(Qt::NoFocus);
+  // Only the ground under the two halves, yet an edit to a screen reader: it names the pair.
+  background_->setAccessibleName("Kalender und Modus umschalten");
   lower_->setObjectName("Switch1Asc");
   upper_->setObjectName("Switch1Desc");
   for (StepPanel* half : {lower_, upper_}) {

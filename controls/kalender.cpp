@@ -17,6 +17,7 @@
 #include "core/services/settings.hpp"
 #include "core/services/text_services.hpp"
 #include "core/texts/period_text.hpp"
+#include "platform/accessible_frame.hpp"
 #include "platform/hint_timing.hpp"
 #include "platform/qt_text.hpp"
 
@@ -45,6 +46,7 @@ TKalender::TKalender(QWidget* parent) : QWidget(parent) {
   popup_ = new QDialog(this, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                  Qt::WindowStaysOnTopHint);
   popup_->setObjectName("Popup");
+  ExposeAsFrame(popup_);
   popup_->setFixedSize(kPopupWidth, kPopupHeight);
   popup_->setWindowTitle(DefaultTitle());
   popup_->installEventFilter(this);

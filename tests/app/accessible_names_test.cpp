@@ -5,12 +5,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QTest>
 
 #include "app/interest_window.hpp"
 #include "app/main_window.hpp"
 #include "controls/date_cal.hpp"
+#include "controls/date_edit.hpp"
+#include "controls/date_field.hpp"
 #include "controls/kalender.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/services/clock.hpp"
@@ -30,6 +33,19 @@ QString AccessibleText(QWidget* widget, QAccessible::Text text) {
   return face ? face->text(text) : QString();
 }
 
+// What a screen reader is told a control is. A list on Linux is named by its chosen entry, so
+// what it is for comes only from the label that the label relation points to.
+QString SpokenName(QWidget* widget) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  if (!face) return QString();
+  if (!qobject_cast<QComboBox*>(widget)) return face->text(QAccessible::Name);
+  QStringList labels;
+  for (const auto& [label, relation] : face->relations(QAccessible::Label)) {
+    if (label) labels << label->text(QAccessible::Name);
+  }
+  return labels.join(' ');
+}
+
 // "objectName (class)" of every reachable control of the window without an accessible name.
 std::string Nameless(QWidget* window) {
   QStringList nameless;
@@ -38,7 +54,7 @@ std::string Nameless(QWidget* window) {
     // A control parked outside the window's area is no one's to read.
     const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
     if (!window->rect().intersects(place)) continue;
-    if (AccessibleText(widget, QAccessible::Name).trimmed().isEmpty()) {
+    if (SpokenName(widget).trimmed().isEmpty()) {
       nameless << widget->objectName() + " (" + widget->metaObject()->className() + ")";
     }
   }
@@ -75,6 +91,57 @@ TEST_F(AccessibleNames, EveryControlOfTheInterestWindowHasOne) {
   TWyZins interest;
   interest.show();
   EXPECT_EQ(Nameless(&interest), "");
+  // The lists say what they are for, not only their entry.
+  struct Case {
+    const char* list;
+    const char* spoken;
+  };
+  for (const Case& c :
+       {Case{"CB_Value", "Währung"}, Case{"CB_PayLand", "Fällig in"}, Case{"CB_End", "Endtag"}}) {
+    EXPECT_EQ(SpokenName(interest.findChild<QWidget*>(c.list)).toStdString(), c.spoken);
+  }
+  interest.findChild<QWidget*>("Btn_Percent")->setFocus();
+  QTest::keyClick(interest.findChild<QWidget*>("Btn_Percent"), Qt::Key_Space);
+  ASSERT_EQ(interest.ViewState(), "%");
+  EXPECT_EQ(Nameless(&interest), "") << "percent view";
+}
+
+// Each window is a frame named by its title, as a screen reader announces a window.
+TEST_F(AccessibleNames, EveryWindowIsAFrameWithItsTitle) {
+  TWyZins interest;
+  interest.show();
+  window_.Kalender()->OpenPopup();
+  for (QWidget* window : {static_cast<QWidget*>(&window_), static_cast<QWidget*>(&interest),
+                          static_cast<QWidget*>(window_.Kalender()->Popup())}) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Window) << window->objectName().toStdString();
+    EXPECT_EQ(face->text(QAccessible::Name), window->windowTitle());
+    EXPECT_FALSE(window->windowTitle().isEmpty());
+  }
+}
+
+// The small panels beside each piece take the focus on a click, and the ground of the
+// calendar switch is an edit: a screen reader lists them, so they say what they are.
+TEST_F(AccessibleNames, TheSmallPartsOfTheDateControlSayWhatTheyAre) {
+  TDateEdt* control = window_.Kalender()->DateCal()->DateEdt();
+  QWidget* field = control->DateField();
+  struct Case {
+    QWidget* within;
+    const char* part;
+    const char* spoken;
+  };
+  const Case cases[] = {
+      {field, "Switch1Asc", "Tag später"},
+      {field, "Switch2Desc", "Monat vorher"},
+      {field, "Switch3Asc", "Jahr später"},
+      {control->StepButton(), "SwitchEdt", "Kalender und Modus umschalten"},
+  };
+  for (const Case& c : cases) {
+    auto* part = c.within->findChild<QWidget*>(c.part);
+    ASSERT_NE(part, nullptr) << c.part;
+    EXPECT_EQ(AccessibleText(part, QAccessible::Name).toStdString(), c.spoken);
+  }
 }
 
 }  // namespace

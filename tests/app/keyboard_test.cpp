@@ -48,6 +48,11 @@ std::string FocusName() {
   return focus ? focus->objectName().toStdString() : "(none)";
 }
 
+// Key by key to whichever control has the focus then: a full piece moves on by itself.
+void Type(const char* text) {
+  for (const char* c = text; *c; ++c) QTest::keyClicks(QApplication::focusWidget(), QString(*c));
+}
+
 class Keyboard : public ::testing::Test {
  protected:
   Keyboard() : clock_({2024, 12, 24, 9, 0, 0, 0}) { Activate(&window_); }
@@ -187,6 +192,35 @@ TEST_F(Keyboard, EscapeGivesTheFocusBackToTheControlThatOpenedThePopUp) {
   QApplication::setActiveWindow(nullptr);
   Activate(&window_);
   EXPECT_EQ(FocusName(), "Bnt_Quest");
+}
+
+// A typed year moves the focus on to the region; Enter there confirms the date like Enter in
+// the date field, and only Space presses the region's article link.
+TEST_F(Keyboard, EnterInTheRegionConfirmsTheTypedDateAndOpensNoPage) {
+  Kalender()->OpenPopup();
+  ActivePopup();
+  const auto& opened = desktop_.launcher->Requests();
+  struct Case {
+    const char* digits;
+    int key;
+    const char* date;
+  };
+  const Case cases[] = {
+      {"14041916", Qt::Key_Return, "14.04.1916"},
+      {"02051917", Qt::Key_Enter, "02.05.1917"},
+  };
+  for (const Case& c : cases) {
+    FocusPiece(TDate::First);
+    Type(c.digits);
+    ASSERT_EQ(FocusName(), "LblLand") << c.date;
+    Press(c.key);
+    EXPECT_TRUE(opened.empty()) << c.date << " opened " << opened.front().target;
+    EXPECT_EQ(Kalender()->Date().toStdString(), c.date);
+    EXPECT_TRUE(Kalender()->CalOpen()) << c.date;
+    EXPECT_EQ(FocusName(), "LblLand") << c.date;
+  }
+  Press(Qt::Key_Space);
+  EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST_F(Keyboard, TabReachesEveryControlOfThePopUp) {
@@ -402,6 +436,90 @@ TEST_F(InterestKeyboard, TabReachesEveryInputInReadingOrder) {
                 "Zinsberechnungsmethode", "Zinssatz in Prozent", "Währung"}));
 }
 
+// Typing into an edit the focus has just entered, at window start or by Tab, replaces its text.
+TEST_F(InterestKeyboard, TypingReplacesTheTextOfAnEditTheFocusEnters) {
+  struct Case {
+    const char* how;
+    const char* from;  // where the focus is before the key; none: as the window opens
+    int key;
+    const char* edit;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"window start", nullptr, 0, "Edt_Capital", "10000,00"},
+      {"Tab", "CB_Value", Qt::Key_Tab, "Edt_rent", "4,5"},
+      {"Shift+Tab", "CB_Value", Qt::Key_Backtab, "Edt_Capital", "2500"},
+      {"Shift+Tab", "CB_Rent", Qt::Key_Backtab, "Edt_rent", "3"},
+  };
+  for (const Case& c : cases) {
+    if (c.from) {
+      Get<QWidget>(c.from)->setFocus(Qt::TabFocusReason);
+      Press(c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    ASSERT_EQ(FocusName(), c.edit) << c.how;
+    Type(c.typed);
+    EXPECT_EQ(Get(c.edit)->text().toStdString(), c.typed) << c.how;
+  }
+}
+
+// The due date follows a changed end date. Passing through the end date by keys, or a run while
+// it is edited, must keep the due date the user typed (and the value date with it).
+TEST_F(InterestKeyboard, PassingTheEndDateKeepsTheTypedDueDate) {
+  QLineEdit* due = Get("Edt_PayDate");
+  QLineEdit* valuta = Get("Edt_Valuta");
+  Get<QWidget>("CB_Begin")->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(interest_.Edited(), EditedDate::kEnd);
+  Type("31122024");
+  ASSERT_EQ(FocusName(), "CB_End");
+  EXPECT_EQ(due->text().toStdString(), "31.12.2024");
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(interest_.Edited(), EditedDate::kDue);
+  Type("06012025");
+  ASSERT_EQ(due->text().toStdString(), "06.01.2025");
+  const std::string valutaOfDue = valuta->text().toStdString();
+
+  const auto keys = [this](const char* from, int key, int times) {
+    return [=, this] {
+      Get<QWidget>(from)->setFocus(Qt::TabFocusReason);
+      for (int i = 0; i < times; ++i) {
+        Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      }
+    };
+  };
+  struct Case {
+    const char* how;
+    std::function<void()> pass;
+  };
+  const Case cases[] = {
+      {"Tab through the end date", keys("CB_Begin", Qt::Key_Tab, 4)},
+      {"Shift+Tab through the end date", keys("CB_End", Qt::Key_Backtab, 4)},
+      {"Enter after passing it",
+       [&] {
+         keys("CB_Begin", Qt::Key_Tab, 4)();
+         ASSERT_EQ(FocusName(), "CB_End");
+         Press(Qt::Key_Return);
+       }},
+      {"the end day list changed",
+       [&] {
+         keys("CB_Begin", Qt::Key_Tab, 4)();
+         ASSERT_EQ(FocusName(), "CB_End");
+         Press(Get<QComboBox>("CB_End")->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+       }},
+  };
+  for (const Case& c : cases) {
+    c.pass();
+    ASSERT_EQ(interest_.Edited(), EditedDate::kEnd) << c.how;
+    EXPECT_EQ(Get("Edt_Ende")->text().toStdString(), "31.12.2024") << c.how;
+    EXPECT_EQ(due->text().toStdString(), "06.01.2025") << c.how;
+    EXPECT_EQ(valuta->text().toStdString(), valutaOfDue) << c.how;
+  }
+  // A new end date still takes the due date along.
+  keys("CB_Begin", Qt::Key_Tab, 1)();
+  Type("15012025");
+  EXPECT_EQ(due->text().toStdString(), "15.01.2025");
+}
+
 // Capital, rate, method, the three dates and Enter, typed as a person types them; the report
 // the window copies is the one `kal zinsen --bericht` prints for the same input.
 TEST_F(InterestKeyboard, AKeysOnlyCalculationGivesWhatKalZinsenGives) {
@@ -485,6 +603,25 @@ TEST_F(InterestKeyboard, EnterInAnInputRunsTheCalculation) {
     Press(Qt::Key_Return);
     EXPECT_EQ(runs.count(), perRun) << input;
   }
+}
+
+// In the report view Tab goes from the report to the copy button and on, and the report stays.
+TEST_F(InterestKeyboard, TabInTheReportViewReachesTheCopyButton) {
+  Press(Qt::Key_Return);
+  QPushButton* text = Get<QPushButton>("Btn_Text");
+  ASSERT_TRUE(text->isVisible());
+  text->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Space);
+  QWidget* report = Get<QWidget>("Panel3");
+  ASSERT_TRUE(report->isVisible());
+  std::vector<std::string> stops;
+  for (int i = 0; i < 5 && report->isVisible(); ++i) {
+    stops.push_back(Spoken(QApplication::focusWidget(), nullptr));
+    Press(Qt::Key_Tab);
+  }
+  EXPECT_TRUE(report->isVisible());
+  EXPECT_EQ(stops, (std::vector<std::string>{"Bericht", "Text in die Zwischenablage kopieren",
+                                             "Hilfe", "berechnen", "Bericht"}));
 }
 
 TEST_F(InterestKeyboard, EscapeClosesTheReport) {

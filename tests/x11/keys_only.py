@@ -22,9 +22,9 @@ KALENDER, KAL, OUT = sys.argv[1:4]
 
 MAIN_TITLE = "Sommerzeit"
 INTEREST_TITLE = "Zinsen berechnen (Wertpapiere)"
-# Day and month typed into the pop-up's date field, the year kept: the focus stays in the field
-# (a typed year moves it on to the next control), so only Enter can take the day.
-EVENT_DIGITS, EVENT_DAY = "1404", "14.04.1916"
+# A whole date typed into the pop-up's date field: the typed year moves the focus on to the
+# region, and Enter there takes the day (and opens nothing).
+EVENT_DIGITS, EVENT_DAY = "14041916", "14.04.1916"
 
 # The interest run: each control (found by its accessible name, or a list by the value it
 # starts with), what is typed or chosen there, and the same for kal.
@@ -89,9 +89,15 @@ def type_date(app, digits):
 
 
 def replace_text(text):
-    # The window opens with the focus in Kapital and its text not selected.
-    x.key("ctrl+a")
+    # An edit the focus enters, at window start or by Tab, has its text selected.
     x.type_text(text)
+
+
+def labels(node):
+    """The names of the labels a label relation ties to node: what a list is for."""
+    return [target.name for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
 
 
 def date_of_field(window):
@@ -183,8 +189,9 @@ def pop_up_by_keys(app, main):
 
     tab_to(app, is_piece("Tag"), "the day piece in the pop-up")
     type_date(app, EVENT_DIGITS)
-    check("typing into the date field", is_piece("Jahr")(focus(app)),
-          "the focus went on to %s" % A.label(focus(app)))
+    now = focus(app)
+    check("typing into the date field", now is not None and now.name == "Region",
+          "the focus went on to %s" % A.label(now))
     x.key("Return")
     x.try_for(2.0, lambda: not x.title_of(popup_xid).startswith("Fristenberechnung"))
     if not check("deadline program after Enter",
@@ -251,8 +258,7 @@ def interest_by_keys(app, main):
     window = A.window(app, INTEREST_TITLE)
     x.shot("interest-window")
 
-    # One pass of Tab in reading order, as a person fills the form: going round again would
-    # pass "bis" once more, and a run while "bis" is edited takes its date as the due date.
+    # One pass of Tab in reading order, as a person fills the form.
     options = []
     tab_to(app, A.named("Kapital", pyatspi.ROLE_TEXT), "Kapital")
     replace_text(CAPITAL)
@@ -273,6 +279,10 @@ def interest_by_keys(app, main):
         if choose(app, start, value):
             options += option
     x.shot("interest-typed")
+    # Round once more, through "bis" to the end-day list: passing the end date keeps the
+    # typed due date.
+    tab_to(app, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX and labels(n) == ["Endtag"],
+           "the list \"Endtag\"")
     # Enter in an input runs the calculation.
     x.key("Return")
     text = A.wait_for("the report button", lambda: A.find(
@@ -283,9 +293,8 @@ def interest_by_keys(app, main):
     copy = A.wait_for("the copy button", lambda: A.find(
         window, A.named("Text in die Zwischenablage kopieren", pyatspi.ROLE_PUSH_BUTTON)))
     x.shot("interest-report")
-    # The copy button takes the place of "Text" before the focus; Tab from the report would
-    # leave the report view (and close it) before reaching it.
-    tab_to(app, lambda n: A.same(n, copy), "the copy button", key="shift+Tab")
+    # The report takes the focus; Tab goes on to the copy button.
+    tab_to(app, lambda n: A.same(n, copy), "the copy button")
     report = x.copied_after(lambda: x.key("Return"), x.clipboard())
     x.shot("interest-report-copied")
     x.same_text("interest report", report, x.run(

@@ -25,32 +25,9 @@ RESULTS = ("Valuta", "Zinsjahre", "Zinstage", "Zins pro Jahr", "Zins pro Tag",
 
 # Faults of the controls that this build still has, each reported on every run instead of
 # failing it; a fault that is gone is reported too, so the entry can be dropped. KNOWN is by
-# check name, KNOWN_NAMELESS by what the nameless object is.
-KNOWN = {
-    "main window role": "the main window is a plain widget (role filler), not a frame",
-    "interest window role": "the interest window is a plain widget (role filler), not a frame",
-    "pop-up role": "the pop-up is a dialog, not a frame",
-    "list labels": "lists (combo boxes) carry no label relation, so a screen reader speaks only "
-                   "their value (\"EUR\", not \"Währung\")",
-}
-
-
-def step_panel(node):
-    return node.getRole() == pyatspi.ROLE_FRAME and node.description.endswith((" später",
-                                                                               " vorher"))
-
-
-def mode_field(node):
-    # The narrow edit beside a date field's pieces, next to its calendar switch.
-    return node.getRole() == pyatspi.ROLE_TEXT and any(
-        "Julianischen Kalender" in sibling.description for sibling in A.children(node.parent))
-
-
-KNOWN_NAMELESS = (
-    ("the step panels beside the pieces of date and time fields take the focus on a click but "
-     "have no name (only a description)", step_panel),
-    ("the mode field of the date control is an edit without a name", mode_field),
-)
+# check name, KNOWN_NAMELESS by what the nameless object is: (reason, predicate of the node).
+KNOWN = {}
+KNOWN_NAMELESS = ()
 
 x = None  # the running Session
 A = pyatspi = None  # imported once the buses run: they join the bus at import
