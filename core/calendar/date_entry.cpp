@@ -151,6 +151,9 @@ class Entry {
         status = Convert(result_.DateText(), jdText);
       }
     }
+    // The conversion reads any four-digit year; a day beyond the calendar's range is no
+    // accepted day, whatever form the pieces came in.
+    if (status == 1 && JDInRange(ValueOf(jdText)) != 1) status = -1;
     result_.status = status;
     result_.jd = status == 1 ? ValueOf(jdText) : 0;
   }

@@ -232,6 +232,19 @@ TEST(DateEntry, NormalisesPiecesAsTheirEditsAreLeft) {
   }
 }
 
+// Pieces that never went through their edits (the core's other callers) may spell a date the
+// conversion reads with a year of four digits beyond the range; no field may accept it.
+TEST(DateEntry, RefusesADayBeyondTheRangeWhateverThePieces) {
+  const EntryPieces pieces[] = {{"29. 1.910515", "", ""}, {"29. 1.910515", "x", "y"}};
+  for (const EntryPieces& p : pieces) {
+    for (const bool gregorian : {true, false}) {
+      const DateEntry entry = EvaluateEntry(EntryField::kDate, p, gregorian);
+      EXPECT_NE(entry.status, 1) << p.first << " " << gregorian;
+      EXPECT_EQ(entry.jd, 0) << p.first << " " << gregorian;
+    }
+  }
+}
+
 TEST(DateEntry, StepsStopAtTheRange) {
   struct Case {
     int jd;
