@@ -91,8 +91,11 @@ void SetColour(int row, int holidayFlag, SheetCell& cell) {
 }  // namespace
 
 CellClass ClassOfCell(const SheetCell& cell) {
-  if (cell.otherMonth) return CellClass::kOtherMonth;
-  switch (cell.colour) {
+  return cell.otherMonth ? CellClass::kOtherMonth : ClassOfColour(cell.colour);
+}
+
+CellClass ClassOfColour(DayColour colour) {
+  switch (colour) {
     case DayColour::kLegalHoliday:
       return CellClass::kHoliday;
     case DayColour::kSunday:

@@ -33,6 +33,8 @@ struct SheetCell {
   bool selected = false;    // drawn on lime
 };
 
+// The class of a day of the shown month by its colour.
+CellClass ClassOfColour(DayColour colour);
 CellClass ClassOfCell(const SheetCell& cell);
 
 struct MonthSheet {

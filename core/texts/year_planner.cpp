@@ -28,20 +28,6 @@ void AddLegalNames(int year, std::string_view region, int calendar, std::map<int
   }
 }
 
-CellClass ClassOfColour(DayColour colour) {
-  switch (colour) {
-    case DayColour::kLegalHoliday:
-      return CellClass::kHoliday;
-    case DayColour::kSunday:
-      return CellClass::kSunday;
-    case DayColour::kSaturday:
-      return CellClass::kSaturday;
-    case DayColour::kNormal:
-      break;
-  }
-  return CellClass::kPlain;
-}
-
 // The calendar a date of the planner belongs to: Julian for a Julian planner and for the
 // reform year up to 04.10.1582.
 bool JulianDateIn(int year, bool julian, int month, int day) {
