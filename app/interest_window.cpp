@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolTip>
+#include <span>
 
+#include "app/interest_binding.hpp"
 #include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
 #include "controls/date_field.hpp"
@@ -117,6 +119,20 @@ void OpenPage(Setting page) {
   OpenDocument(SettingValue(page), "", "", ShowMode::Normal);
 }
 
+// The controls of a binding table, found once; a name without its control is a fault of the
+// program, not of the user.
+template <class Widget, class Record>
+std::vector<std::pair<Widget*, std::string Record::*>> Bind(
+    const QWidget* panel, std::span<const ShownIn<Record>> controls) {
+  std::vector<std::pair<Widget*, std::string Record::*>> bound;
+  for (const auto& [name, field] : controls) {
+    auto* widget = panel->findChild<Widget*>(name, Qt::FindDirectChildrenOnly);
+    if (!widget) qFatal("The calculator has no control %s", name);
+    bound.emplace_back(widget, field);
+  }
+  return bound;
+}
+
 }  // namespace
 
 void ClickEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -139,6 +155,9 @@ TWyZins::TWyZins(QWidget* parent) : QWidget(parent) {
   BuildInterestView();
   BuildPercentView();
   BuildReportPanel();
+  fieldControls_ = Bind<QLineEdit>(Panel1, InterestFieldControls());
+  hintControls_ = Bind<QWidget>(Panel1, InterestHintControls());
+  percentControls_ = Bind<QLineEdit>(Panel2, PercentFieldControls());
   SetAccessibleNames();
   LetReturnPressButtons(this);
 }
@@ -764,8 +783,8 @@ void TWyZins::ShowRun(const InterestRun& run) {
   }
   ShowResultFields(run);
   ShowRunHints(run);
-  Label25->setText(Q(run.Label25));
-  Label26->setText(Q(run.Label26));
+  Label25->setText(Q(run.startMarker));
+  Label26->setText(Q(run.endMarker));
   for (QLabel* label : {Label25, Label26}) label->adjustSize();
   Label14->setText(run.dayLabel.empty() ? QString("Zinstage") : Q(run.dayLabel));
   Label15->setText(run.leapDayLabel.empty() ? QString("Zinstage im Schaltjahr")
@@ -792,58 +811,14 @@ void TWyZins::ShowRun(const InterestRun& run) {
 }
 
 void TWyZins::ShowResultFields(const InterestRun& run) {
-  const InterestFields& f = run.fields;
-  const std::pair<QLineEdit*, const std::string*> shown[] = {
-      {Edt_Capital, &f.Edt_Capital},
-      {Edt_rent, &f.Edt_rent},
-      {Edt_YearT, &f.Edt_YearT},
-      {Edt_NormalYearT, &f.Edt_NormalYearT},
-      {Edt_LeapYearT, &f.Edt_LeapYearT},
-      {Edt_Year, &f.Edt_Year},
-      {Edt_YearSum, &f.Edt_YearSum},
-      {Edt_NormalYear, &f.Edt_NormalYear},
-      {Edt_NormalYearSum, &f.Edt_NormalYearSum},
-      {Edt_LeapYear, &f.Edt_LeapYear},
-      {Edt_LeapYearSum, &f.Edt_LeapYearSum},
-      {Edt_RentSum, &f.Edt_RentSum},
-      {Edt_Sum, &f.Edt_Sum},
-      {Edt_Capital_EUR, &f.Edt_Capital_EUR},
-      {Edt_RentSum_EUR, &f.Edt_RentSum_EUR},
-      {Edt_Sum_EUR, &f.Edt_Sum_EUR},
-      {Edt_Valuta, &f.Edt_Valuta},
-  };
-  for (const auto& [field, text] : shown) {
-    SetQuietly(field, *text);
-    field->setCursorPosition(0);
+  for (const auto& [edit, field] : fieldControls_) {
+    SetQuietly(edit, run.fields.*field);
+    edit->setCursorPosition(0);
   }
 }
 
 void TWyZins::ShowRunHints(const InterestRun& run) {
-  const InterestHints& h = run.hints;
-  const std::pair<QWidget*, const std::string*> hints[] = {
-      {Edt_Capital, &h.Edt_Capital},
-      {Edt_rent, &h.Edt_rent},
-      {CB_Begin, &h.CB_Begin},
-      {CB_End, &h.CB_End},
-      {Edt_Year, &h.Edt_Year},
-      {Edt_YearSum, &h.Edt_YearSum},
-      {Edt_NormalYear, &h.Edt_NormalYear},
-      {Edt_NormalYearSum, &h.Edt_NormalYearSum},
-      {Edt_LeapYear, &h.Edt_LeapYear},
-      {Edt_LeapYearSum, &h.Edt_LeapYearSum},
-      {Edt_NormalYearT, &h.Edt_NormalYearT},
-      {Edt_LeapYearT, &h.Edt_LeapYearT},
-      {Edt_RentSum, &h.Edt_RentSum},
-      {Edt_Capital_EUR, &h.Edt_Capital_EUR},
-      {Edt_RentSum_EUR, &h.Edt_RentSum_EUR},
-      {Label25, &h.Label25},
-      {Label26, &h.Label26},
-      {Edt_Beginn, &h.Edt_Beginn},
-      {Edt_Ende, &h.Edt_Ende},
-      {Edt_PayDate, &h.Edt_PayDate},
-      {Edt_Valuta, &h.Edt_Valuta},
-  };
-  for (const auto& [widget, hint] : hints) SetHint(widget, *hint);
+  for (const auto& [widget, hint] : hintControls_) SetHint(widget, run.hints.*hint);
 }
 
 void TWyZins::ShowEuroColumn(bool shown) {
@@ -1023,13 +998,9 @@ void TWyZins::ShowPercentFields(const PercentRun& run) {
     FillList(CB_RoundDeciExtP, run.finalDecimalsList, std::to_string(run.finalDecimals));
   }
   if (run.stop != PercentStop::kNone) return;
-  const std::pair<QLineEdit*, const std::string*> shown[] = {
-      {Edt_Perc1, &run.Edt_Perc1}, {Edt_Cap1, &run.Edt_Cap1},   {Edt_Perc2, &run.Edt_Perc2},
-      {Edt_Cap2, &run.Edt_Cap2},   {Edt_Perc3, &run.Edt_Perc3}, {Edt_Cap3, &run.Edt_Cap3},
-  };
-  for (const auto& [field, text] : shown) {
-    SetQuietly(field, *text);
-    field->setCursorPosition(0);
+  for (const auto& [edit, field] : percentControls_) {
+    SetQuietly(edit, run.fields.*field);
+    edit->setCursorPosition(0);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/texts/interest_run.hpp"
@@ -125,6 +126,10 @@ class TWyZins : public QWidget {
   bool periodClickAttached_ = true;
   std::string shownEnd_;  // the end date the last run showed
   std::vector<std::string> memo1Lines_, memo2Lines_;
+  // The controls that show the runs' fields and hints (see interest_binding).
+  std::vector<std::pair<QLineEdit*, std::string InterestFields::*>> fieldControls_;
+  std::vector<std::pair<QWidget*, std::string InterestHints::*>> hintControls_;
+  std::vector<std::pair<QLineEdit*, std::string PercentFields::*>> percentControls_;
 
   QFrame* Panel1;
   QFrame* Panel2;

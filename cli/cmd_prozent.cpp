@@ -61,13 +61,14 @@ std::string JsonText(const PercentInput& in, const PercentRun& run,
       {"intermediate_decimals", run.intermediateDecimals},
       {"final_decimals", run.finalDecimals},
       {"amount_decimals", run.amountDecimals},
-      {"hundred", TrimmedField(run.Edt_Perc1)},
+      {"hundred", TrimmedField(run.fields.hundred)},
   };
-  AddAmount(o, "amount", TrimmedField(run.Edt_Cap1), run.amount);
-  AddAmount(o, "percentage", TrimmedField(run.Edt_Perc2), run.percentage);
-  AddAmount(o, "percentage_amount", TrimmedField(run.Edt_Cap2), run.percentageAmount);
-  AddAmount(o, "rest_percentage", TrimmedField(run.Edt_Perc3), run.restPercentage);
-  AddAmount(o, "rest_amount", TrimmedField(run.Edt_Cap3), run.restAmount);
+  AddAmount(o, "amount", TrimmedField(run.fields.amount), run.amount);
+  AddAmount(o, "percentage", TrimmedField(run.fields.percentage), run.percentage);
+  AddAmount(o, "percentage_amount", TrimmedField(run.fields.percentageAmount),
+            run.percentageAmount);
+  AddAmount(o, "rest_percentage", TrimmedField(run.fields.restPercentage), run.restPercentage);
+  AddAmount(o, "rest_amount", TrimmedField(run.fields.restAmount), run.restAmount);
   Json::Array lines;
   for (const std::string& line : report) lines.emplace_back(line);
   o.emplace_back("report", lines);
@@ -79,9 +80,9 @@ std::string Text(const PercentInput& in, const PercentRun& run) {
     return TrimmedField(percent) + " % = " + TrimmedField(amount);
   };
   std::string out;
-  out += LabelLine("Betrag", row(run.Edt_Perc1, run.Edt_Cap1), 16);
-  out += LabelLine("Prozentbetrag", row(run.Edt_Perc2, run.Edt_Cap2), 16);
-  out += LabelLine("Rest", row(run.Edt_Perc3, run.Edt_Cap3), 16);
+  out += LabelLine("Betrag", row(run.fields.hundred, run.fields.amount), 16);
+  out += LabelLine("Prozentbetrag", row(run.fields.percentage, run.fields.percentageAmount), 16);
+  out += LabelLine("Rest", row(run.fields.restPercentage, run.fields.restAmount), 16);
   out += LabelLine("Rundung",
                    RoundingCaptions()[in.roundingEntry] + ", Prozentsatz auf " +
                        std::to_string(in.percentDecimals) + ", Beträge auf " +

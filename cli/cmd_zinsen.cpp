@@ -86,14 +86,14 @@ std::string Text(const Request& q, const InterestRun& r) {
   out += Line("Zeitraum", r.start + " bis " + r.end);
   out += Line("Anfangstag", in.startCounts ? "wird verzinst" : "wird NICHT verzinst");
   out += Line("Endtag", in.endCounts ? "wird verzinst" : "wird NICHT verzinst");
-  out += Line("Kapital", TrimmedField(f.Edt_Capital) + code);
-  out += Line("Zinssatz pro Jahr", TrimZeros(f.Edt_rent) + " %");
+  out += Line("Kapital", TrimmedField(f.capital) + code);
+  out += Line("Zinssatz pro Jahr", TrimZeros(f.rate) + " %");
   out += Line("Rundung", RoundingCaptions()[in.roundingEntry] + ", Zwischenergebnisse auf " +
                              std::to_string(r.intermediateDecimals) + ", Endergebnisse auf " +
                              std::to_string(r.finalDecimals) + " Dezimalstellen");
-  out += Line("Zinsjahre", f.Edt_YearT);
-  out += Line(r.dayLabel, f.Edt_NormalYearT);
-  if (r.leapRowShown) out += Line(r.leapDayLabel, f.Edt_LeapYearT);
+  out += Line("Zinsjahre", f.interestYears);
+  out += Line(r.dayLabel, f.interestDays);
+  if (r.leapRowShown) out += Line(r.leapDayLabel, f.leapInterestDays);
   const InterestAmounts& a = r.amounts;
   out += Line("Zins pro Jahr", a.perYear.text + code);
   out += Line("Zinsjahre x Zins pro Jahr", a.yearsPart.text + code);
@@ -179,8 +179,8 @@ std::string JsonText(const Request& q, const InterestRun& r) {
   amount("capital", r.capital, true);
   amount("rate", r.rate, true);
   o.insert(o.end(), {
-                        {"start_marker", Json::OrNull(r.Label25)},
-                        {"end_marker", Json::OrNull(r.Label26)},
+                        {"start_marker", Json::OrNull(r.startMarker)},
+                        {"end_marker", Json::OrNull(r.endMarker)},
                         {"due_date", r.dueDate},
                         {"due_date_iso", IsoDate(r.dueDate)},
                         {"payment_region", in.payRegion},

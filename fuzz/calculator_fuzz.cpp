@@ -50,7 +50,7 @@ void CheckInterest(const std::string& text) {
   in.currency = Byte(text, 6) % 2 == 0 ? "DEM" : "USD";
   const kal::InterestRun run = kal::RunInterest(in);
   if (run.stop != kal::InterestStop::kNone) {
-    FUZZ_CHECK(run.fields.Edt_Sum.empty() && run.report.empty(), text);
+    FUZZ_CHECK(run.fields.total.empty() && run.report.empty(), text);
     return;
   }
   if (run.overflow) {
@@ -58,9 +58,9 @@ void CheckInterest(const std::string& text) {
     return;
   }
   long double K = 0, R = 0, S = 0;
-  FUZZ_CHECK(kal::ReadDecimal(run.fields.Edt_Capital, K), text);
-  FUZZ_CHECK(kal::ReadDecimal(run.fields.Edt_RentSum, R), text);
-  FUZZ_CHECK(kal::ReadDecimal(run.fields.Edt_Sum, S), text);
+  FUZZ_CHECK(kal::ReadDecimal(run.fields.capital, K), text);
+  FUZZ_CHECK(kal::ReadDecimal(run.fields.interestSum, R), text);
+  FUZZ_CHECK(kal::ReadDecimal(run.fields.total, S), text);
   std::string expected, shown;
   long double ignored = 0;
   kal::RoundDecimal(K + R, run.finalDecimals, "german", expected, ignored);

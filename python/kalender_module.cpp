@@ -415,9 +415,9 @@ py::object Zinsen(const py::handle& kapital, const py::handle& zinssatz, const p
   in.valutaKind = valuta;
   const InterestRun r = RunInterest(in);
   if (r.stop != InterestStop::kNone) {
-    Check(r.stop == InterestStop::kCapital ? r.hints.Edt_Capital
-          : r.stop == InterestStop::kRate  ? r.hints.Edt_rent
-                                           : r.hints.Edt_Beginn);
+    Check(r.stop == InterestStop::kCapital ? r.hints.capital
+          : r.stop == InterestStop::kRate  ? r.hints.rate
+                                           : r.hints.start);
   }
   if (r.overflow) {
     const std::string refusal = cli::Overflow("Ein Betrag der Zinsrechnung").err;  // "kal: ...\n"

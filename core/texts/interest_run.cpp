@@ -98,15 +98,15 @@ class ReportWriter {
   std::vector<std::string> Lines() {
     const InterestFields& f = run_.fields;
     add("");
-    Head(f.Edt_Capital, f.Edt_RentSum, f.Edt_Sum, cur_, Case31());
+    Head(f.capital, f.interestSum, f.total, cur_, Case31());
     add("");
-    add(run_.fields.Edt_rent + " % Zinsen auf " + std::string(TrimBlanks(f.Edt_Capital)) + cur_);
+    add(run_.fields.rate + " % Zinsen auf " + std::string(TrimBlanks(f.capital)) + cur_);
     add(run_.methodCaption);
     PeriodWithout(Case31());
-    Row(f.Edt_YearT, "Zinsjahre", f.Edt_Year, f.Edt_YearSum);
-    Row(f.Edt_NormalYearT, run_.dayLabel, f.Edt_NormalYear, f.Edt_NormalYearSum);
+    Row(f.interestYears, "Zinsjahre", f.interestPerYear, f.yearsPart);
+    Row(f.interestDays, run_.dayLabel, f.interestPerDay, f.daysPart);
     if (!run_.leapDayLabel.empty()) {
-      Row(f.Edt_LeapYearT, run_.leapDayLabel, f.Edt_LeapYear, f.Edt_LeapYearSum);
+      Row(f.leapInterestDays, run_.leapDayLabel, f.interestPerLeapDay, f.leapDaysPart);
     }
     const InterestAmounts& a = run_.amounts;
     const Amount total = RoundAmount(run_.roundingMethod, run_.intermediateDecimals,
@@ -121,7 +121,7 @@ class ReportWriter {
       add("Kapital und Zinsbetrag jeweils einzeln umgerechnet von " + in_.currency + " in EUR");
       add("zum Kurs von 1 EUR = " + run_.euroRate + cur_ + " und dann addiert:");
       add("");
-      Head(f.Edt_Capital_EUR, f.Edt_RentSum_EUR, f.Edt_Sum_EUR, " EUR", false);
+      Head(f.capitalEur, f.interestSumEur, f.totalEur, " EUR", false);
     }
     return std::move(lines_);
   }
@@ -149,7 +149,7 @@ class ReportWriter {
     const std::size_t gap = !case31 ? 1 : OnThe31st(run_.end) ? 11 : 24;
     lines_.back() += std::string(gap, ' ') + R + cur;
     add(Rule(46, 22, '-'));
-    add("Fällig am " + run_.fields.Edt_Valuta + ":                 Summe   " + S + cur);
+    add("Fällig am " + run_.fields.valueDate + ":                 Summe   " + S + cur);
     add(Rule(46, 22, '='));
   }
 
@@ -182,9 +182,9 @@ void FillDayCounts(const InterestInput& in, InterestRun& run) {
                run.years, run.daysNormal, run.daysLeap, run.dayLabel, run.leapDayLabel);
   run.leapRowShown = FamilyOf(run.methodCode) == Family::kActAct;
   InterestFields& f = run.fields;
-  f.Edt_YearT = std::to_string(run.years);
-  f.Edt_NormalYearT = std::to_string(run.leapRowShown ? run.daysNormal : run.days);
-  if (run.leapRowShown) f.Edt_LeapYearT = std::to_string(run.daysLeap);
+  f.interestYears = std::to_string(run.years);
+  f.interestDays = std::to_string(run.leapRowShown ? run.daysNormal : run.days);
+  if (run.leapRowShown) f.leapInterestDays = std::to_string(run.daysLeap);
 }
 
 void ComputeAmounts(InterestRun& run) {
@@ -235,22 +235,22 @@ void ConvertToEuro(const InterestInput& in, InterestRun& run) {
 void FillAmountFields(InterestRun& run) {
   const InterestAmounts& a = run.amounts;
   InterestFields& f = run.fields;
-  f.Edt_Year = Field(a.perYear.text);
-  f.Edt_YearSum = Field(a.yearsPart.text);
-  f.Edt_NormalYear = Field(a.perDay.text);
-  f.Edt_NormalYearSum = Field(a.daysPart.text);
+  f.interestPerYear = Field(a.perYear.text);
+  f.yearsPart = Field(a.yearsPart.text);
+  f.interestPerDay = Field(a.perDay.text);
+  f.daysPart = Field(a.daysPart.text);
   if (run.leapRowShown) {
-    f.Edt_LeapYear = Field(a.perLeapDay.text);
-    f.Edt_LeapYearSum = Field(a.leapDaysPart.text);
+    f.interestPerLeapDay = Field(a.perLeapDay.text);
+    f.leapDaysPart = Field(a.leapDaysPart.text);
   } else {
-    f.Edt_LeapYearSum = Field("0");
+    f.leapDaysPart = Field("0");
   }
-  f.Edt_RentSum = Field(a.sum.text);
-  f.Edt_Sum = Field(a.total.text);
+  f.interestSum = Field(a.sum.text);
+  f.total = Field(a.total.text);
   if (run.euro) {
-    f.Edt_Capital_EUR = Field(run.capitalEur.text);
-    f.Edt_RentSum_EUR = Field(run.rentSumEur.text);
-    f.Edt_Sum_EUR = Field(run.sumEur.text);
+    f.capitalEur = Field(run.capitalEur.text);
+    f.interestSumEur = Field(run.rentSumEur.text);
+    f.totalEur = Field(run.sumEur.text);
   }
 }
 
@@ -269,25 +269,25 @@ void FillHints(const InterestInput& in, InterestRun& run) {
       "Zins pro Tag" + run.dayLabel.substr(std::min<std::size_t>(8, run.dayLabel.size()));
   const std::string perLeapDay =
       "Zins pro Tag " + run.leapDayLabel.substr(std::min<std::size_t>(8, run.leapDayLabel.size()));
-  h.Edt_Year = "Zins pro Jahr" + intermediate;
-  h.Edt_YearSum = "Zinsjahre x Zins pro Jahr" + intermediate;
-  h.Edt_NormalYear = perDay + intermediate;
-  h.Edt_LeapYear = perLeapDay + intermediate;
-  h.Edt_NormalYearSum = run.dayLabel + " x " + perDay + intermediate;
-  h.Edt_LeapYearSum = run.leapDayLabel + " x " + perLeapDay + intermediate;
-  h.Edt_NormalYearT = run.dayLabel;
-  h.Edt_LeapYearT = run.leapDayLabel;
-  h.CB_Begin = in.startCounts ? "Anfangstag wird verzinst" : "Anfangstag wird NICHT verzinst";
-  h.CB_End = in.endCounts ? "Endtag wird verzinst" : "Endtag wird NICHT verzinst";
-  h.Edt_rent = "Zinssatz pro Jahr (auf 3 Dezimalstellen gerundet)";
-  h.Edt_Capital = "zu verzinsendes Kapital " + final;
-  h.Edt_RentSum = "Summe der Zinsbeträge " + final + kHintBreak +
+  h.interestPerYear = "Zins pro Jahr" + intermediate;
+  h.yearsPart = "Zinsjahre x Zins pro Jahr" + intermediate;
+  h.interestPerDay = perDay + intermediate;
+  h.interestPerLeapDay = perLeapDay + intermediate;
+  h.daysPart = run.dayLabel + " x " + perDay + intermediate;
+  h.leapDaysPart = run.leapDayLabel + " x " + perLeapDay + intermediate;
+  h.interestDays = run.dayLabel;
+  h.leapInterestDays = run.leapDayLabel;
+  h.startCounting = in.startCounts ? "Anfangstag wird verzinst" : "Anfangstag wird NICHT verzinst";
+  h.endCounting = in.endCounts ? "Endtag wird verzinst" : "Endtag wird NICHT verzinst";
+  h.rate = "Zinssatz pro Jahr (auf 3 Dezimalstellen gerundet)";
+  h.capital = "zu verzinsendes Kapital " + final;
+  h.interestSum = "Summe der Zinsbeträge " + final + kHintBreak +
                   "= Zinsjahre x Zins pro Jahr + Zinstage x Zins pro Tag";
   const std::string euroTail = std::string(kHintBreak) + "( 1 EUR = " + run.euroRate + " " +
                                in.currency + " )" + kHintBreak + "und " +
                                final.substr(1, final.size() - 2);
-  h.Edt_Capital_EUR = "zu verzinsendes Kapital umgerechnet in EUR" + euroTail;
-  h.Edt_RentSum_EUR = "Summe der Zinsbeträge umgerechnet in EUR" + euroTail;
+  h.capitalEur = "zu verzinsendes Kapital umgerechnet in EUR" + euroTail;
+  h.interestSumEur = "Summe der Zinsbeträge umgerechnet in EUR" + euroTail;
 }
 
 // The "= 30." marker beside a date on the 31st.
@@ -299,10 +299,10 @@ void Mark31st(const std::string& date, std::string& label, std::string& hint) {
 
 void FillDateHints(InterestRun& run) {
   InterestHints& h = run.hints;
-  h.Edt_Beginn = DayHint(run.start, run.payRegionCode);
-  h.Edt_Ende = DayHint(run.end, run.payRegionCode);
-  h.Edt_PayDate = DayHint(run.dueDate, run.payRegionCode);
-  h.Edt_Valuta = DayHint(run.valuta, run.payRegionCode);
+  h.start = DayHint(run.start, run.payRegionCode);
+  h.end = DayHint(run.end, run.payRegionCode);
+  h.dueDate = DayHint(run.dueDate, run.payRegionCode);
+  h.valueDate = DayHint(run.valuta, run.payRegionCode);
 }
 
 // The due date the run goes on with: the end date while that is edited, and in place of
@@ -323,15 +323,14 @@ std::string CorrectionHint(const char* what) {
 void Stop(InterestRun& run, InterestStop why, const InterestInput& in) {
   run.stop = why;
   InterestFields kept;
-  kept.Edt_Capital = in.capital;
-  kept.Edt_rent = in.rate;
-  kept.Edt_Valuta = run.fields.Edt_Valuta;
+  kept.capital = in.capital;
+  kept.rate = in.rate;
+  kept.valueDate = run.fields.valueDate;
   run.fields = kept;
   run.dayLabel.clear();
   run.leapDayLabel.clear();
-  if (why == InterestStop::kCapital)
-    run.hints.Edt_Capital = CorrectionHint("zu verzinsendes Kapital");
-  if (why == InterestStop::kRate) run.hints.Edt_rent = CorrectionHint("Zinssatz pro Jahr");
+  if (why == InterestStop::kCapital) run.hints.capital = CorrectionHint("zu verzinsendes Kapital");
+  if (why == InterestStop::kRate) run.hints.rate = CorrectionHint("Zinssatz pro Jahr");
 }
 
 // A capital or rate beyond the rounding's limit: nothing can be computed on it.
@@ -339,10 +338,10 @@ void StopOnOverflow(InterestRun& run) {
   run.overflow = true;
   run.amounts = InterestAmounts{};
   run.amounts.sum = run.amounts.total = kOverflowSum;
-  run.fields.Edt_RentSum = Field("0");
-  run.fields.Edt_Sum = Field("0");
+  run.fields.interestSum = Field("0");
+  run.fields.total = Field("0");
   if (run.euro) {
-    run.fields.Edt_RentSum_EUR = run.fields.Edt_Sum_EUR = Field("0");
+    run.fields.interestSumEur = run.fields.totalEur = Field("0");
     run.rentSumEur = run.sumEur = kOverflowSum;
   }
   run.report = OverflowReport();
@@ -524,7 +523,7 @@ InterestRun RunInterest(const InterestInput& in) {
   run.dueDate = SettledDueDate(in);
   run.payRegionCode = RegionCodeOfName(in.payRegion);
   run.valuta = ValueDate(run.dueDate, run.payRegionCode, in.valutaKind);
-  run.fields.Edt_Valuta = run.valuta;
+  run.fields.valueDate = run.valuta;
   run.valutaExplanation =
       ValueDateExplanation(run.dueDate, run.valuta, in.valutaKind, in.payRegion);
   const int startJD = DayNumberOf(in.start);
@@ -568,19 +567,19 @@ InterestRun RunInterest(const InterestInput& in) {
   FillHints(typed, run);
   if (run.euro) run.euroCurrencyLabel = in.currency + "   =";
   if (IsRoundingFailure(run.capital) || IsRoundingFailure(run.rate)) {
-    run.fields.Edt_Capital = Field(std::string(TrimBlanks(typed.capital)));
-    run.fields.Edt_rent = std::string(TrimBlanks(typed.rate));
+    run.fields.capital = Field(std::string(TrimBlanks(typed.capital)));
+    run.fields.rate = std::string(TrimBlanks(typed.rate));
     StopOnOverflow(run);
     FillPeriodTexts(run, in.startCounts, in.endCounts);
     return run;
   }
-  run.fields.Edt_Capital = Field(run.capital.text);
-  run.fields.Edt_rent = run.rate.text;
+  run.fields.capital = Field(run.capital.text);
+  run.fields.rate = run.rate.text;
 
   ComputeAmounts(run);
   if (WithoutThe31st(run.methodCode)) {
-    if (OnThe31st(run.start)) Mark31st(run.start, run.Label25, run.hints.Label25);
-    if (OnThe31st(run.end)) Mark31st(run.end, run.Label26, run.hints.Label26);
+    if (OnThe31st(run.start)) Mark31st(run.start, run.startMarker, run.hints.startMarker);
+    if (OnThe31st(run.end)) Mark31st(run.end, run.endMarker, run.hints.endMarker);
   }
   ConvertToEuro(typed, run);
   FillAmountFields(run);

@@ -16,7 +16,7 @@
 namespace kal {
 
 // The lists of the interest view, in list order.
-const std::vector<std::string>& InterestMethodCaptions();  // the eleven captions of CB_Rent
+const std::vector<std::string>& InterestMethodCaptions();  // the eleven day-count methods
 const std::vector<std::string>& RoundingCaptions();        // "kaufm.", "mathe."
 const std::vector<std::string>& CountedCaptions();         // "incl.", "excl."
 const std::vector<std::string>& ValutaKindCaptions();      // "Werktag ohne Samstag", ...
@@ -40,21 +40,21 @@ inline constexpr const char* kEarlyDueCaption = "Achtung";
 enum class EditedDate { kNone = 0, kStart = 1, kEnd = 2, kDue = 3 };
 
 struct InterestInput {
-  std::string capital = "1000";              // Edt_Capital
-  std::string rate = "10";                   // Edt_rent
-  std::string currency = "EUR";              // CB_Value
-  std::string start;                         // Edt_Beginn, DD.MM.YYYY
-  std::string end;                           // Edt_Ende
-  bool startCounts = false;                  // CB_Begin "incl."
-  bool endCounts = true;                     // CB_End "incl."
-  int methodEntry = 0;                       // CB_Rent position
-  int roundingEntry = 0;                     // CB_Round position
-  int intermediateDecimals = 5;              // CB_RoundDeciInt, Y
-  int finalDecimals = 2;                     // CB_RoundDeciExt, Z
-  bool coupledDecimals = true;               // CB_RoundModus "gesamt"
-  std::string dueDate;                       // Edt_PayDate
-  std::string payRegion = kPresetPayRegion;  // CB_PayLand name
-  int valutaKind = 0;                        // CB_ValutaModus position
+  std::string capital = "1000";  // as typed, in the locale's number format
+  std::string rate = "10";       // yearly rate in percent, as typed
+  std::string currency = "EUR";  // the code of the capital's currency
+  std::string start;             // DD.MM.YYYY
+  std::string end;
+  bool startCounts = false;      // the first day earns interest
+  bool endCounts = true;         // the last day earns interest
+  int methodEntry = 0;           // position in InterestMethodCaptions
+  int roundingEntry = 0;         // position in RoundingCaptions
+  int intermediateDecimals = 5;  // Y
+  int finalDecimals = 2;         // Z
+  bool coupledDecimals = true;   // "gesamt"; "einzeln" when false
+  std::string dueDate;
+  std::string payRegion = kPresetPayRegion;  // a name of PaymentRegionNames
+  int valutaKind = 0;                        // position in ValutaKindCaptions
   EditedDate edited = EditedDate::kStart;
   // The answer to kEarlyDueQuestion: only a Yes keeps a due date before the end date.
   bool earlyDueConfirmed = false;
@@ -64,25 +64,28 @@ struct InterestInput {
 // field to correct says what is wrong.
 enum class InterestStop { kNone, kCapital, kRate, kDates };
 
-// The result fields exactly as shown (amounts right-aligned to 18 characters).
+// The result texts exactly as shown (amounts right-aligned to 18 characters). In act/act
+// the days are those in common years; the leap-year row is empty otherwise.
 struct InterestFields {
-  std::string Edt_Capital, Edt_rent;
-  std::string Edt_YearT, Edt_NormalYearT, Edt_LeapYearT;
-  std::string Edt_Year, Edt_YearSum, Edt_NormalYear, Edt_NormalYearSum, Edt_LeapYear,
-      Edt_LeapYearSum;
-  std::string Edt_RentSum, Edt_Sum;
-  std::string Edt_Capital_EUR, Edt_RentSum_EUR, Edt_Sum_EUR;
-  std::string Edt_Valuta;
+  std::string capital, rate;
+  std::string interestYears, interestDays, leapInterestDays;
+  std::string interestPerYear, yearsPart;  // per interest year, and times the years
+  std::string interestPerDay, daysPart;
+  std::string interestPerLeapDay, leapDaysPart;
+  std::string interestSum, total;  // the interest of all parts, and capital plus interest
+  std::string capitalEur, interestSumEur, totalEur;
+  std::string valueDate;
 };
 
-// The hints the run sets; the date hints are the day descriptions in the payment region.
+// The hints the run sets, named after the value they explain; the date hints are the day
+// descriptions in the payment region.
 struct InterestHints {
-  std::string Edt_Capital, Edt_rent, CB_Begin, CB_End;
-  std::string Edt_Year, Edt_YearSum, Edt_NormalYear, Edt_NormalYearSum, Edt_LeapYear,
-      Edt_LeapYearSum, Edt_NormalYearT, Edt_LeapYearT;
-  std::string Edt_RentSum, Edt_Capital_EUR, Edt_RentSum_EUR;
-  std::string Label25, Label26;  // beside the "= 30." markers
-  std::string Edt_Beginn, Edt_Ende, Edt_PayDate, Edt_Valuta;
+  std::string capital, rate, startCounting, endCounting;
+  std::string interestPerYear, yearsPart, interestPerDay, daysPart, interestPerLeapDay,
+      leapDaysPart, interestDays, leapInterestDays;
+  std::string interestSum, capitalEur, interestSumEur;
+  std::string startMarker, endMarker;  // why a 31st counts as the 30th
+  std::string start, end, dueDate, valueDate;
 };
 
 struct InterestRun {
@@ -99,7 +102,7 @@ struct InterestRun {
   std::string payRegionCode;
 
   int years = 0, days = 0, daysNormal = 0, daysLeap = 0;
-  std::string dayLabel, leapDayLabel;  // beside Edt_NormalYearT and Edt_LeapYearT
+  std::string dayLabel, leapDayLabel;  // naming the day counts ("Zinstage im Normaljahr 2021")
   bool leapRowShown = false;           // actual/actual only
 
   Amount capital, rate;  // as rounded and read back
@@ -111,16 +114,16 @@ struct InterestRun {
 
   InterestFields fields;
   InterestHints hints;
-  std::string currencyLabel;      // Label17 to Label21: the currency code
-  std::string euroCurrencyLabel;  // before the euro column: "DEM   ="; "" without one
-  std::string Label25, Label26;   // "= 30." beside the start and the end date, or ""
+  std::string currencyLabel;           // the currency code beside the amounts
+  std::string euroCurrencyLabel;       // before the euro column: "DEM   ="; "" without one
+  std::string startMarker, endMarker;  // "= 30." for a start or end on the 31st, or ""
 
   std::string valuta;                          // the value date
   std::vector<std::string> valutaExplanation;  // three lines when it differs from the due date
 
-  std::vector<std::string> report;      // Memo1, line by line
-  std::string periodLine;               // Edt_CalDiffText
-  std::vector<std::string> periodText;  // Memo2, line by line
+  std::vector<std::string> report;      // line by line
+  std::string periodLine;               // the period in three units on one line
+  std::vector<std::string> periodText;  // the period in every unit, line by line
 };
 
 // True when the window has to ask kEarlyDueQuestion before the run: the end date lies after

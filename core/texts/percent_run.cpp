@@ -88,12 +88,12 @@ PercentRun RunPercent(const PercentInput& in) {
   std::string hundred, amountText, percentText, percentAmount, restPercent, restAmount;
   PercentTable(method, run.amountDecimals, d, percentage, amount, hundred, amountText, percentText,
                percentAmount, restPercent, restAmount);
-  run.Edt_Perc1 = PadLeft(hundred, kFieldWidth);
-  run.Edt_Cap1 = PadLeft(amountText, kFieldWidth);
-  run.Edt_Perc2 = PadLeft(percentText, kFieldWidth);
-  run.Edt_Cap2 = PadLeft(percentAmount, kFieldWidth);
-  run.Edt_Perc3 = PadLeft(restPercent, kFieldWidth);
-  run.Edt_Cap3 = PadLeft(restAmount, kFieldWidth);
+  run.fields.hundred = PadLeft(hundred, kFieldWidth);
+  run.fields.amount = PadLeft(amountText, kFieldWidth);
+  run.fields.percentage = PadLeft(percentText, kFieldWidth);
+  run.fields.percentageAmount = PadLeft(percentAmount, kFieldWidth);
+  run.fields.restPercentage = PadLeft(restPercent, kFieldWidth);
+  run.fields.restAmount = PadLeft(restAmount, kFieldWidth);
   run.amount = ValueOf(amountText);
   run.percentage = ValueOf(percentText);
   run.percentageAmount = ValueOf(percentAmount);
@@ -118,9 +118,9 @@ std::vector<std::string> PercentReport(const PercentInput& in, PercentRun& last)
       rule};
   const auto table = [&lines](const char* title, const PercentRun& run) {
     lines.push_back(title);
-    lines.push_back(PercentLine(run.Edt_Perc1, run.Edt_Cap1));
-    lines.push_back(PercentLine(run.Edt_Perc2, run.Edt_Cap2));
-    lines.push_back(PercentLine(run.Edt_Perc3, run.Edt_Cap3));
+    lines.push_back(PercentLine(run.fields.hundred, run.fields.amount));
+    lines.push_back(PercentLine(run.fields.percentage, run.fields.percentageAmount));
+    lines.push_back(PercentLine(run.fields.restPercentage, run.fields.restAmount));
   };
   last = intermediate;
   if (intermediate.stop != PercentStop::kNone) {
@@ -130,8 +130,8 @@ std::vector<std::string> PercentReport(const PercentInput& in, PercentRun& last)
   table("Zwischenergebnis:", intermediate);
   lines.push_back(rule);
   // The second run reads the fields the first one wrote, as the view does.
-  step.amount = intermediate.Edt_Cap1;
-  step.percentage = intermediate.Edt_Perc2;
+  step.amount = intermediate.fields.amount;
+  step.percentage = intermediate.fields.percentage;
   step.finalResult = true;
   last = RunPercent(step);
   table("Endergebnis:", last);

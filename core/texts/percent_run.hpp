@@ -15,13 +15,13 @@ inline constexpr const char* kIntermediateDecimalsHint =
 inline constexpr const char* kFinalDecimalsHint = "Anzahl der Dezimalstellen der Endergebnisse";
 
 struct PercentInput {
-  std::string amount;            // Edt_Cap1, the 100 % amount
-  std::string percentage;        // Edt_Perc2
-  int roundingEntry = 0;         // CB_RoundP position
-  int percentDecimals = 3;       // CB_RoundDeciPerP, d
-  int intermediateDecimals = 5;  // CB_RoundDeciIntP
-  int finalDecimals = 2;         // CB_RoundDeciExtP
-  bool coupledDecimals = true;   // CB_RoundModusP "gesamt"
+  std::string amount;            // the 100 % amount, as typed
+  std::string percentage;        // as typed
+  int roundingEntry = 0;         // position in RoundingCaptions
+  int percentDecimals = 3;       // d
+  int intermediateDecimals = 5;  // Y
+  int finalDecimals = 2;         // Z
+  bool coupledDecimals = true;   // "gesamt"; "einzeln" when false
   bool finalResult = false;      // started by "Endergebnis"
 };
 
@@ -29,14 +29,21 @@ struct PercentInput {
 // rounding's limit. The six fields then stay as they were.
 enum class PercentStop { kNone, kAmount, kPercentage, kOverflow };
 
+// The three rows of the view as shown, each text right-aligned to 18 characters: 100 % of
+// the amount, the percentage of it, and the rest.
+struct PercentFields {
+  std::string hundred, amount;
+  std::string percentage, percentageAmount;
+  std::string restPercentage, restAmount;
+};
+
 struct PercentRun {
   PercentStop stop = PercentStop::kNone;
   int intermediateDecimals = 5;  // after the coupling
   int finalDecimals = 2;
   std::vector<std::string> finalDecimalsList;
   int amountDecimals = 5;  // the decimals the amounts were rounded to
-  // The six fields as shown, each right-aligned to 18 characters.
-  std::string Edt_Perc1, Edt_Cap1, Edt_Perc2, Edt_Cap2, Edt_Perc3, Edt_Cap3;
+  PercentFields fields;
   long double amount = 0, percentageAmount = 0, restAmount = 0;  // as the fields show them
   long double percentage = 0, restPercentage = 0;
 };

@@ -12,7 +12,7 @@
 namespace kal {
 namespace {
 
-// List positions of CB_Rent.
+// Positions in the list of day-count methods.
 constexpr int kActAct = 0;
 constexpr int kAct365 = 2;
 constexpr int kAct360 = 4;
@@ -42,13 +42,13 @@ std::string Blanks(std::size_t n) {
 TEST(InterestRun, EqualDatesGiveNoInterest) {
   const InterestRun run = RunInterest(Input("15.06.2021", "15.06.2021", kAct365));
   EXPECT_EQ(run.stop, InterestStop::kNone);
-  EXPECT_EQ(run.fields.Edt_YearT, "0");
-  EXPECT_EQ(run.fields.Edt_NormalYearT, "0");
-  EXPECT_EQ(run.fields.Edt_YearSum, F("0,00000"));
-  EXPECT_EQ(run.fields.Edt_NormalYearSum, F("0,00000"));
-  EXPECT_EQ(run.fields.Edt_RentSum, F("0,00"));
-  EXPECT_EQ(run.fields.Edt_Sum, F("1000,00"));
-  EXPECT_EQ(run.fields.Edt_Capital, F("1000,00"));
+  EXPECT_EQ(run.fields.interestYears, "0");
+  EXPECT_EQ(run.fields.interestDays, "0");
+  EXPECT_EQ(run.fields.yearsPart, F("0,00000"));
+  EXPECT_EQ(run.fields.daysPart, F("0,00000"));
+  EXPECT_EQ(run.fields.interestSum, F("0,00"));
+  EXPECT_EQ(run.fields.total, F("1000,00"));
+  EXPECT_EQ(run.fields.capital, F("1000,00"));
 }
 
 TEST(InterestRun, SwappedDatesCountLikeOrderedOnes) {
@@ -60,8 +60,8 @@ TEST(InterestRun, SwappedDatesCountLikeOrderedOnes) {
   EXPECT_TRUE(swapped.datesSwapped);
   EXPECT_EQ(swapped.start, "01.01.2021");
   EXPECT_EQ(swapped.end, "01.04.2021");
-  EXPECT_EQ(swapped.fields.Edt_NormalYearT, "90");
-  EXPECT_EQ(swapped.fields.Edt_RentSum, ordered.fields.Edt_RentSum);
+  EXPECT_EQ(swapped.fields.interestDays, "90");
+  EXPECT_EQ(swapped.fields.interestSum, ordered.fields.interestSum);
   EXPECT_EQ(swapped.report, ordered.report);
 }
 
@@ -73,10 +73,10 @@ TEST(InterestRun, WholeUnitsPerDayWithoutIntermediateDecimals) {
   in.intermediateDecimals = 0;
   const InterestRun run = RunInterest(in);
   EXPECT_EQ(run.finalDecimals, 0);
-  EXPECT_EQ(run.fields.Edt_NormalYear, F("3"));
-  EXPECT_EQ(run.fields.Edt_NormalYearSum, F("270"));
-  EXPECT_EQ(run.fields.Edt_RentSum, F("270"));
-  EXPECT_EQ(run.fields.Edt_Sum, F("10270"));
+  EXPECT_EQ(run.fields.interestPerDay, F("3"));
+  EXPECT_EQ(run.fields.daysPart, F("270"));
+  EXPECT_EQ(run.fields.interestSum, F("270"));
+  EXPECT_EQ(run.fields.total, F("10270"));
 }
 
 TEST(InterestRun, DecimalsCoupling) {
@@ -106,7 +106,7 @@ TEST(InterestRun, DecimalsCoupling) {
   InterestInput in = Input("01.01.2021", "01.04.2021", kAct360);
   in.intermediateDecimals = 1;
   in.finalDecimals = 3;
-  EXPECT_EQ(RunInterest(in).fields.Edt_RentSum, F("18,0"));  // 90 x 0,2
+  EXPECT_EQ(RunInterest(in).fields.interestSum, F("18,0"));  // 90 x 0,2
 }
 
 TEST(InterestRun, EuroColumnOnlyForFormerEuroCurrencies) {
@@ -114,7 +114,7 @@ TEST(InterestRun, EuroColumnOnlyForFormerEuroCurrencies) {
   in.currency = "USD";
   const InterestRun usd = RunInterest(in);
   EXPECT_FALSE(usd.euro);
-  EXPECT_EQ(usd.fields.Edt_Capital_EUR, "");
+  EXPECT_EQ(usd.fields.capitalEur, "");
   EXPECT_EQ(usd.currencyLabel, "USD");
   EXPECT_EQ(usd.euroCurrencyLabel, "");
   // The report ends with the double rule of the interest total and its empty line.
@@ -125,12 +125,12 @@ TEST(InterestRun, EuroColumnOnlyForFormerEuroCurrencies) {
   in.currency = "DEM";
   const InterestRun dem = RunInterest(in);
   EXPECT_TRUE(dem.euro);
-  EXPECT_EQ(dem.fields.Edt_Capital_EUR, F("511,29"));
-  EXPECT_EQ(dem.fields.Edt_RentSum_EUR, F("7,03"));  // 13,75 DEM
-  EXPECT_EQ(dem.fields.Edt_Sum_EUR, F("518,32"));
+  EXPECT_EQ(dem.fields.capitalEur, F("511,29"));
+  EXPECT_EQ(dem.fields.interestSumEur, F("7,03"));  // 13,75 DEM
+  EXPECT_EQ(dem.fields.totalEur, F("518,32"));
   EXPECT_EQ(dem.currencyLabel, "DEM");
   EXPECT_EQ(dem.euroCurrencyLabel, "DEM   =");
-  EXPECT_EQ(dem.hints.Edt_Capital_EUR,
+  EXPECT_EQ(dem.hints.capitalEur,
             "zu verzinsendes Kapital umgerechnet in EUR\n\r( 1 EUR = 1,95583 DEM )\n\r"
             "und auf 2 Dezimalstellen gerundet");
 }
@@ -141,13 +141,13 @@ TEST(InterestRun, The30thMarkerOnlyWithoutThe31st) {
   for (int entry = 0; entry < 11; ++entry) {
     const InterestRun run = RunInterest(Input("31.01.2021", "31.03.2021", entry));
     const bool marked = entry == 9 || entry == 10;
-    EXPECT_EQ(run.Label25, marked ? "= 30." : "") << entry;
-    EXPECT_EQ(run.Label26, marked ? "= 30." : "") << entry;
+    EXPECT_EQ(run.startMarker, marked ? "= 30." : "") << entry;
+    EXPECT_EQ(run.endMarker, marked ? "= 30." : "") << entry;
   }
   const InterestRun run = RunInterest(Input("31.01.2021", "30.04.2021", k30360));
-  EXPECT_EQ(run.Label25, "= 30.");
-  EXPECT_EQ(run.Label26, "");
-  EXPECT_EQ(run.hints.Label25,
+  EXPECT_EQ(run.startMarker, "= 30.");
+  EXPECT_EQ(run.endMarker, "");
+  EXPECT_EQ(run.hints.startMarker,
             "31.01.2021 = 30.01.2021\n\rweil in dieser Zinsmethode\n\rder 31. nicht existiert.");
 }
 
@@ -207,7 +207,7 @@ TEST(InterestRun, ReportPeriodLineOnAnEnd31st) {
   ASSERT_GT(run.report.size(), 13u);
   EXPECT_EQ(run.report[4], "vom 15.01.2021 (excl.)");
   EXPECT_EQ(run.report[5],
-            "bis 31.03.2021 = 30.03.2021 (incl.)" + Blanks(11) + run.fields.Edt_RentSum + " EUR");
+            "bis 31.03.2021 = 30.03.2021 (incl.)" + Blanks(11) + run.fields.interestSum + " EUR");
   EXPECT_EQ(run.report[12], "vom 15.01.2021 (excl.)");
   EXPECT_EQ(run.report[13], "bis 31.03.2021 = 30.03.2021 (incl.)");
 }
@@ -215,14 +215,14 @@ TEST(InterestRun, ReportPeriodLineOnAnEnd31st) {
 TEST(InterestRun, LeapRowsOnlyForActualActual) {
   const InterestRun act365 = RunInterest(Input("01.12.2018", "31.01.2020", kAct365));
   EXPECT_FALSE(act365.leapRowShown);
-  EXPECT_EQ(act365.fields.Edt_LeapYearSum, F("0"));
+  EXPECT_EQ(act365.fields.leapDaysPart, F("0"));
   for (const std::string& line : act365.report) {
     EXPECT_EQ(line.find("Schaltjahr"), std::string::npos) << line;
   }
   const InterestRun actAct = RunInterest(Input("01.12.2018", "31.01.2020", kActAct));
   EXPECT_TRUE(actAct.leapRowShown);
-  EXPECT_EQ(actAct.fields.Edt_LeapYearT, "31");
-  EXPECT_EQ(actAct.fields.Edt_LeapYearSum, F("4,65837"));
+  EXPECT_EQ(actAct.fields.leapInterestDays, "31");
+  EXPECT_EQ(actAct.fields.leapDaysPart, F("4,65837"));
   const std::vector<std::string> rows(actAct.report.begin() + 12, actAct.report.begin() + 18);
   EXPECT_EQ(rows, (std::vector<std::string>{
                       "1 Zinsjahre mit",
@@ -234,9 +234,9 @@ TEST(InterestRun, LeapRowsOnlyForActualActual) {
                   }));
   // 55 + 4,5207 + 4,65837 at the 5 intermediate decimals.
   EXPECT_EQ(actAct.report[19], Blanks(13) + "Zinsen insgesamt:         " + F("64,17907") + " EUR");
-  EXPECT_EQ(actAct.hints.Edt_NormalYear,
+  EXPECT_EQ(actAct.hints.interestPerDay,
             "Zins pro Tag im Normaljahr 2018\n\r(auf 5 Dezimalstellen gerundet)");
-  EXPECT_EQ(actAct.hints.Edt_LeapYearSum,
+  EXPECT_EQ(actAct.hints.leapDaysPart,
             "Zinstage im Schaltjahr 2020 x Zins pro Tag  im Schaltjahr 2020\n\r"
             "(auf 5 Dezimalstellen gerundet)");
 }
@@ -251,12 +251,12 @@ TEST(InterestRun, OverflowShowsItsTextAndZeroSums) {
   EXPECT_TRUE(run.overflow);
   EXPECT_EQ(run.report, OverflowReport());
   EXPECT_EQ(run.report[3], "          Datenüberlauf!");
-  EXPECT_EQ(run.fields.Edt_RentSum, F("0"));
-  EXPECT_EQ(run.fields.Edt_Sum, F("0"));
+  EXPECT_EQ(run.fields.interestSum, F("0"));
+  EXPECT_EQ(run.fields.total, F("0"));
   // Every euro sum shows "0" too; only the capital is converted.
-  EXPECT_EQ(run.fields.Edt_Capital_EUR, F("1022583762,39"));
-  EXPECT_EQ(run.fields.Edt_RentSum_EUR, F("0"));
-  EXPECT_EQ(run.fields.Edt_Sum_EUR, F("0"));
+  EXPECT_EQ(run.fields.capitalEur, F("1022583762,39"));
+  EXPECT_EQ(run.fields.interestSumEur, F("0"));
+  EXPECT_EQ(run.fields.totalEur, F("0"));
 
   // The euro amount alone can overflow: 1 EUR is only 0,787564 IEP.
   InterestInput irish = Input("01.01.2021", "02.01.2021", kAct365);
@@ -265,14 +265,14 @@ TEST(InterestRun, OverflowShowsItsTextAndZeroSums) {
   const InterestRun euroOnly = RunInterest(irish);
   EXPECT_TRUE(euroOnly.overflow);
   EXPECT_EQ(euroOnly.report, OverflowReport());
-  EXPECT_EQ(euroOnly.fields.Edt_Sum_EUR, F("0"));
+  EXPECT_EQ(euroOnly.fields.totalEur, F("0"));
 
   // A capital beyond the limit cannot be rounded at all; it is kept as typed.
   in.capital = "999999999999";
   const InterestRun tooLarge = RunInterest(in);
   EXPECT_TRUE(tooLarge.overflow);
-  EXPECT_EQ(tooLarge.fields.Edt_Capital, F("999999999999"));
-  EXPECT_EQ(tooLarge.fields.Edt_Sum, F("0"));
+  EXPECT_EQ(tooLarge.fields.capital, F("999999999999"));
+  EXPECT_EQ(tooLarge.fields.total, F("0"));
   EXPECT_EQ(tooLarge.report, OverflowReport());
 }
 
@@ -293,15 +293,14 @@ TEST(InterestRun, UnreadableCapitalOrRateStopsWithClearedFields) {
     in.rate = c.rate;
     const InterestRun run = RunInterest(in);
     EXPECT_EQ(run.stop, c.stop) << c.capital << " " << c.rate;
-    EXPECT_EQ(run.fields.Edt_Capital, c.capital);
-    EXPECT_EQ(run.fields.Edt_rent, c.rate);
-    EXPECT_EQ(run.fields.Edt_YearT, "");
-    EXPECT_EQ(run.fields.Edt_RentSum, "");
-    EXPECT_EQ(run.fields.Edt_Sum, "");
+    EXPECT_EQ(run.fields.capital, c.capital);
+    EXPECT_EQ(run.fields.rate, c.rate);
+    EXPECT_EQ(run.fields.interestYears, "");
+    EXPECT_EQ(run.fields.interestSum, "");
+    EXPECT_EQ(run.fields.total, "");
     EXPECT_EQ(run.dayLabel, "");
     EXPECT_TRUE(run.report.empty());
-    const std::string& hint =
-        c.stop == InterestStop::kCapital ? run.hints.Edt_Capital : run.hints.Edt_rent;
+    const std::string& hint = c.stop == InterestStop::kCapital ? run.hints.capital : run.hints.rate;
     EXPECT_NE(hint.find("Bitte eine Zahl eingeben"), std::string::npos) << hint;
   }
   // Empty fields count as 0.
@@ -310,7 +309,7 @@ TEST(InterestRun, UnreadableCapitalOrRateStopsWithClearedFields) {
   empty.rate = "";
   const InterestRun run = RunInterest(empty);
   EXPECT_EQ(run.stop, InterestStop::kNone);
-  EXPECT_EQ(run.fields.Edt_Sum, F("0,00"));
+  EXPECT_EQ(run.fields.total, F("0,00"));
 }
 
 TEST(InterestRun, PeriodTextsSingularAndPlural) {
@@ -432,9 +431,9 @@ TEST(InterestRun, TotalIsCapitalPlusInterestForRandomInputs) {
       continue;
     }
     long double K = 0, R = 0, S = 0;
-    ASSERT_TRUE(ReadDecimal(run.fields.Edt_Capital, K));
-    ASSERT_TRUE(ReadDecimal(run.fields.Edt_RentSum, R));
-    ASSERT_TRUE(ReadDecimal(run.fields.Edt_Sum, S));
+    ASSERT_TRUE(ReadDecimal(run.fields.capital, K));
+    ASSERT_TRUE(ReadDecimal(run.fields.interestSum, R));
+    ASSERT_TRUE(ReadDecimal(run.fields.total, S));
     // Equal as decimal texts at the final decimals.
     std::string expected, shown;
     long double ignored = 0;

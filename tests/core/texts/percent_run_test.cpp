@@ -47,8 +47,9 @@ TEST(PercentRun, SixFields) {
     in.percentDecimals = c.percentDecimals;
     const PercentRun run = RunPercent(in);
     ASSERT_EQ(run.stop, PercentStop::kNone) << c.amount;
-    const std::vector<std::string> shown = {run.Edt_Perc1, run.Edt_Cap1,  run.Edt_Perc2,
-                                            run.Edt_Cap2,  run.Edt_Perc3, run.Edt_Cap3};
+    const std::vector<std::string> shown = {run.fields.hundred,        run.fields.amount,
+                                            run.fields.percentage,     run.fields.percentageAmount,
+                                            run.fields.restPercentage, run.fields.restAmount};
     std::vector<std::string> expected;
     for (const std::string& field : c.fields) expected.push_back(F(field));
     EXPECT_EQ(shown, expected) << c.amount << " " << c.percentage;
@@ -58,7 +59,7 @@ TEST(PercentRun, SixFields) {
 TEST(PercentRun, IntermediateOrFinalDecimals) {
   PercentInput in = Input("1000", "12,5");
   in.finalResult = false;
-  EXPECT_EQ(RunPercent(in).Edt_Cap2, F("125,00000"));
+  EXPECT_EQ(RunPercent(in).fields.percentageAmount, F("125,00000"));
   // "gesamt" keeps the final decimals at most at the intermediate ones.
   in.intermediateDecimals = 1;
   in.finalDecimals = 4;
@@ -66,7 +67,7 @@ TEST(PercentRun, IntermediateOrFinalDecimals) {
   const PercentRun run = RunPercent(in);
   EXPECT_EQ(run.finalDecimals, 1);
   EXPECT_EQ(run.finalDecimalsList.size(), 2u);
-  EXPECT_EQ(run.Edt_Cap2, F("125,0"));
+  EXPECT_EQ(run.fields.percentageAmount, F("125,0"));
 }
 
 TEST(PercentRun, StopsOnWhatItCannotCompute) {
@@ -85,7 +86,7 @@ TEST(PercentRun, StopsOnWhatItCannotCompute) {
   for (const Case& c : cases) {
     const PercentRun run = RunPercent(Input(c.amount, c.percentage));
     EXPECT_EQ(run.stop, c.stop) << c.amount << " " << c.percentage;
-    EXPECT_EQ(run.Edt_Cap2, "");
+    EXPECT_EQ(run.fields.percentageAmount, "");
   }
 }
 
@@ -112,7 +113,7 @@ TEST(PercentReport, BothRoundings) {
                        Row("12,500", "125,00"),
                        Row("87,500", "875,00"),
                    }));
-  EXPECT_EQ(last.Edt_Cap3, F("875,00"));
+  EXPECT_EQ(last.fields.restAmount, F("875,00"));
 }
 
 TEST(PercentReport, NamesTheRoundingAndNeedsNumbers) {
