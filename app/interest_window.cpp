@@ -28,6 +28,7 @@
 #include "core/numbers/separators.hpp"
 #include "core/services/launcher.hpp"
 #include "core/services/settings.hpp"
+#include "core/texts/interest_report.hpp"
 #include "core/texts/percent_run.hpp"
 #include "core/texts/version_label.hpp"
 #include "platform/accessible_frame.hpp"

@@ -4,7 +4,8 @@
 #include "cli/json.hpp"
 #include "cli/text_lines.hpp"
 #include "cli/value_args.hpp"
-#include "core/texts/interest_run.hpp"
+#include "core/texts/interest_lists.hpp"
+#include "core/texts/interest_report.hpp"
 #include "core/texts/percent_run.hpp"
 
 namespace kal::cli {

@@ -12,6 +12,7 @@
 #include "core/numbers/currencies.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
+#include "core/texts/interest_report.hpp"
 #include "core/texts/interest_run.hpp"
 
 namespace kal::cli {

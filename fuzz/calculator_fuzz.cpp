@@ -9,6 +9,7 @@
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
 #include "core/services/clock.hpp"
+#include "core/texts/interest_report.hpp"
 #include "core/texts/interest_run.hpp"
 #include "core/texts/percent_run.hpp"
 #include "fuzz/fuzz_check.hpp"

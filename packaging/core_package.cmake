@@ -23,8 +23,11 @@ set(KAL_PUBLIC_HEADERS
     services/clock.hpp
     texts/deadlines.hpp
     texts/ics.hpp
+    texts/interest_lists.hpp
+    texts/interest_report.hpp
     texts/interest_run.hpp
-    texts/period_text.hpp)
+    texts/period_text.hpp
+    texts/value_date.hpp)
 foreach(header IN LISTS KAL_PUBLIC_HEADERS)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES ${PROJECT_SOURCE_DIR}/core/${header}

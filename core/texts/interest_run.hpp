@@ -6,32 +6,18 @@
 // period texts. The window and `kal zinsen` both call RunInterest, so they cannot drift
 // apart. What the run cannot do itself the window does around it: it asks with
 // DueDateQuestionNeeded first and passes the answer in, moves its calendar, shows and hides
-// its panels and returns to the percent view when its percent report is shown.
+// its panels and returns to the percent view when its percent report is shown. The run
+// draws on interest_lists (what a list position means), value_date and interest_report (the
+// report and the period texts).
 
 #include <string>
 #include <vector>
 
 #include "../numbers/interest.hpp"
+#include "interest_lists.hpp"
 
 namespace kal {
 
-// The lists of the interest view, in list order.
-const std::vector<std::string>& InterestMethodCaptions();  // the eleven day-count methods
-const std::vector<std::string>& RoundingCaptions();        // "kaufm.", "mathe."
-const std::vector<std::string>& CountedCaptions();         // "incl.", "excl."
-const std::vector<std::string>& ValutaKindCaptions();      // "Werktag ohne Samstag", ...
-std::vector<std::string> DecimalsList(int highest);        // "0" to highest
-
-// The decimals coupling of both calculators, clamping Y and Z to 0 to 8 first: with "gesamt"
-// (coupled) the final results never have more decimals than the intermediate ones and the
-// final list ends at Y; with "einzeln" Y follows Z upwards and both lists reach 8.
-void CoupleDecimals(bool coupled, int& Y, int& Z, std::vector<std::string>& finalList);
-
-// The rounding method code of a rounding list position (0 german, 1 math, 2 IEEE); the
-// cut for any other position.
-int RoundingMethodOfEntry(int entry);
-
-inline constexpr const char* kPresetPayRegion = "Niedersachsen";
 inline constexpr const char* kEarlyDueQuestion =
     "Soll der Betrag wirklich schon vor dem Zinsende valutieren?";
 inline constexpr const char* kEarlyDueCaption = "Achtung";
@@ -131,25 +117,5 @@ struct InterestRun {
 bool DueDateQuestionNeeded(const InterestInput& input);
 
 InterestRun RunInterest(const InterestInput& input);
-
-// The value date of a due date: the first day on or after it that is a working day of the
-// kind (0 Monday to Friday, 1 Monday to Saturday, 2 every day) in the region; "" when none.
-std::string ValueDate(const std::string& dueDate, const std::string& regionCode, int kind);
-
-// The three lines that explain a value date after the due date; none when they are equal.
-std::vector<std::string> ValueDateExplanation(const std::string& dueDate,
-                                              const std::string& valueDate, int kind,
-                                              const std::string& regionName);
-
-// The period texts of two ordered dates and their counting flags.
-std::string PeriodLine(const std::string& start, const std::string& end, bool startCounts,
-                       bool endCounts);
-std::vector<std::string> PeriodLines(const std::string& start, const std::string& end,
-                                     bool startCounts, bool endCounts);
-
-const std::vector<std::string>& OverflowReport();
-
-// Lines joined, each ended by "\n" (the clipboard and the terminal).
-std::string JoinLines(const std::vector<std::string>& lines);
 
 }  // namespace kal

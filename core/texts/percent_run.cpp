@@ -6,13 +6,12 @@
 #include "core/numbers/interest.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
-#include "core/texts/interest_run.hpp"
+#include "core/texts/interest_lists.hpp"
 
 namespace kal {
 namespace {
 
 constexpr int kFieldWidth = 18;
-constexpr int kMaxListDecimals = 8;
 
 bool BeyondLimit(long double value) {
   return std::fabs(value) > kRoundingLimit;
@@ -68,7 +67,7 @@ PercentRun RunPercent(const PercentInput& in) {
   CoupleDecimals(in.coupledDecimals, run.intermediateDecimals, run.finalDecimals,
                  run.finalDecimalsList);
   const int method = RoundingMethodOfEntry(in.roundingEntry);
-  const int d = std::clamp(in.percentDecimals, 0, kMaxListDecimals);
+  const int d = std::clamp(in.percentDecimals, 0, kMostListDecimals);
   long double amount = 0, percentage = 0;
   const std::string percentageText =
       in.percentage.find_first_not_of(' ') == std::string::npos ? "0" : in.percentage;
@@ -111,7 +110,7 @@ std::vector<std::string> PercentReport(const PercentInput& in, PercentRun& last)
       "",
       "Rundung: " + (in.roundingEntry == 1 ? RoundingCaptions()[1] : RoundingCaptions()[0]),
       std::string(kPercentDecimalsHint) + " = " +
-          std::to_string(std::clamp(in.percentDecimals, 0, kMaxListDecimals)),
+          std::to_string(std::clamp(in.percentDecimals, 0, kMostListDecimals)),
       std::string(kIntermediateDecimalsHint) + " = " +
           std::to_string(intermediate.intermediateDecimals),
       std::string(kFinalDecimalsHint) + " = " + std::to_string(intermediate.finalDecimals),

@@ -14,7 +14,7 @@ cmake --install "$build" --prefix "$prefix" --component dev >"$work/install.log"
   { cat "$work/install.log"; exit 1; }
 
 headers="$(cd "$prefix/include" && find . -name '*.hpp' | wc -l)"
-[ "$headers" -eq 19 ] || { echo "expected 19 public headers, found $headers"; exit 1; }
+[ "$headers" -eq 22 ] || { echo "expected 22 public headers, found $headers"; exit 1; }
 # Each public header opens with its contract.
 for header in $(find "$prefix/include" -name '*.hpp'); do
   sed -n 3p "$header" | grep -q '^// ' || { echo "no opening comment: $header"; exit 1; }

@@ -8,39 +8,22 @@
 
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
+#include "core/texts/interest_report.hpp"
+#include "tests/support/interest_input.hpp"
 
 namespace kal {
 namespace {
 
-// Positions in the list of day-count methods.
-constexpr int kActAct = 0;
-constexpr int kAct365 = 2;
-constexpr int kAct360 = 4;
-constexpr int k30360 = 9;  // "30/360 im Kalenderjahr", without the 31st
-
-InterestInput Input(const std::string& start, const std::string& end, int methodEntry) {
-  InterestInput in;
-  in.capital = "1000";
-  in.rate = "5,5";
-  in.start = start;
-  in.end = end;
-  in.dueDate = end;
-  in.methodEntry = methodEntry;
-  in.edited = EditedDate::kStart;
-  return in;
-}
-
-// Right-aligned to the 18 characters of a result field; ASCII texts only.
-std::string F(const std::string& text) {
-  return std::string(18 - text.size(), ' ') + text;
-}
-
-std::string Blanks(std::size_t n) {
-  return std::string(n, ' ');
-}
+using test_support::Blanks;
+using test_support::F;
+using test_support::InterestInputOf;
+using test_support::k30360;
+using test_support::kAct360;
+using test_support::kAct365;
+using test_support::kActAct;
 
 TEST(InterestRun, EqualDatesGiveNoInterest) {
-  const InterestRun run = RunInterest(Input("15.06.2021", "15.06.2021", kAct365));
+  const InterestRun run = RunInterest(InterestInputOf("15.06.2021", "15.06.2021", kAct365));
   EXPECT_EQ(run.stop, InterestStop::kNone);
   EXPECT_EQ(run.fields.interestYears, "0");
   EXPECT_EQ(run.fields.interestDays, "0");
@@ -52,8 +35,8 @@ TEST(InterestRun, EqualDatesGiveNoInterest) {
 }
 
 TEST(InterestRun, SwappedDatesCountLikeOrderedOnes) {
-  const InterestRun ordered = RunInterest(Input("01.01.2021", "01.04.2021", kAct360));
-  InterestInput reversed = Input("01.04.2021", "01.01.2021", kAct360);
+  const InterestRun ordered = RunInterest(InterestInputOf("01.01.2021", "01.04.2021", kAct360));
+  InterestInput reversed = InterestInputOf("01.04.2021", "01.01.2021", kAct360);
   reversed.dueDate = "01.04.2021";
   const InterestRun swapped = RunInterest(reversed);
   EXPECT_FALSE(ordered.datesSwapped);
@@ -67,7 +50,7 @@ TEST(InterestRun, SwappedDatesCountLikeOrderedOnes) {
 
 TEST(InterestRun, WholeUnitsPerDayWithoutIntermediateDecimals) {
   // 10000 at 10 % by actual/360: 2,7778 a day becomes 3 before it is multiplied by 90 days.
-  InterestInput in = Input("01.01.2021", "01.04.2021", kAct360);
+  InterestInput in = InterestInputOf("01.01.2021", "01.04.2021", kAct360);
   in.capital = "10000";
   in.rate = "10";
   in.intermediateDecimals = 0;
@@ -79,38 +62,19 @@ TEST(InterestRun, WholeUnitsPerDayWithoutIntermediateDecimals) {
   EXPECT_EQ(run.fields.total, F("10270"));
 }
 
-TEST(InterestRun, DecimalsCoupling) {
-  struct Case {
-    bool coupled;
-    int Y, Z;
-    int expectedY, expectedZ;
-    std::size_t finalListSize;
-  };
-  const Case cases[] = {
-      {true, 1, 3, 1, 1, 2},   // "gesamt": Z follows Y down, the list ends at Y
-      {true, 5, 2, 5, 2, 6},   //
-      {false, 1, 3, 3, 3, 9},  // "einzeln": Y follows Z up, both lists reach 8
-      {false, 5, 2, 5, 2, 9},
-  };
-  for (const Case& c : cases) {
-    InterestInput in = Input("01.01.2021", "01.04.2021", kAct360);
-    in.coupledDecimals = c.coupled;
-    in.intermediateDecimals = c.Y;
-    in.finalDecimals = c.Z;
-    const InterestRun run = RunInterest(in);
-    EXPECT_EQ(run.intermediateDecimals, c.expectedY) << c.Y << " " << c.Z;
-    EXPECT_EQ(run.finalDecimals, c.expectedZ) << c.Y << " " << c.Z;
-    EXPECT_EQ(run.finalDecimalsList.size(), c.finalListSize);
-    EXPECT_EQ(run.finalDecimalsList.back(), std::to_string(c.finalListSize - 1));
-  }
-  InterestInput in = Input("01.01.2021", "01.04.2021", kAct360);
+TEST(InterestRun, AppliesTheDecimalsCoupling) {
+  // "gesamt" brings Z down to Y = 1 before anything is rounded: 90 days at 0,2.
+  InterestInput in = InterestInputOf("01.01.2021", "01.04.2021", kAct360);
   in.intermediateDecimals = 1;
   in.finalDecimals = 3;
-  EXPECT_EQ(RunInterest(in).fields.interestSum, F("18,0"));  // 90 x 0,2
+  const InterestRun run = RunInterest(in);
+  EXPECT_EQ(run.finalDecimals, 1);
+  EXPECT_EQ(run.finalDecimalsList, (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(run.fields.interestSum, F("18,0"));
 }
 
 TEST(InterestRun, EuroColumnOnlyForFormerEuroCurrencies) {
-  InterestInput in = Input("01.01.2021", "01.04.2021", kAct360);
+  InterestInput in = InterestInputOf("01.01.2021", "01.04.2021", kAct360);
   in.currency = "USD";
   const InterestRun usd = RunInterest(in);
   EXPECT_FALSE(usd.euro);
@@ -139,87 +103,26 @@ TEST(InterestRun, The30thMarkerOnlyWithoutThe31st) {
   // Start and end on the 31st; the marker stands for the two 30/360 methods that know no
   // 31st (list positions 9 and 10) and for no other method.
   for (int entry = 0; entry < 11; ++entry) {
-    const InterestRun run = RunInterest(Input("31.01.2021", "31.03.2021", entry));
+    const InterestRun run = RunInterest(InterestInputOf("31.01.2021", "31.03.2021", entry));
     const bool marked = entry == 9 || entry == 10;
     EXPECT_EQ(run.startMarker, marked ? "= 30." : "") << entry;
     EXPECT_EQ(run.endMarker, marked ? "= 30." : "") << entry;
   }
-  const InterestRun run = RunInterest(Input("31.01.2021", "30.04.2021", k30360));
+  const InterestRun run = RunInterest(InterestInputOf("31.01.2021", "30.04.2021", k30360));
   EXPECT_EQ(run.startMarker, "= 30.");
   EXPECT_EQ(run.endMarker, "");
   EXPECT_EQ(run.hints.startMarker,
             "31.01.2021 = 30.01.2021\n\rweil in dieser Zinsmethode\n\rder 31. nicht existiert.");
 }
 
-TEST(InterestRun, ReportOfThe31stCaseWithEuroBlock) {
-  // 30/360 from 31.01. (counted as 30.01.) to 30.04.2021: 90 days at 55/360 = 0,15278 a
-  // day. Due on Sunday 02.05.2021, so the value date is Monday 03.05.2021.
-  InterestInput in = Input("31.01.2021", "30.04.2021", k30360);
-  in.currency = "DEM";
-  in.dueDate = "02.05.2021";
-  in.earlyDueConfirmed = true;
-  const InterestRun run = RunInterest(in);
-  const std::string rule1 = Blanks(46) + std::string(22, '-');
-  const std::string rule2 = Blanks(46) + std::string(22, '=');
-  const std::vector<std::string> expected = {
-      "",
-      Blanks(38) + "Kapital " + F("1000,00") + " DEM",
-      "5,5 % Zinsen",
-      "30/360 im Kalenderjahr",
-      "vom 31.01.2021 = 30.01.2021 (excl.)",
-      "bis 30.04.2021 (incl.)" + Blanks(24) + F("13,75") + " DEM",
-      rule1,
-      "Fällig am 03.05.2021:                 Summe   " + F("1013,75") + " DEM",
-      rule2,
-      "",
-      "5,500 % Zinsen auf 1000,00 DEM",
-      "30/360 im Kalenderjahr",
-      "vom 31.01.2021 = 30.01.2021 (excl.)",
-      "bis 30.04.2021 (incl.)",
-      "0 Zinsjahre mit",
-      "   jeweils   " + F("55,00000") + " DEM  = " + F("0,00000") + " DEM",
-      "90 Zinstage mit",
-      "   jeweils   " + F("0,15278") + " DEM  = " + F("13,75020") + " DEM",
-      Blanks(43) + std::string(18, '-'),
-      Blanks(13) + "Zinsen insgesamt:         " + F("13,75020") + " DEM",
-      Blanks(43) + std::string(18, '='),
-      "",
-      "Die Summe wäre am 02.05.2021 fällig; dieser Tag ist",
-      "aber kein Werktag ohne Samstag in Niedersachsen,",
-      "deshalb ist das Fälligkeitsdatum der 03.05.2021.",
-      "",
-      "Kapital und Zinsbetrag jeweils einzeln umgerechnet von DEM in EUR",
-      "zum Kurs von 1 EUR = 1,95583 DEM und dann addiert:",
-      "",
-      Blanks(38) + "Kapital " + F("511,29") + " EUR",
-      "5,5 % Zinsen",
-      "30/360 im Kalenderjahr",
-      "vom 31.01.2021 (excl.) bis 30.04.2021 (incl.) " + F("7,03") + " EUR",
-      rule1,
-      "Fällig am 03.05.2021:                 Summe   " + F("518,32") + " EUR",
-      rule2,
-  };
-  EXPECT_EQ(run.report, expected);
-}
-
-TEST(InterestRun, ReportPeriodLineOnAnEnd31st) {
-  const InterestRun run = RunInterest(Input("15.01.2021", "31.03.2021", k30360));
-  ASSERT_GT(run.report.size(), 13u);
-  EXPECT_EQ(run.report[4], "vom 15.01.2021 (excl.)");
-  EXPECT_EQ(run.report[5],
-            "bis 31.03.2021 = 30.03.2021 (incl.)" + Blanks(11) + run.fields.interestSum + " EUR");
-  EXPECT_EQ(run.report[12], "vom 15.01.2021 (excl.)");
-  EXPECT_EQ(run.report[13], "bis 31.03.2021 = 30.03.2021 (incl.)");
-}
-
 TEST(InterestRun, LeapRowsOnlyForActualActual) {
-  const InterestRun act365 = RunInterest(Input("01.12.2018", "31.01.2020", kAct365));
+  const InterestRun act365 = RunInterest(InterestInputOf("01.12.2018", "31.01.2020", kAct365));
   EXPECT_FALSE(act365.leapRowShown);
   EXPECT_EQ(act365.fields.leapDaysPart, F("0"));
   for (const std::string& line : act365.report) {
     EXPECT_EQ(line.find("Schaltjahr"), std::string::npos) << line;
   }
-  const InterestRun actAct = RunInterest(Input("01.12.2018", "31.01.2020", kActAct));
+  const InterestRun actAct = RunInterest(InterestInputOf("01.12.2018", "31.01.2020", kActAct));
   EXPECT_TRUE(actAct.leapRowShown);
   EXPECT_EQ(actAct.fields.leapInterestDays, "31");
   EXPECT_EQ(actAct.fields.leapDaysPart, F("4,65837"));
@@ -243,7 +146,7 @@ TEST(InterestRun, LeapRowsOnlyForActualActual) {
 
 TEST(InterestRun, OverflowShowsItsTextAndZeroSums) {
   // 2 000 000 000 DEM at 100 % for five years exceed the rounding's limit.
-  InterestInput in = Input("01.01.2015", "01.01.2021", kAct365);
+  InterestInput in = InterestInputOf("01.01.2015", "01.01.2021", kAct365);
   in.capital = "2000000000";
   in.rate = "100";
   in.currency = "DEM";
@@ -259,7 +162,7 @@ TEST(InterestRun, OverflowShowsItsTextAndZeroSums) {
   EXPECT_EQ(run.fields.totalEur, F("0"));
 
   // The euro amount alone can overflow: 1 EUR is only 0,787564 IEP.
-  InterestInput irish = Input("01.01.2021", "02.01.2021", kAct365);
+  InterestInput irish = InterestInputOf("01.01.2021", "02.01.2021", kAct365);
   irish.capital = "2000000000";
   irish.currency = "IEP";
   const InterestRun euroOnly = RunInterest(irish);
@@ -288,7 +191,7 @@ TEST(InterestRun, UnreadableCapitalOrRateStopsWithClearedFields) {
       {"1,2,3", "5", InterestStop::kCapital},
   };
   for (const Case& c : cases) {
-    InterestInput in = Input("01.01.2021", "01.04.2021", kAct360);
+    InterestInput in = InterestInputOf("01.01.2021", "01.04.2021", kAct360);
     in.capital = c.capital;
     in.rate = c.rate;
     const InterestRun run = RunInterest(in);
@@ -304,7 +207,7 @@ TEST(InterestRun, UnreadableCapitalOrRateStopsWithClearedFields) {
     EXPECT_NE(hint.find("Bitte eine Zahl eingeben"), std::string::npos) << hint;
   }
   // Empty fields count as 0.
-  InterestInput empty = Input("01.01.2021", "01.04.2021", kAct360);
+  InterestInput empty = InterestInputOf("01.01.2021", "01.04.2021", kAct360);
   empty.capital = "";
   empty.rate = "";
   const InterestRun run = RunInterest(empty);
@@ -312,62 +215,8 @@ TEST(InterestRun, UnreadableCapitalOrRateStopsWithClearedFields) {
   EXPECT_EQ(run.fields.total, F("0,00"));
 }
 
-TEST(InterestRun, PeriodTextsSingularAndPlural) {
-  InterestInput in = Input("31.12.2019", "01.01.2021", kAct365);
-  EXPECT_EQ(RunInterest(in).periodLine,
-            "1 Zeitjahr, 1 Tag  oder  1 Kalenderjahr, 1 Tag  oder  0 Röm. Kalenderjahre, 367 Tage");
-  const std::string roman = RunInterest(Input("28.02.2021", "01.03.2022", kAct365)).periodLine;
-  EXPECT_EQ(roman.substr(roman.rfind("  oder  ") + 8), "1 Röm. Kalenderjahr, 1 Tag");
-  const InterestRun none = RunInterest(Input("15.06.2021", "15.06.2021", kAct365));
-  EXPECT_EQ(
-      none.periodLine,
-      "0 Zeitjahre, 0 Tage  oder  0 Kalenderjahre, 0 Tage  oder  0 Röm. Kalenderjahre, 0 Tage");
-  const InterestRun week = RunInterest(Input("01.03.2021", "09.03.2021", kAct365));
-  EXPECT_EQ(week.periodText,
-            (std::vector<std::string>{
-                "",
-                "Vom 01.03.2021 (excl.) bis zum 09.03.2021 (incl.) sind vergangen:",
-                "",
-                "8 Tage",
-                "",
-                "1 Zeitwoche, 1 Tag ",
-                "",
-                "0 Zeitjahre, 8 Tage",
-                "",
-                "",
-                "0 Kalenderjahre, 8 Tage",
-                "",
-                "",
-                "0 Röm. Kalenderjahre, 8 Tage",
-            }));
-}
-
-TEST(ValueDate, MovesToTheNextDayOfTheKind) {
-  struct Case {
-    const char* due;
-    const char* region;
-    int kind;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"08.05.2021", "D-NI", 2, "08.05.2021"},  // jeder Tag: a Saturday stays
-      {"08.05.2021", "D-NI", 0, "10.05.2021"},  // Saturday: Monday without Saturdays
-      {"08.05.2021", "D-NI", 1, "08.05.2021"},  //           kept with Saturdays
-      {"06.01.2022", "D-BY", 0, "07.01.2022"},  // Heilige Drei Könige in Bavaria only
-      {"06.01.2022", "D-NI", 0, "06.01.2022"},
-      {"02.04.2021", "D-NI", 0, "06.04.2021"},  // Good Friday, weekend, Easter Monday
-      {"02.04.2021", "D-NI", 1, "03.04.2021"},  // Holy Saturday is a working day
-      {"25.12.2020", "D-NI", 0, "28.12.2020"},  // Christmas days and a Sunday
-      {"32.01.2021", "D-NI", 0, ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ValueDate(c.due, c.region, c.kind), c.expected)
-        << c.due << " " << c.region << " " << c.kind;
-  }
-}
-
-TEST(ValueDate, ExplainedInTheRunOnlyWhenItDiffers) {
-  InterestInput in = Input("01.01.2021", "01.04.2021", kAct360);
+TEST(InterestRun, ValueDateExplainedOnlyWhenItDiffers) {
+  InterestInput in = InterestInputOf("01.01.2021", "01.04.2021", kAct360);
   in.dueDate = "08.05.2021";
   in.valutaKind = 2;
   const InterestRun everyDay = RunInterest(in);
@@ -389,7 +238,7 @@ TEST(ValueDate, ExplainedInTheRunOnlyWhenItDiffers) {
 }
 
 TEST(InterestRun, DueDateBeforeTheEndNeedsAYes) {
-  InterestInput in = Input("01.01.2021", "01.04.2021", kAct360);
+  InterestInput in = InterestInputOf("01.01.2021", "01.04.2021", kAct360);
   in.dueDate = "15.03.2021";
   EXPECT_TRUE(DueDateQuestionNeeded(in));
   EXPECT_EQ(RunInterest(in).dueDate, "01.04.2021");  // no answer, or No
@@ -417,7 +266,7 @@ TEST(InterestRun, TotalIsCapitalPlusInterestForRandomInputs) {
                     pick(1900, 2100));
       return std::string(text);
     };
-    InterestInput in = Input(date(), date(), pick(0, 10));
+    InterestInput in = InterestInputOf(date(), date(), pick(0, 10));
     in.capital = std::to_string(pick(0, 999999999)) + "," + std::to_string(pick(0, 999));
     in.rate = std::to_string(pick(0, 300)) + "," + std::to_string(pick(0, 99999));
     in.roundingEntry = pick(0, 1);
