@@ -16,6 +16,7 @@
 #include <span>
 
 #include "app/interest_binding.hpp"
+#include "app/percent_view.hpp"
 #include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
 #include "controls/date_field.hpp"
@@ -41,50 +42,12 @@ namespace kal {
 
 namespace {
 
-constexpr int kEditHeight = 21;
-constexpr int kAmountWidth = 150;
-constexpr int kCountLeft = 150;   // the day-count fields, right of the row labels
-constexpr int kTypedLength = 12;  // the longest capital or amount a person may type
+constexpr int kCountLeft = 150;  // the day-count fields, right of the row labels
 constexpr const char* kVersion = "4.192.2.3";
 constexpr const char* kInterestCaption = "Zinsen berechnen (Wertpapiere)";
 constexpr const char* kPercentCaption = "Prozentrechnung";
 const QSize kInterestSize(790, 497);
 const QSize kPercentSize(485, 199);
-
-// Fixed-width digits line the amounts and the report's columns up.
-QFont MonospacedFont(int pointSize) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSize(pointSize);
-  return font;
-}
-
-void SetQuietly(QLineEdit* edit, const std::string& text) {
-  const QSignalBlocker quiet(edit);
-  edit->setText(Q(text));
-}
-
-void SetHint(QWidget* widget, const std::string& hint) {
-  if (!hint.empty()) widget->setToolTip(TooltipText(Q(hint)));
-}
-
-void FillList(QComboBox* list, const std::vector<std::string>& items, const std::string& preset) {
-  const QSignalBlocker quiet(list);
-  list->clear();
-  for (const std::string& item : items) list->addItem(Q(item));
-  const int at = list->findText(Q(preset));
-  list->setCurrentIndex(at < 0 ? 0 : at);
-}
-
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette colours = widget->palette();
-  colours.setColor(role, colour);
-  widget->setPalette(colours);
-}
-
-// The info colour of the fields the run writes.
-void MarkAsResult(QLineEdit* edit) {
-  SetColour(edit, QPalette::Base, edit->palette().color(QPalette::ToolTipBase));
-}
 
 QString JoinedForMemo(const std::vector<std::string>& lines) {
   QStringList joined;
@@ -120,33 +83,7 @@ void OpenPage(Setting page) {
   OpenDocument(SettingValue(page), "", "", ShowMode::Normal);
 }
 
-// The controls of a binding table, found once; a name without its control is a fault of the
-// program, not of the user.
-template <class Widget, class Record>
-std::vector<std::pair<Widget*, std::string Record::*>> Bind(
-    const QWidget* panel, std::span<const ShownIn<Record>> controls) {
-  std::vector<std::pair<Widget*, std::string Record::*>> bound;
-  for (const auto& [name, field] : controls) {
-    auto* widget = panel->findChild<Widget*>(name, Qt::FindDirectChildrenOnly);
-    if (!widget) qFatal("The calculator has no control %s", name);
-    bound.emplace_back(widget, field);
-  }
-  return bound;
-}
-
 }  // namespace
-
-void ClickEdit::mouseReleaseEvent(QMouseEvent* event) {
-  QLineEdit::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    emit Clicked();
-  }
-}
-
-void ClickEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-  QLineEdit::mouseDoubleClickEvent(event);
-  if (event->button() == Qt::LeftButton) emit DoubleClicked();
-}
 
 TWyZins::TWyZins(QWidget* parent) : QWidget(parent) {
   ExposeAsFrame(this);
@@ -154,11 +91,10 @@ TWyZins::TWyZins(QWidget* parent) : QWidget(parent) {
   setWindowTitle(kInterestCaption);
   resize(kInterestSize);
   BuildInterestView();
-  BuildPercentView();
+  Panel2 = new TPercentView(this);
   BuildReportPanel();
   fieldControls_ = Bind<QLineEdit>(Panel1, InterestFieldControls());
   hintControls_ = Bind<QWidget>(Panel1, InterestHintControls());
-  percentControls_ = Bind<QLineEdit>(Panel2, PercentFieldControls());
   SetAccessibleNames();
   LetReturnPressButtons(this);
 }
@@ -197,63 +133,10 @@ void TWyZins::SetAccessibleNames() {
       {Edt_RentSum_EUR, "Zinsen in EUR"},
       {Edt_Sum_EUR, "Summe in EUR"},
       {Edt_CalDiffText, "Zeitdifferenz"},
-      {Edt_Perc1, "Prozent, erste Zeile"},
-      {Edt_Cap1, "Betrag, erste Zeile"},
-      {Edt_Perc2, "Prozent, zweite Zeile"},
-      {Edt_Cap2, "Betrag, zweite Zeile"},
-      {Edt_Perc3, "Prozent, dritte Zeile"},
-      {Edt_Cap3, "Betrag, dritte Zeile"},
-      {CB_RoundDeciPerP, "Dezimalstellen der Prozente"},
-      {CB_RoundDeciIntP, "Dezimalstellen der Zwischenergebnisse"},
-      {CB_RoundDeciExtP, "Dezimalstellen der Ergebnisse"},
-      {CB_RoundP, "Rundungsmethode"},
-      {CB_RoundModusP, "Rundungsart"},
       {Memo1, "Bericht"},
       {Memo2, "Bericht der Prozentrechnung"},
   };
-  for (const auto& [widget, name] : names) widget->setAccessibleName(name);
-  // A list's name on Linux is its chosen entry ("EUR"); what it is for reaches a screen reader
-  // only by a label relation. Few lists have a caption of their own, so each gets a label
-  // that is never shown and carries the spoken name.
-  for (const auto& [widget, name] : names) {
-    auto* list = qobject_cast<QComboBox*>(widget);
-    if (!list) continue;
-    auto* label = new QLabel(name, list->parentWidget());
-    label->setObjectName(list->objectName() + "_Label");
-    label->setBuddy(list);
-    label->hide();
-  }
-}
-
-ClickEdit* TWyZins::AddEdit(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* edit = new ClickEdit(parent);
-  edit->setObjectName(name);
-  edit->setGeometry(left, top, width, kEditHeight);
-  return edit;
-}
-
-QComboBox* TWyZins::AddList(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(name);
-  list->setGeometry(left, top, width, kEditHeight + 2);
-  return list;
-}
-
-QLabel* TWyZins::AddLabel(QWidget* parent, const char* name, const QString& caption, int left,
-                          int top) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->move(left, top + 2);
-  label->adjustSize();
-  return label;
-}
-
-QPushButton* TWyZins::AddButton(QWidget* parent, const char* name, const QString& caption, int left,
-                                int top, int width) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(left, top, width, 25);
-  return button;
+  NameForScreenReaders(names);
 }
 
 void TWyZins::BuildInterestView() {
@@ -371,46 +254,6 @@ void TWyZins::BuildInterestView() {
   }
 }
 
-void TWyZins::BuildPercentView() {
-  Panel2 = new QFrame(this);
-  Panel2->setObjectName("Panel2");
-  Panel2->setFrameShape(QFrame::Panel);
-  Panel2->setFrameShadow(QFrame::Raised);
-  QFrame* p = Panel2;
-  const int percentLeft = 8, amountLeft = 200, width = kAmountWidth;
-  Edt_Perc1 = AddEdit(p, "Edt_Perc1", percentLeft, 8, width);
-  Edt_Cap1 = AddEdit(p, "Edt_Cap1", amountLeft, 8, width);
-  Edt_Perc2 = AddEdit(p, "Edt_Perc2", percentLeft, 36, width);
-  Edt_Cap2 = AddEdit(p, "Edt_Cap2", amountLeft, 36, width);
-  Edt_Perc3 = AddEdit(p, "Edt_Perc3", percentLeft, 64, width);
-  Edt_Cap3 = AddEdit(p, "Edt_Cap3", amountLeft, 64, width);
-  AddLabel(p, "Label27", "", percentLeft + width + 4, 8);
-  AddLabel(p, "Label28", "", percentLeft + width + 4, 36);
-  AddLabel(p, "Label29", "", percentLeft + width + 4, 64);
-  const QFont amounts = MonospacedFont(10);
-  for (QLineEdit* edit : {Edt_Perc1, Edt_Cap1, Edt_Perc2, Edt_Cap2, Edt_Perc3, Edt_Cap3}) {
-    edit->setFont(amounts);
-  }
-  MarkAsResult(Edt_Perc1);
-
-  AddLabel(p, "Label30", "Rundung (Dezimalstellen)", percentLeft, 98);
-  CB_RoundDeciPerP = AddList(p, "CB_RoundDeciPerP", 170, 97, 45);
-  CB_RoundDeciIntP = AddList(p, "CB_RoundDeciIntP", 220, 97, 45);
-  CB_RoundDeciExtP = AddList(p, "CB_RoundDeciExtP", 270, 97, 45);
-  CB_RoundP = AddList(p, "CB_RoundP", 322, 97, 90);
-  CB_RoundModusP = AddList(p, "CB_RoundModusP", 322, 97, 90);
-  CB_RoundModusP->hide();
-
-  BitBtn2 = AddButton(p, "BitBtn2", "Zwischenergebnis", percentLeft, 132, 130);
-  BitBtn3 = AddButton(p, "BitBtn3", "Endergebnis", 144, 132, 100);
-  BitBtn4 = AddButton(p, "BitBtn4", "Text", 250, 132, 60);
-  BitBtn1 = AddButton(p, "BitBtn1", "Zinsen", 316, 132, 80);
-  SetColour(BitBtn1, QPalette::ButtonText, Qt::red);
-  Lbl_Version_Proz = new TWyVersion(p);
-  Lbl_Version_Proz->setObjectName("Lbl_Version_Proz");
-  Lbl_Version_Proz->move(percentLeft, 170);
-}
-
 void TWyZins::BuildReportPanel() {
   Panel3 = new QFrame(this);
   Panel3->setObjectName("Panel3");
@@ -469,16 +312,17 @@ void TWyZins::Prepare() {
     edit->setFocusPolicy(Qt::ClickFocus);
     edit->resize(edit->width(), kEditHeight);
   }
+  Panel2->Prepare(Q(VersionCaption(kVersion)));
   FillLists();
   SetHints();
   ShowEuroColumn(false);
 
   const QString today = Q(JDToDateText(Kalender1->JD().toStdString()));
   for (QLineEdit* field : {Edt_Beginn, Edt_Ende, Edt_PayDate}) field->setText(today);
-  for (QLineEdit* edit : {Edt_rent, Edt_Capital, Edt_Cap1, Edt_Perc2}) edit->setReadOnly(false);
   // The typed inputs are reached by Tab, in reading order; a line edit entered by Tab selects
   // its whole text.
-  for (QLineEdit* edit : {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2}) {
+  for (QLineEdit* edit : {Edt_rent, Edt_Capital}) {
+    edit->setReadOnly(false);
     edit->setFocusPolicy(Qt::StrongFocus);
   }
   // The date fields and the value date are read-only, yet the keyboard must reach them: a
@@ -499,58 +343,38 @@ void TWyZins::Prepare() {
   PickDate(EditedDate::kStart);
 
   for (QLabel* label : currencyLabels_) label->setText(CB_Value->currentText());
-  for (const char* name : {"Label27", "Label28", "Label29"}) {
-    auto* label = Panel2->findChild<QLabel*>(name);
-    label->setText("% =");
-    label->adjustSize();
-  }
   Memo2->setGeometry(Memo1->geometry());
-  Edt_Perc1->setText(QString("100") + DecimalSeparator() + "000");
   RentClick();
   // The window opens ready for a new capital: typing replaces the preset amount.
   Edt_Capital->selectAll();
-  for (TWyVersion* label : {Lbl_Version, Lbl_Version_Proz}) {
-    label->setText(Q(VersionCaption(kVersion)));
-    label->adjustSize();
-  }
+  Lbl_Version->setText(Q(VersionCaption(kVersion)));
+  Lbl_Version->adjustSize();
 }
 
 void TWyZins::FillLists() {
   FillList(CB_Begin, CountedCaptions(), "excl.");
   FillList(CB_End, CountedCaptions(), "incl.");
   FillList(CB_Rent, InterestMethodCaptions(), InterestMethodCaptions().front());
-  for (QComboBox* list : {CB_Round, CB_RoundP}) FillList(list, RoundingCaptions(), "kaufm.");
-  for (QComboBox* list : {CB_RoundModus, CB_RoundModusP}) {
-    FillList(list, {"gesamt", "einzeln"}, "gesamt");
-  }
-  for (QComboBox* list : {CB_RoundDeciInt, CB_RoundDeciIntP}) FillList(list, DecimalsList(8), "5");
-  for (QComboBox* list : {CB_RoundDeciExt, CB_RoundDeciExtP}) FillList(list, DecimalsList(5), "2");
-  FillList(CB_RoundDeciPerP, DecimalsList(8), "3");
+  FillList(CB_Round, RoundingCaptions(), "kaufm.");
+  FillList(CB_RoundModus, {"gesamt", "einzeln"}, "gesamt");
+  FillList(CB_RoundDeciInt, DecimalsList(8), "5");
+  FillList(CB_RoundDeciExt, DecimalsList(5), "2");
   FillList(CB_Value, InterestCurrencies(), kPreselectedCurrency);
   FillList(CB_ValutaModus, ValutaKindCaptions(), ValutaKindCaptions().front());
   FillList(CB_PayLand, PaymentRegionNames(), kPresetPayRegion);
 }
 
 void TWyZins::SetHints() {
-  const std::string rounding =
-      "Rundungsmethoden:\n\rkaufmännisch: 5 wird immer aufgerundet.\n\rmathematisch: 5 wird "
-      "aufgerundet, besteht jedoch\n\r                           der wegzulassende Teil nur "
-      "aus\n\r                           der einen Ziffer 5, wird auf die\n\r                   "
-      "        nächste gerade Zahl gerundet.";
   const std::pair<QWidget*, std::string> hints[] = {
-      {CB_Round, rounding},
-      {CB_RoundP, rounding},
+      {CB_Round, kRoundingHint},
       {Edt_rent, "Zinssatz pro Jahr"},
       {CB_Value, "Währung"},
       {CB_Rent, "Zinsberechnungsmethode"},
       {Edt_YearT, "Zinsjahre"},
       {Edt_NormalYearT, "Zinstage"},
       {Edt_LeapYearT, "Zinstage"},
-      {CB_RoundDeciPerP, kPercentDecimalsHint},
       {CB_RoundDeciInt, kIntermediateDecimalsHint},
-      {CB_RoundDeciIntP, kIntermediateDecimalsHint},
       {CB_RoundDeciExt, kFinalDecimalsHint},
-      {CB_RoundDeciExtP, kFinalDecimalsHint},
       {Edt_Year, "Zins pro Jahr"},
       {Edt_NormalYear, "Zins pro Tag"},
       {Edt_LeapYear, "Zins pro Tag"},
@@ -580,25 +404,11 @@ void TWyZins::Wire() {
                           CB_RoundDeciExt, CB_Value, CB_ValutaModus, CB_PayLand}) {
     connect(list, &QComboBox::currentIndexChanged, this, &TWyZins::RentClick);
   }
-  for (QComboBox* list : {CB_RoundP, CB_RoundDeciPerP, CB_RoundDeciIntP, CB_RoundDeciExtP}) {
-    connect(list, &QComboBox::currentIndexChanged, this, [this] { PercentClick(false); });
-  }
   connect(Button1, &QPushButton::clicked, this, &TWyZins::RentClick);
   for (QLineEdit* edit : {Edt_Capital, Edt_rent}) {
     connect(edit, &QLineEdit::editingFinished, this, &TWyZins::RentClick);
   }
-  for (ClickEdit* edit : {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2}) {
-    // The note stays with the typing (a key press hides a tool tip) until the field is
-    // left or clicked into anew.
-    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
-      if (DropsSeparators(edit->text().toStdString())) edit->setProperty("separatorDropped", true);
-      FilterTyping(edit);
-      if (edit->property("separatorDropped").toBool()) NoteDroppedSeparator(edit);
-    });
-    const auto forget = [edit] { edit->setProperty("separatorDropped", false); };
-    connect(edit, &QLineEdit::editingFinished, this, forget);
-    connect(edit, &ClickEdit::Clicked, this, forget);
-  }
+  for (ClickEdit* edit : {Edt_Capital, Edt_rent}) FilterNumberTyping(edit);
   connect(Edt_Capital, &ClickEdit::Clicked, this, [this] {
     FilterTyping(Edt_Capital);
     Edt_Capital->selectAll();
@@ -621,34 +431,11 @@ void TWyZins::Wire() {
   connect(Btn_Percent, &QPushButton::clicked, this, &TWyZins::ShowPercentView);
   connect(Btn_info, &QPushButton::clicked, this, [] { OpenPage(Setting::CalculatorHelpPage); });
 
-  connect(Edt_Cap1, &QLineEdit::editingFinished, this, [this] { PercentClick(false); });
-  connect(Edt_Perc2, &QLineEdit::editingFinished, this, [this] { PercentClick(false); });
-  // Typed digits replace the padded old value instead of going into it.
-  connect(Edt_Cap1, &ClickEdit::Clicked, this, [this] {
-    Edt_Cap1->setToolTip("Betrag (100 %)");
-    FilterTyping(Edt_Cap1);
-    Edt_Cap1->selectAll();
-  });
-  connect(Edt_Perc2, &ClickEdit::Clicked, this, [this] {
-    Edt_Perc2->setToolTip("");
-    FilterTyping(Edt_Perc2);
-    Edt_Perc2->selectAll();
-  });
-  for (QLineEdit* field : {Edt_Perc1, Edt_Perc3, Edt_Cap2, Edt_Cap3}) {
-    connect(static_cast<ClickEdit*>(field), &ClickEdit::Clicked, this,
-            [this, field] { CopyField(field); });
-  }
-  for (QLineEdit* field : {Edt_Cap2, Edt_Cap3}) {
-    connect(static_cast<ClickEdit*>(field), &ClickEdit::DoubleClicked, this,
-            [this, field] { TakeAsAmount(field); });
-  }
-  connect(BitBtn1, &QPushButton::clicked, this, &TWyZins::ShowInterestView);
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { PercentClick(false); });
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { PercentClick(true); });
-  connect(BitBtn4, &QPushButton::clicked, this, &TWyZins::ShowPercentReport);
+  connect(Panel2, &TPercentView::RunRequested, this, &TWyZins::PercentClick);
+  connect(Panel2, &TPercentView::InterestRequested, this, &TWyZins::ShowInterestView);
+  connect(Panel2, &TPercentView::ReportRequested, this, &TWyZins::ShowPercentReport);
   Lbl_copy->installEventFilter(this);
-  for (QLineEdit* edit :
-       {Edt_Capital, Edt_rent, Edt_Cap1, Edt_Perc2, Edt_Beginn, Edt_Ende, Edt_PayDate}) {
+  for (QLineEdit* edit : {Edt_Capital, Edt_rent, Edt_Beginn, Edt_Ende, Edt_PayDate}) {
     edit->installEventFilter(this);
   }
 }
@@ -837,24 +624,6 @@ void TWyZins::ShowLeapRow(bool shown) {
   }
 }
 
-// Keeps digits and one decimal separator; a text beyond the typed length is refused as a
-// length limit refuses a keystroke (a set length would cut the run's padded amounts).
-void TWyZins::FilterTyping(QLineEdit* edit) {
-  const QString before = edit->property("filtered").toString();
-  QString filtered = Q(NumberCharsOnly(edit->text().toStdString()));
-  if (filtered.size() > kTypedLength)
-    filtered = before.isEmpty() ? filtered.left(kTypedLength) : before;
-  SetQuietly(edit, filtered.toStdString());
-  edit->setProperty("filtered", filtered);
-  edit->end(false);
-}
-
-// A separator the filter left out is named at the field, so "12.5" does not turn into 125
-// without a word.
-void TWyZins::NoteDroppedSeparator(QLineEdit* edit) {
-  QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), Q(DroppedSeparatorNote()), edit);
-}
-
 QLineEdit* TWyZins::DateField(EditedDate which) const {
   switch (which) {
     case EditedDate::kEnd:
@@ -971,38 +740,9 @@ void TWyZins::ShowInterestView() {
   RentClick();
 }
 
-PercentInput TWyZins::PercentInputOfControls(bool finalResult) const {
-  PercentInput input;
-  input.amount = Edt_Cap1->text().toStdString();
-  input.percentage = Edt_Perc2->text().toStdString();
-  input.roundingEntry = CB_RoundP->currentIndex();
-  input.percentDecimals = CB_RoundDeciPerP->currentIndex();
-  input.intermediateDecimals = CB_RoundDeciIntP->currentText().toInt();
-  input.finalDecimals = CB_RoundDeciExtP->currentText().toInt();
-  input.coupledDecimals = CB_RoundModusP->currentIndex() == 0;
-  input.finalResult = finalResult;
-  return input;
-}
-
 void TWyZins::PercentClick(bool finalResult) {
   if (running_ || !prepared_) return;
-  if (Edt_Perc2->text().isEmpty()) SetQuietly(Edt_Perc2, "0");
-  ShowPercentFields(RunPercent(PercentInputOfControls(finalResult)));
-}
-
-void TWyZins::ShowPercentFields(const PercentRun& run) {
-  {
-    const QSignalBlocker quietInt(CB_RoundDeciIntP);
-    CB_RoundDeciIntP->setCurrentIndex(run.intermediateDecimals);
-  }
-  if (!run.finalDecimalsList.empty()) {
-    FillList(CB_RoundDeciExtP, run.finalDecimalsList, std::to_string(run.finalDecimals));
-  }
-  if (run.stop != PercentStop::kNone) return;
-  for (const auto& [edit, field] : percentControls_) {
-    SetQuietly(edit, run.fields.*field);
-    edit->setCursorPosition(0);
-  }
+  Panel2->Run(finalResult);
 }
 
 void TWyZins::ShowPercentReport() {
@@ -1022,23 +762,10 @@ void TWyZins::ShowPercentReport() {
 
   state_ = "%T";
   Edt_CalDiffText->hide();
-  if (Edt_Perc2->text().isEmpty()) SetQuietly(Edt_Perc2, "0");
-  PercentRun last;
-  memo1Lines_ = PercentReport(PercentInputOfControls(false), last);
+  memo1Lines_ = Panel2->Report();
   Memo1->setPlainText(JoinedForMemo(memo1Lines_));
   Memo1->moveCursor(QTextCursor::Start);
-  ShowPercentFields(last);
   Btn_Percent->hide();
-}
-
-void TWyZins::TakeAsAmount(QLineEdit* field) {
-  SetQuietly(Edt_Cap1, field->text().trimmed().toStdString());
-  PercentClick(false);
-}
-
-void TWyZins::CopyField(QLineEdit* field) {
-  field->selectAll();
-  CopyToClipboard(field->text().toStdString());
 }
 
 }  // namespace kal

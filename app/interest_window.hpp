@@ -1,9 +1,10 @@
 #pragma once
 
 // TWyZins: the window of the interest and percent calculator. The interest view (Panel1) and
-// the percent view (Panel2) share the window; the report panel (Panel3) lies over both. The
-// window only gathers what its controls hold, hands it to the core's interest or percent run
-// and shows what comes back; it decides nothing but which panel is in front.
+// the percent view (Panel2, a TPercentView) share the window; the report panel (Panel3) lies
+// over both. The window only gathers what its controls hold, hands it to the core's interest
+// run and shows what comes back (interest_binding says which control shows which field); it
+// decides nothing but which panel is in front.
 
 #include <QFrame>
 #include <QLineEdit>
@@ -13,8 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/calculator_form.hpp"
 #include "core/texts/interest_run.hpp"
-#include "core/texts/percent_run.hpp"
 
 class QComboBox;
 class QLabel;
@@ -24,23 +25,8 @@ class QPushButton;
 namespace kal {
 
 class TKalender;
+class TPercentView;
 class TWyVersion;
-
-// An edit that tells a finished click and a double click apart from focus changes.
-class ClickEdit : public QLineEdit {
-  Q_OBJECT
-
- public:
-  using QLineEdit::QLineEdit;
-
- signals:
-  void Clicked();
-  void DoubleClicked();
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-};
 
 class TWyZins : public QWidget {
   Q_OBJECT
@@ -76,7 +62,6 @@ class TWyZins : public QWidget {
 
  private:
   void BuildInterestView();
-  void BuildPercentView();
   void BuildReportPanel();
   void Prepare();
   void FillLists();
@@ -93,8 +78,6 @@ class TWyZins : public QWidget {
   void ShowEuroColumn(bool shown);
   void ShowLeapRow(bool shown);
 
-  void FilterTyping(QLineEdit* edit);
-  void NoteDroppedSeparator(QLineEdit* edit);
   QLineEdit* DateField(EditedDate which) const;
   // `focus`: the calendar's piece that takes the keyboard (a date field reached by Tab).
   void PickDate(EditedDate which, QWidget* focus = nullptr);
@@ -108,16 +91,6 @@ class TWyZins : public QWidget {
   void ShowPercentView();
   void ShowInterestView();
   void ShowPercentReport();
-  PercentInput PercentInputOfControls(bool finalResult) const;
-  void ShowPercentFields(const PercentRun& run);
-  void TakeAsAmount(QLineEdit* field);
-  void CopyField(QLineEdit* field);
-
-  ClickEdit* AddEdit(QWidget* parent, const char* name, int left, int top, int width);
-  QComboBox* AddList(QWidget* parent, const char* name, int left, int top, int width);
-  QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top);
-  QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left,
-                         int top, int width);
 
   QString state_ = "Z";
   EditedDate edited_ = EditedDate::kStart;
@@ -129,10 +102,9 @@ class TWyZins : public QWidget {
   // The controls that show the runs' fields and hints (see interest_binding).
   std::vector<std::pair<QLineEdit*, std::string InterestFields::*>> fieldControls_;
   std::vector<std::pair<QWidget*, std::string InterestHints::*>> hintControls_;
-  std::vector<std::pair<QLineEdit*, std::string PercentFields::*>> percentControls_;
 
   QFrame* Panel1;
-  QFrame* Panel2;
+  TPercentView* Panel2;
   QFrame* Panel3;
   QPlainTextEdit* Memo1;
   QPlainTextEdit* Memo2;
@@ -152,11 +124,6 @@ class TWyZins : public QWidget {
   QLabel* Lbl_copy;
   TWyVersion* Lbl_Version;
   TKalender* Kalender1;
-
-  ClickEdit *Edt_Perc1, *Edt_Cap1, *Edt_Perc2, *Edt_Cap2, *Edt_Perc3, *Edt_Cap3;
-  QComboBox *CB_RoundP, *CB_RoundDeciPerP, *CB_RoundDeciIntP, *CB_RoundDeciExtP, *CB_RoundModusP;
-  QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
-  TWyVersion* Lbl_Version_Proz;
 };
 
 }  // namespace kal

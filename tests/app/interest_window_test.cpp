@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <memory>
 
+#include "app/interest_binding.hpp"
 #include "controls/date_field.hpp"
 #include "controls/kalender.hpp"
 #include "core/numbers/separators.hpp"
@@ -204,6 +205,87 @@ TEST_F(InterestWindow, RunsFromTypedCapitalToTheReportWithTheEuroColumn) {
   Click("Button1");  // any later run puts the report away
   EXPECT_FALSE(Visible("Panel3"));
   EXPECT_TRUE(Visible("Btn_Percent"));
+}
+
+// Every control shows the value it stands for: the expectations name the controls by their
+// published names and the values by the run's numbers, not by its field records, so a
+// swapped or missing entry of the binding shows here. The dates make every value differ.
+TEST_F(InterestWindow, EveryResultControlShowsItsValue) {
+  for (const bool actAct : {true, false}) {
+    Choose("CB_Value", "DEM");
+    Choose("CB_Rent", actAct ? "actual/actual im Kalenderjahr" : "30/360 im Kalenderjahr");
+    Pick("Edt_Beginn", "31.05.2021");
+    Pick("Edt_Ende", "31.03.2024");
+    Type("Edt_Capital", "1000");
+    Type("Edt_rent", "5,5");
+
+    InterestInput in;
+    in.capital = "1000";
+    in.rate = "5,5";
+    in.currency = "DEM";
+    in.start = "31.05.2021";
+    in.end = "31.03.2024";
+    in.dueDate = "31.03.2024";
+    in.methodEntry = actAct ? 0 : 9;
+    in.edited = EditedDate::kNone;
+    const InterestRun run = RunInterest(in);
+    ASSERT_EQ(run.leapRowShown, actAct);
+    const InterestAmounts& a = run.amounts;
+    const std::pair<const char*, std::string> shown[] = {
+        {"Edt_Capital", run.capital.text},
+        {"Edt_rent", run.rate.text},
+        {"Edt_YearT", std::to_string(run.years)},
+        {"Edt_NormalYearT", std::to_string(actAct ? run.daysNormal : run.days)},
+        {"Edt_LeapYearT", actAct ? std::to_string(run.daysLeap) : ""},
+        {"Edt_Year", a.perYear.text},
+        {"Edt_YearSum", a.yearsPart.text},
+        {"Edt_NormalYear", a.perDay.text},
+        {"Edt_NormalYearSum", a.daysPart.text},
+        {"Edt_LeapYear", actAct ? a.perLeapDay.text : ""},
+        {"Edt_LeapYearSum", actAct ? a.leapDaysPart.text : "0"},
+        {"Edt_RentSum", a.sum.text},
+        {"Edt_Sum", a.total.text},
+        {"Edt_Capital_EUR", run.capitalEur.text},
+        {"Edt_RentSum_EUR", run.rentSumEur.text},
+        {"Edt_Sum_EUR", run.sumEur.text},
+        {"Edt_Valuta", "02.04.2024"},  // Easter Sunday and Monday
+    };
+    for (const auto& [name, text] : shown) {
+      EXPECT_EQ(Shown(name).toStdString(), text) << actAct << " " << name;
+    }
+    EXPECT_EQ(std::size(shown), InterestFieldControls().size());
+
+    // Each hint begins with what it explains.
+    std::vector<std::pair<const char*, QString>> hints = {
+        {"Edt_Capital", "zu verzinsendes Kapital (auf 2"},
+        {"Edt_rent", "Zinssatz pro Jahr (auf 3"},
+        {"CB_Begin", "Anfangstag wird NICHT verzinst"},
+        {"CB_End", "Endtag wird verzinst"},
+        {"Edt_Year", "Zins pro Jahr\n(auf 5"},
+        {"Edt_YearSum", "Zinsjahre x Zins pro Jahr"},
+        {"Edt_RentSum", "Summe der Zinsbeträge (auf 2"},
+        {"Edt_Capital_EUR", "zu verzinsendes Kapital umgerechnet in EUR"},
+        {"Edt_RentSum_EUR", "Summe der Zinsbeträge umgerechnet in EUR"},
+    };
+    if (actAct) {
+      hints.insert(hints.end(), {{"Edt_NormalYearT", "Zinstage im Normaljahr 2021"},
+                                 {"Edt_LeapYearT", "Zinstage im Schaltjahr 2024"},
+                                 {"Edt_NormalYear", "Zins pro Tag im Normaljahr 2021"},
+                                 {"Edt_LeapYear", "Zins pro Tag  im Schaltjahr 2024"},
+                                 {"Edt_NormalYearSum", "Zinstage im Normaljahr 2021 x"},
+                                 {"Edt_LeapYearSum", "Zinstage im Schaltjahr 2024 x"}});
+    } else {
+      hints.insert(hints.end(), {{"Label25", "31.05.2021 = 30.05.2021"},
+                                 {"Label26", "31.03.2024 = 30.03.2024"}});
+    }
+    for (const auto& [name, start] : hints) {
+      const QString hint = Get<QWidget>(name)->toolTip();
+      EXPECT_TRUE(hint.startsWith(start)) << actAct << " " << name << ": " << hint.toStdString();
+    }
+    // The date hints describe each field's own day.
+    EXPECT_TRUE(Get("Edt_Valuta")->toolTip().contains("02.04.2024"));
+    EXPECT_TRUE(Get("Edt_Ende")->toolTip().contains("31.03.2024"));
+  }
 }
 
 TEST_F(InterestWindow, AnUnreadableCapitalClearsTheResultsAndSaysWhatToCorrect) {
