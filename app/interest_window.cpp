@@ -4,16 +4,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QToolTip>
-#include <span>
 
 #include "app/interest_binding.hpp"
 #include "app/percent_view.hpp"
@@ -25,8 +21,6 @@
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/numbers/currencies.hpp"
-#include "core/numbers/number_text.hpp"
-#include "core/numbers/separators.hpp"
 #include "core/services/launcher.hpp"
 #include "core/services/settings.hpp"
 #include "core/texts/interest_report.hpp"

@@ -9,10 +9,8 @@
 #include "app/interest_binding.hpp"
 #include "controls/version_label.hpp"
 #include "core/numbers/separators.hpp"
-#include "core/services/text_services.hpp"
 #include "core/texts/interest_lists.hpp"
 #include "platform/desktop.hpp"
-#include "platform/qt_text.hpp"
 
 namespace kal {
 
