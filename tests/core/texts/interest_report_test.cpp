@@ -10,13 +10,7 @@
 namespace kal {
 namespace {
 
-using test_support::Blanks;
-using test_support::F;
-using test_support::InterestInputOf;
-using test_support::k30360;
-using test_support::kAct360;
-using test_support::kAct365;
-using test_support::kActAct;
+using namespace test_support;
 
 TEST(InterestReport, ReportOfThe31stCaseWithEuroBlock) {
   // 30/360 from 31.01. (counted as 30.01.) to 30.04.2021: 90 days at 55/360 = 0,15278 a

@@ -14,13 +14,7 @@
 namespace kal {
 namespace {
 
-using test_support::Blanks;
-using test_support::F;
-using test_support::InterestInputOf;
-using test_support::k30360;
-using test_support::kAct360;
-using test_support::kAct365;
-using test_support::kActAct;
+using namespace test_support;
 
 TEST(InterestRun, EqualDatesGiveNoInterest) {
   const InterestRun run = RunInterest(InterestInputOf("15.06.2021", "15.06.2021", kAct365));
