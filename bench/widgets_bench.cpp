@@ -95,15 +95,17 @@ BENCHMARK(BM_OpenPopup)->Unit(benchmark::kMillisecond);
 // two dates alternate between winter and summer time, so the zone offset changes as well.
 void BM_ITDateChange(benchmark::State& state) {
   kal::ScopedClock clock(kToday);
-  kal::ITFormatsProgram p9(9, nullptr);
-  kal::ITFormatsProgram p10(10, p9.Inputs());
-  kal::ITFormatsProgram p11(11, p9.Inputs());
-  p9.show();
+  kal::TBeam beam;
+  beam.show();
+  beam.SelectProgram(8);
+  for (int cycle = 9; cycle <= 10; ++cycle) beam.Program(cycle);
+  auto* p9 = qobject_cast<kal::ITFormatsProgram*>(beam.Program(8));
   const char* keys[] = {"05.03.2026D-NI", "05.07.2026D-NI"};
   int i = 0;
   for (auto _ : state) {
-    p9.Inputs()->LoadITDate(keys[i ^= 1]);
-    benchmark::DoNotOptimize(p9.ResultText());
+    beam.SetDateKey(keys[i ^= 1]);
+    beam.RefreshProgram();
+    benchmark::DoNotOptimize(p9->ResultText());
   }
 }
 BENCHMARK(BM_ITDateChange)->Unit(benchmark::kMicrosecond);
