@@ -99,7 +99,6 @@ TBeam::TBeam(QWidget* parent) : QFrame(parent), startTime_(QString::fromStdStrin
   beamZ_->setGeometry(0, 0, kWidth, kProgramHeight);
   beamZ_->setAutoFillBackground(true);
   beamZ_->hide();
-  for (int cycle = 0; cycle < kProgramCount; ++cycle) Program(cycle);
   ShowCalendarState();
 }
 
