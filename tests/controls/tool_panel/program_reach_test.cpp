@@ -81,7 +81,7 @@ TEST_F(ProgramReach, AFreshPanelHasMadeNoProgram) {
   EXPECT_EQ(Made(), 0);
   EXPECT_EQ(beam_->ShownProgram(), nullptr);
   // Toggling the seconds box, stepping and leaving for the calendar reach no program either.
-  QTest::mouseClick(beam_->CBSek(), Qt::LeftButton);
+  beam_->CBSek()->setChecked(false);
   Click("Forw");
   Click("Kal");
   beam_->RefreshProgram();
@@ -153,7 +153,7 @@ TEST_F(ProgramReach, AProgramMadeLateStartsFromThePanelsStart) {
   const ScopedClock later({2026, 3, 5, 17, 45, 0, 0});
   beam->SetDateKey("05.03.2026D-NI");
   beam->show();
-  QTest::mouseClick(beam->CBSek(), Qt::LeftButton);  // seconds shown
+  beam->CBSek()->setChecked(false);  // seconds shown
   beam->SelectProgram(0);
   EXPECT_TRUE(
       beam->ResultText().contains("\r\n09:10:11 Mittel. Zeit = West. Sommerzeit (gesetzl. Zeit)"))
