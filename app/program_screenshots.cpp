@@ -4,7 +4,8 @@
 #include <QCheckBox>
 
 #include "controls/date_edit.hpp"
-#include "controls/tool_panel/program_slots.hpp"
+#include "controls/tool_panel/clock.hpp"
+#include "controls/tool_panel/date_formats.hpp"
 
 namespace kal {
 
@@ -13,7 +14,7 @@ bool RenderToolPrograms(const std::function<bool(QWidget&, const QString&)>& sav
   TBeam beam;
   beam.SetRegion("D-NI");
   beam.show();
-  auto* clock = qobject_cast<TClockProgram*>(beam.Program(0));
+  auto* clock = qobject_cast<ClockProgram*>(beam.Program(0));
   if (!clock) return false;
   beam.CBSek()->setChecked(false);
   const struct {
@@ -25,7 +26,7 @@ bool RenderToolPrograms(const std::function<bool(QWidget&, const QString&)>& sav
               {"01.06.1890D-NI", "clock_before_standard_time"}};
   for (const auto& day : days) {
     beam.SetDateKey(day.dateKey);
-    clock->Clock()->SetLegalTimeOfDay("12:00:00");
+    clock->SetLegalTimeOfDay("12:00:00");
     beam.SelectProgram(0);
     QApplication::processEvents();
     ok &= save(beam, day.name);
@@ -36,8 +37,8 @@ bool RenderToolPrograms(const std::function<bool(QWidget&, const QString&)>& sav
   for (int cycle = 6; cycle <= 10; ++cycle) {
     beam.SelectProgram(cycle);
     if (cycle >= 8) {
-      auto* slot = qobject_cast<TDateFormatProgram*>(beam.Program(cycle));
-      if (slot && slot->Inputs()) slot->Inputs()->TimeEdit()->SetTimeText("13:07:09");
+      auto* panel = qobject_cast<ITFormatsProgram*>(beam.Program(cycle));
+      if (panel && panel->Inputs()) panel->Inputs()->TimeEdit()->SetTimeText("13:07:09");
     }
     QApplication::processEvents();
     ok &= save(beam, formats[cycle - 6]);

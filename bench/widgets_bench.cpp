@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <memory>
 
 #include "controls/date_cal.hpp"
 #include "controls/kalender.hpp"
@@ -91,19 +92,67 @@ void BM_OpenPopup(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPopup)->Unit(benchmark::kMillisecond);
 
+// A tool panel as the calendar's pop-up makes it, in the calendar state.
+void BM_ConstructBeam(benchmark::State& state) {
+  kal::ScopedClock clock(kToday);
+  for (auto _ : state) {
+    kal::TBeam beam;
+    benchmark::DoNotOptimize(beam.ShowProgr());
+  }
+}
+BENCHMARK(BM_ConstructBeam)->Unit(benchmark::kMillisecond);
+
+// The published component as a form places it; the pop-up is not opened.
+void BM_ConstructKalender(benchmark::State& state) {
+  kal::ScopedClock clock(kToday);
+  for (auto _ : state) {
+    QWidget form;
+    auto* kalender = new kal::TKalender(&form);
+    benchmark::DoNotOptimize(kalender->Date());
+  }
+}
+BENCHMARK(BM_ConstructKalender)->Unit(benchmark::kMillisecond);
+
+// The first opening of the program at one cycle position on a fresh panel, painted as the
+// user sees it; the panel's construction is not timed.
+void BM_FirstOpenProgram(benchmark::State& state) {
+  kal::ScopedClock clock(kToday);
+  const int cycle = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<QWidget>();
+    window->resize(249, 241);
+    auto* beam = new kal::TBeam(window.get());
+    beam->SetDateKey("05.03.2026D-NI");
+    beam->SetRegion("D-NI");
+    window->show();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    beam->SelectProgram(cycle);
+    benchmark::DoNotOptimize(beam->grab());
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.SetLabel("limit:30ms");
+}
+BENCHMARK(BM_FirstOpenProgram)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+
 // A new date in the inputs of the three IT panels, as the owner's date change brings it; the
 // two dates alternate between winter and summer time, so the zone offset changes as well.
 void BM_ITDateChange(benchmark::State& state) {
   kal::ScopedClock clock(kToday);
-  kal::ITFormatsProgram p9(9, nullptr);
-  kal::ITFormatsProgram p10(10, p9.Inputs());
-  kal::ITFormatsProgram p11(11, p9.Inputs());
-  p9.show();
+  kal::TBeam beam;
+  beam.show();
+  beam.SelectProgram(8);
+  for (int cycle = 9; cycle <= 10; ++cycle) beam.Program(cycle);
+  auto* p9 = qobject_cast<kal::ITFormatsProgram*>(beam.Program(8));
   const char* keys[] = {"05.03.2026D-NI", "05.07.2026D-NI"};
   int i = 0;
   for (auto _ : state) {
-    p9.Inputs()->LoadITDate(keys[i ^= 1]);
-    benchmark::DoNotOptimize(p9.ResultText());
+    beam.SetDateKey(keys[i ^= 1]);
+    beam.RefreshProgram();
+    benchmark::DoNotOptimize(p9->ResultText());
   }
 }
 BENCHMARK(BM_ITDateChange)->Unit(benchmark::kMicrosecond);

@@ -16,8 +16,8 @@
 #include "controls/double_button.hpp"
 #include "controls/month_sheet.hpp"
 #include "controls/tool_panel/beam_button.hpp"
+#include "controls/tool_panel/clock.hpp"
 #include "controls/tool_panel/date_difference.hpp"
-#include "controls/tool_panel/program_slots.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/regions.hpp"
@@ -406,7 +406,7 @@ void TDateCal::BeamNotified(QObject* sender) {
   }
   if (tag == "chClock") {
     // The clock's legal time of day becomes the date field's time of day.
-    if (auto* clock = qobject_cast<TClockProgram*>(beam_->Program(0))) {
+    if (auto* clock = qobject_cast<ClockProgram*>(beam_->Program(0))) {
       dateEdt_->SetTimeText(clock->LegalTimeOfDay());
     }
     return;
@@ -475,11 +475,9 @@ void TDateCal::ComputePeriodText() {
   if (dateEdtE_->Calendar() == "J") dateEdtE_->SetCalendar("G");
   bool first = false;
   bool last = false;
-  for (int cycle = 0; cycle < kProgramCount; ++cycle) {
-    if (auto* program = qobject_cast<TDateDiffProgram*>(beam_->Program(cycle))) {
-      first = program->FirstCounts();
-      last = program->LastCounts();
-    }
+  if (auto* program = qobject_cast<TDateDiffProgram*>(beam_->Program(ProgramShown(6).cycle))) {
+    first = program->FirstCounts();
+    last = program->LastCounts();
   }
   const std::string start = JDToDateText(dateEdt_->K_JD().toStdString());
   const std::string end = JDToDateText(dateEdtE_->K_JD().toStdString());

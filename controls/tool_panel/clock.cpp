@@ -25,10 +25,7 @@ int FieldTop(int field) {
 
 }  // namespace
 
-ClockProgram::ClockProgram(QWidget* parent) : QFrame(parent) {
-  setObjectName("PClock");
-  setFrameStyle(QFrame::NoFrame);
-  resize(249, 241);
+ClockProgram::ClockProgram(TBeam* beam) : TBeamProgram(beam, ProgramShown(2).cycle) {
   UseProgramFont(this);
   for (int n = 1; n <= kClockLabels; ++n) {
     auto* label = new QLabel(this);
@@ -68,14 +65,6 @@ ClockProgram::ClockProgram(QWidget* parent) : QFrame(parent) {
     fields_[field] = edit;
   }
 
-  secondsBox_ = new QCheckBox("Sekunden ausblenden", this);
-  secondsBox_->setObjectName("CBSek");
-  secondsBox_->setToolTip("Sekunden werden auf 00 gesetzt, nicht gerundet!");
-  secondsBox_->setChecked(true);
-  secondsBox_->move(kFieldLeft, 221);
-  secondsBox_->resize(std::max(126, secondsBox_->sizeHint().width()), 17);
-  connect(secondsBox_, &QCheckBox::toggled, this, &ClockProgram::ToggleSeconds);
-
   showLabel_ = new QLabel("Wie spät ist es?", this);
   showLabel_->setObjectName("Lbl_ClockShow");
   SetTextColour(showLabel_, QColor(0, 128, 0));
@@ -90,13 +79,37 @@ ClockProgram::ClockProgram(QWidget* parent) : QFrame(parent) {
   legalTime_ = QString::fromStdString(NowText());
 }
 
-void ClockProgram::SetDateKey(const QString& dateKey) {
-  date_ = dateKey.left(10);
-  region_ = dateKey.mid(10).trimmed();
+void ClockProgram::Opened() {
+  TimeField(3)->SetShow12h(true);
+  QCheckBox* seconds = Beam()->CBSek();
+  // Its caption needs a little more than 126 pixels in this font.
+  seconds->resize(std::max(126, seconds->sizeHint().width()), seconds->height());
+  seconds->show();
+  seconds->raise();
 }
 
-bool ClockProgram::SecondsHidden() const {
-  return secondsBox_->isChecked();
+void ClockProgram::Recompute() {
+  const QString key = Beam()->DateKey();
+  date_ = key.left(10);
+  region_ = key.mid(10).trimmed();
+  RecomputeClockForLegalTime();
+}
+
+void ClockProgram::Stepped() {
+  Recompute();
+  Beam()->Reported([this] { Beam()->BuildResultText(); });
+}
+
+void ClockProgram::SecondsHiddenChanged(bool hidden) {
+  if (hidden != secondsHidden_) {
+    secondsHidden_ = hidden;
+    writing_ = true;
+    for (TDateEdt* field : fields_) field->SetModus(hidden ? "TM" : "T");
+    writing_ = false;
+    // The block follows the fields: with or without seconds.
+    if (view_.ok) RecomputeClock();
+  }
+  if (!isHidden()) Beam()->Reported([this] { Beam()->BuildResultText(); });
 }
 
 void ClockProgram::RecomputeClockForLegalTime() {
@@ -119,8 +132,7 @@ void ClockProgram::Compute(const std::string& time, ClockTimeKind kind) {
   utcTime_ = view_.utcTime;
   legalTime_ = Q(view_.legalTime);
   ShowView();
-  emit chClock();
-  emit ResultChanged();
+  if (!isHidden()) NotifyWithTag("chClock", nullptr, true);
 }
 
 void ClockProgram::FieldEdited(int field) {
@@ -131,18 +143,17 @@ void ClockProgram::FieldEdited(int field) {
   // in keeps its text through that too.
   editing_ = field;
   Compute(utc, ClockTimeKind::Utc);
-  emit Change();
+  Beam()->Reported([this] {
+    NotifyWithTag("Change", Beam(), false);
+    Beam()->BuildResultText();
+  });
   editing_ = -1;
 }
 
-void ClockProgram::ToggleSeconds() {
-  const bool hidden = SecondsHidden();
-  writing_ = true;
-  for (TDateEdt* field : fields_) field->SetModus(hidden ? "TM" : "T");
-  writing_ = false;
-  emit SecondsToggled(hidden);
-  // The block follows the fields: with or without seconds.
-  if (view_.ok) RecomputeClock();
+void ClockProgram::NotifyWithTag(const char* tag, QObject* sender, bool guarded) {
+  Beam()->SetActionTag(tag);
+  Beam()->Notify(sender, guarded);
+  Beam()->SetActionTag(Info().programTag);
 }
 
 void ClockProgram::ShowView() {
@@ -185,7 +196,9 @@ void ClockProgram::PlaceLabels() {
 }
 
 bool ClockProgram::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonPress) return QFrame::eventFilter(watched, event);
+  if (event->type() != QEvent::MouseButtonPress) {
+    return TBeamProgram::eventFilter(watched, event);
+  }
   const auto button = static_cast<QMouseEvent*>(event)->button();
   if (watched == showLabel_) {
     if (button == Qt::LeftButton) TakeSystemTime();

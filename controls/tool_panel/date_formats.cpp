@@ -35,10 +35,7 @@ bool IsDoubleClick(QEvent* event) {
 
 // --- the common part ---------------------------------------------------------------------
 
-FormatProgram::FormatProgram(const char* name, QWidget* parent) : QFrame(parent) {
-  setObjectName(name);
-  setFrameStyle(QFrame::NoFrame);
-  resize(249, 241);
+FormatProgram::FormatProgram(TBeam* beam, int cycle) : TBeamProgram(beam, cycle) {
   UseProgramFont(this);
 }
 
@@ -103,9 +100,9 @@ void FormatProgram::ShowFields(const std::vector<FormatField>& shown) {
   }
 }
 
-void FormatProgram::SetResult(const std::string& text) {
-  resultText_ = Q(text);
-  emit ResultChanged();
+void FormatProgram::ShowPanel(const DatePanel& panel) {
+  ShowFields(panel.fields);
+  SetResult(panel.resultText);
 }
 
 bool FormatProgram::eventFilter(QObject* watched, QEvent* event) {
@@ -126,12 +123,13 @@ bool FormatProgram::eventFilter(QObject* watched, QEvent* event) {
       CurrentLauncher().Open(links_[i].toStdString(), ShowMode::Maximized);
     }
   }
-  return QFrame::eventFilter(watched, event);
+  return TBeamProgram::eventFilter(watched, event);
 }
 
 // --- numeric and alphanumeric patterns ---------------------------------------------------
 
-NumericFormatsProgram::NumericFormatsProgram(QWidget* parent) : FormatProgram("P7", parent) {
+NumericFormatsProgram::NumericFormatsProgram(TBeam* beam)
+    : FormatProgram(beam, ProgramShown(7).cycle) {
   for (int n = 1; n <= 27; ++n) {
     const int column = (n - 1) / 9;
     MakeField(QString("Edt_P7_%1").arg(n), 10 + 80 * column, 50 + 20 * ((n - 1) % 9), 70);
@@ -146,14 +144,12 @@ NumericFormatsProgram::NumericFormatsProgram(QWidget* parent) : FormatProgram("P
   MakeCountryLabel("Lbl_P7_4", 79)->resize(79, 60);
 }
 
-void NumericFormatsProgram::FillNumericFormats(const QString& dateKey) {
-  const DatePanel panel = NumericFormatsOf(dateKey.left(10).toStdString());
-  ShowFields(panel.fields);
-  SetResult(panel.resultText);
+void NumericFormatsProgram::Recompute() {
+  ShowPanel(NumericFormatsOf(Beam()->DateOfKey().toStdString()));
 }
 
-AlphanumericFormatsProgram::AlphanumericFormatsProgram(QWidget* parent)
-    : FormatProgram("P8", parent) {
+AlphanumericFormatsProgram::AlphanumericFormatsProgram(TBeam* beam)
+    : FormatProgram(beam, ProgramShown(8).cycle) {
   for (int n = 1; n <= 20; ++n) {
     MakeField(QString("Edt_P8_%1").arg(n), n <= 10 ? 2 : 126, 34 + 20 * ((n - 1) % 10), 120);
   }
@@ -170,10 +166,8 @@ AlphanumericFormatsProgram::AlphanumericFormatsProgram(QWidget* parent)
   countries->setGeometry(130, 180, 119, 45);
 }
 
-void AlphanumericFormatsProgram::FillAlphanumericFormats(const QString& dateKey) {
-  const DatePanel panel = AlphanumericFormatsOf(dateKey.left(10).toStdString());
-  ShowFields(panel.fields);
-  SetResult(panel.resultText);
+void AlphanumericFormatsProgram::Recompute() {
+  ShowPanel(AlphanumericFormatsOf(Beam()->DateOfKey().toStdString()));
 }
 
 // --- the inputs of the IT panels ---------------------------------------------------------
@@ -337,28 +331,32 @@ bool ITInputs::eventFilter(QObject* watched, QEvent* event) {
 
 // --- the IT panels -----------------------------------------------------------------------
 
-ITFormatsProgram::ITFormatsProgram(int program, ITInputs* inputs, QWidget* parent)
-    : FormatProgram(program == 9    ? "P9"
-                    : program == 10 ? "P10"
-                                    : "P11",
-                    parent),
-      program_(program),
+ITFormatsProgram::ITFormatsProgram(TBeam* beam, int cycle, ITInputs* inputs)
+    : FormatProgram(beam, cycle),
+      program_(ProgramAtCycle(cycle).shown),
       inputs_(inputs ? inputs : new ITInputs(this)) {
   for (int n = 1; n <= kRowsPerITPanel; ++n) {
-    QLineEdit* field = MakeField(QString("Edt_P%1_%2").arg(program).arg(n), 2, 30 + 16 * n, 178);
+    QLineEdit* field = MakeField(QString("Edt_P%1_%2").arg(program_).arg(n), 2, 30 + 16 * n, 178);
     // The longest notations ("Dec 25 2024 10:30:00 AM UTC+01:00") need the narrow face at a
     // point less to fit the field.
     QFont font = field->font();
     font.setFamily("DejaVu Sans Condensed");
     font.setPixelSize(10);
     field->setFont(font);
-    QLabel* caption = MakeLabel(QString("Lbl_P%1E_%2").arg(program).arg(n), 183, 32 + 16 * n);
-    caption->resize(program == 9 ? 60 : 64, 24);
+    QLabel* caption = MakeLabel(QString("Lbl_P%1E_%2").arg(program_).arg(n), 183, 32 + 16 * n);
+    caption->resize(program_ == 9 ? 60 : 64, 24);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     caption->hide();
   }
   connect(inputs_, &ITInputs::Recomputed, this, &ITFormatsProgram::ShowRows);
   ShowRows();
+}
+
+void ITFormatsProgram::Recompute() {
+  if (!inputs_) return;
+  recomputing_ = true;
+  inputs_->LoadITDate(Beam()->DateKey());
+  recomputing_ = false;
 }
 
 void ITFormatsProgram::showEvent(QShowEvent* event) {
@@ -390,6 +388,9 @@ void ITFormatsProgram::ShowRows() {
   }
   ShowFields(shown);
   SetResult(inputs_->Panels().resultText);
+  // An edit of the inputs hands the new blocks to the owner; a recompute leaves that to the
+  // panel.
+  if (!recomputing_ && !isHidden()) Beam()->Reported([this] { Beam()->BuildResultText(); });
 }
 
 }  // namespace kal

@@ -12,6 +12,7 @@
 #include <QString>
 #include <vector>
 
+#include "controls/tool_panel/tool_panel.hpp"
 #include "core/texts/format_panels.hpp"
 
 class QLabel;
@@ -22,26 +23,26 @@ namespace kal {
 class TDateEdt;
 
 // The common part of the five programs: the copy fields and the country-list label.
-class FormatProgram : public QFrame {
+class FormatProgram : public TBeamProgram {
   Q_OBJECT
 
  public:
+  StepRow StepRowOnOpen() const override { return StepRow::Show; }
+  QString ResultBlock() const override { return resultText_; }
   QString ResultText() const { return resultText_; }
   // The field or label of the program named by its prefix and number ("Edt_P7_" 7).
   QLineEdit* Field(int number) const;
   QLabel* Caption(int number) const;
 
- signals:
-  void ResultChanged();
-
  protected:
-  FormatProgram(const char* name, QWidget* parent);
+  FormatProgram(TBeam* beam, int cycle);
   bool eventFilter(QObject* watched, QEvent* event) override;
   QLineEdit* MakeField(const QString& name, int left, int top, int width);
   QLabel* MakeLabel(const QString& name, int left, int top);
   QLabel* MakeCountryLabel(const QString& name, int width);
   void ShowFields(const std::vector<FormatField>& fields);
-  void SetResult(const std::string& text);
+  void SetResult(const std::string& text) { resultText_ = QString::fromStdString(text); }
+  void ShowPanel(const DatePanel& panel);
 
   std::vector<QLineEdit*> fields_;  // [n - 1] is field n
   std::vector<QLabel*> labels_;     // [n - 1] is label n
@@ -51,21 +52,21 @@ class FormatProgram : public QFrame {
   QString resultText_;
 };
 
+// The numeric (P7) and the alphanumeric (P8) patterns of the date of the date key.
 class NumericFormatsProgram : public FormatProgram {
   Q_OBJECT
 
  public:
-  explicit NumericFormatsProgram(QWidget* parent = nullptr);
-  // Fills the fields from the date of the date key (its first ten characters).
-  void FillNumericFormats(const QString& dateKey);
+  explicit NumericFormatsProgram(TBeam* beam);
+  void Recompute() override;
 };
 
 class AlphanumericFormatsProgram : public FormatProgram {
   Q_OBJECT
 
  public:
-  explicit AlphanumericFormatsProgram(QWidget* parent = nullptr);
-  void FillAlphanumericFormats(const QString& dateKey);
+  explicit AlphanumericFormatsProgram(TBeam* beam);
+  void Recompute() override;
 };
 
 // The inputs of the three IT panels: date, time, the sign and amount of the zone offset,
@@ -118,15 +119,19 @@ class ITInputs : public QFrame {
   bool loading_ = false;
 };
 
-// One IT panel (program 9, 10 or 11): its twelve rows under the shared inputs.
+// One IT panel (cycle 8, 9 or 10: program 9, 10 or 11): its twelve rows under the shared
+// inputs.
 class ITFormatsProgram : public FormatProgram {
   Q_OBJECT
 
  public:
-  // Without inputs the panel makes its own (a panel shown on its own).
-  ITFormatsProgram(int program, ITInputs* inputs, QWidget* parent = nullptr);
+  // Without inputs the panel makes its own; the other IT panels are given them.
+  ITFormatsProgram(TBeam* beam, int cycle, ITInputs* inputs = nullptr);
   int Program() const { return program_; }
   ITInputs* Inputs() const { return inputs_; }
+
+  // The owner's day and region into the inputs, which recompute every IT panel.
+  void Recompute() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -136,6 +141,7 @@ class ITFormatsProgram : public FormatProgram {
 
   int program_;
   QPointer<ITInputs> inputs_;
+  bool recomputing_ = false;
 };
 
 }  // namespace kal

@@ -10,27 +10,35 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "controls/date_edit.hpp"
 #include "controls/date_field.hpp"
 #include "controls/sep_edit.hpp"
 #include "controls/step_panel.hpp"
 #include "controls/tool_panel/beam_button.hpp"
+#include "controls/tool_panel/clock.hpp"
 #include "controls/tool_panel/computer_info.hpp"
 #include "controls/tool_panel/date_difference.hpp"
+#include "controls/tool_panel/date_formats.hpp"
 #include "controls/tool_panel/deadlines.hpp"
 #include "controls/tool_panel/hours.hpp"
 #include "controls/tool_panel/isin.hpp"
-#include "controls/tool_panel/program_slots.hpp"
 #include "core/notation/notation_texts.hpp"
 #include "core/services/launcher.hpp"
 #include "core/services/search_menu.hpp"
 #include "core/services/settings.hpp"
 #include "core/services/text_services.hpp"
+#include "core/services/time_of_day.hpp"
 #include "platform/message_sink.hpp"
 
 namespace kal {
 namespace {
 
 bool copyRequested = false;
+
+template <typename Program>
+TBeamProgram* Make(TBeam* beam) {
+  return new Program(beam);
+}
 
 // Restores the action tag when the result notification ends, also by an exception.
 class TagRestorer {
@@ -61,7 +69,7 @@ QString TBeamProgram::ResultBlock() const {
 
 // --- TBeam -------------------------------------------------------------------------------
 
-TBeam::TBeam(QWidget* parent) : QFrame(parent) {
+TBeam::TBeam(QWidget* parent) : QFrame(parent), startTime_(QString::fromStdString(NowText())) {
   resize(kWidth, kCalendarHeight);
   beam_ = new QFrame(this);
   beam_->setObjectName("Beam");
@@ -70,21 +78,11 @@ TBeam::TBeam(QWidget* parent) : QFrame(parent) {
   pmBc_ = new QMenu(this);
   pmBc_->setObjectName("PM_Bc");
 
-  // The programs lie under the button row, so they come first.
-  for (int cycle = 0; cycle < kProgramCount; ++cycle) {
-    programs_[cycle] = new TBeamProgram(this, cycle);
-  }
-  InstallProgram(new TTermProgram(this));
-  InstallProgram(new THoursProgram(this));
-  InstallProgram(new TDateDiffProgram(this));
-  InstallProgram(new TWinInfoProgram(this));
-  InstallProgram(new TIsinProgram(this));
-  InstallClockAndFormatPrograms(this);
-
   cbSek_ = new QCheckBox("Sekunden ausblenden", this);
   cbSek_->setObjectName("CBSek");
   cbSek_->setToolTip("Sekunden werden auf 00 gesetzt, nicht gerundet!");
   cbSek_->setGeometry(10, 221, std::max(126, cbSek_->sizeHint().width()), 17);
+  // Checked from the start: every time field shows hours and minutes only.
   cbSek_->setChecked(true);
   cbSek_->hide();
   connect(cbSek_, &QCheckBox::toggled, this, [this](bool hidden) {
@@ -92,8 +90,6 @@ TBeam::TBeam(QWidget* parent) : QFrame(parent) {
       if (program) program->SecondsHiddenChanged(hidden);
     }
   });
-  // Checked from the start: every time field shows hours and minutes only.
-  for (const QPointer<TBeamProgram>& program : programs_) program->SecondsHiddenChanged(true);
 
   BuildButtonRow();
   BuildSearchMenu();
@@ -259,38 +255,76 @@ void TBeam::OpenDestination(const QString& address) {
 
 // --- programs ----------------------------------------------------------------------------
 
+TBeamProgram* TBeam::MakeProgram(int cycle) {
+  using Maker = TBeamProgram* (*)(TBeam*);
+  // By shown-program number; the clock and the IT panels follow.
+  static constexpr std::array<Maker, 9> kMakers = {nullptr,
+                                                   Make<TTermProgram>,
+                                                   nullptr,
+                                                   Make<THoursProgram>,
+                                                   Make<TIsinProgram>,
+                                                   Make<TWinInfoProgram>,
+                                                   Make<TDateDiffProgram>,
+                                                   Make<NumericFormatsProgram>,
+                                                   Make<AlphanumericFormatsProgram>};
+  const int shown = ProgramAtCycle(cycle).shown;
+  if (shown == 2) {
+    auto* clock = new ClockProgram(this);
+    clock->SetLegalTimeOfDay(startTime_);
+    return clock;
+  }
+  if (shown < static_cast<int>(kMakers.size())) return kMakers[shown](this);
+  // The IT panels share one set of inputs, made with the first of them.
+  for (const QPointer<TBeamProgram>& program : programs_) {
+    const auto* it = qobject_cast<const ITFormatsProgram*>(program.data());
+    if (it && it->Inputs()) return new ITFormatsProgram(this, cycle, it->Inputs());
+  }
+  auto* it = new ITFormatsProgram(this, cycle);
+  it->Inputs()->TimeEdit()->SetTimeText(startTime_);
+  return it;
+}
+
+void TBeam::Adopt(TBeamProgram* program) {
+  if (program->parent() != this) program->setParent(this);
+  program->setGeometry(0, 0, kWidth, kProgramHeight);
+  program->hide();
+  // Right above the background, under the button row, the seconds box and the cover.
+  program->stackUnder(beam_);
+  beam_->stackUnder(program);
+  programs_[program->Cycle()] = program;
+  program->SecondsHiddenChanged(SecondsHidden());
+}
+
 void TBeam::InstallProgram(TBeamProgram* program) {
   if (!program) return;
   const int cycle = program->Cycle();
   if (cycle < 0 || cycle >= kProgramCount) return;
   TBeamProgram* old = programs_[cycle];
   const bool wasShown = old && shown_ == old->Info().shown && shown_ != 0;
-  if (program->parent() != this) program->setParent(this);
-  program->setGeometry(0, 0, kWidth, kProgramHeight);
-  program->hide();
-  if (old && old != program) {
-    program->stackUnder(old);
-    delete old;
-  } else if (back_) {
-    program->stackUnder(back_);
-  }
-  programs_[cycle] = program;
-  if (cbSek_) program->SecondsHiddenChanged(SecondsHidden());
+  Adopt(program);
+  if (old && old != program) delete old;
   if (wasShown) SelectProgram(cycle);
 }
 
-TBeamProgram* TBeam::Program(int cycle) const {
+TBeamProgram* TBeam::Program(int cycle) {
+  if (cycle < 0 || cycle >= kProgramCount) return nullptr;
+  if (!programs_[cycle]) Adopt(MakeProgram(cycle));
+  return programs_[cycle];
+}
+
+TBeamProgram* TBeam::MadeProgram(int cycle) const {
   if (cycle < 0 || cycle >= kProgramCount) return nullptr;
   return programs_[cycle];
 }
 
 TBeamProgram* TBeam::ShownProgram() const {
   if (shown_ == 0) return nullptr;
-  return Program(ProgramShown(shown_).cycle);
+  return MadeProgram(ProgramShown(shown_).cycle);
 }
 
-QPlainTextEdit* TBeam::MemoBeam() const {
-  return Program(ProgramShown(6).cycle)->findChild<QPlainTextEdit*>("MemoBeam");
+QPlainTextEdit* TBeam::MemoBeam() {
+  auto* program = qobject_cast<TDateDiffProgram*>(Program(ProgramShown(6).cycle));
+  return program ? program->Memo() : nullptr;
 }
 
 // --- owner state -------------------------------------------------------------------------
@@ -430,8 +464,9 @@ void TBeam::RecomputeDeadlines() {
   Program(ProgramShown(1).cycle)->Recompute();
 }
 
+// A deadline program not made yet has nothing but cleared rows.
 void TBeam::ClearDeadlineRows() {
-  if (auto* term = qobject_cast<TTermProgram*>(Program(ProgramShown(1).cycle))) term->Clear();
+  if (auto* term = qobject_cast<TTermProgram*>(MadeProgram(ProgramShown(1).cycle))) term->Clear();
 }
 
 QString TBeam::ShowProgr() const {

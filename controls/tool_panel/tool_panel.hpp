@@ -12,8 +12,11 @@
 // difference toggles, "chClock") swallow an exception of the owner's handler; the result and
 // "Change" notifications let it pass.
 //
-// For the programs of other files: derive from TBeamProgram, create it in TBeam's
-// constructor (or later with InstallProgram), read the owner's day through DateKey(),
+// A program is made when something first reaches it (Program, SelectProgram, ShowProgr,
+// MemoBeam, RecomputeDeadlines); until then its slot is empty and costs nothing.
+//
+// For the programs of other files: derive from TBeamProgram, make it in MakeProgram (or put
+// it in with InstallProgram), read the owner's day through DateKey(),
 // DateOfKey(), RegionOfKey(), Gregorian(); recompute in Recompute(); give the copied block in
 // ResultBlock(); call BuildResultText() after an edit and Notify() for own tags ("Change",
 // "chClock").
@@ -92,10 +95,12 @@ class TBeam : public QFrame {
 
   // --- programs --------------------------------------------------------------------------
   // Puts a program into its cycle slot, replacing (and deleting) what stood there; the
-  // panel takes it as its child. Slots not filled by a real program hold a plain
-  // TBeamProgram that shows its title only.
+  // panel takes it as its child.
   void InstallProgram(TBeamProgram* program);
-  TBeamProgram* Program(int cycle) const;
+  // The program at a cycle position, made on the first call; nullptr outside 0 to 10.
+  TBeamProgram* Program(int cycle);
+  // The program at a cycle position if it has been made.
+  TBeamProgram* MadeProgram(int cycle) const;
   // The program on display; nullptr in the calendar state.
   TBeamProgram* ShownProgram() const;
 
@@ -159,7 +164,7 @@ class TBeam : public QFrame {
   QFrame* Background() const { return beam_; }
   QFrame* BeamZ() const { return beamZ_; }
   // The date difference's memo, which the owner fills.
-  QPlainTextEdit* MemoBeam() const;
+  QPlainTextEdit* MemoBeam();
   // The empty popup menu that keeps the default context menu off the panel's edits.
   QMenu* PM_Bc() const { return pmBc_; }
   // Shows or hides Back, Forw, SE_Count, Edt_Period and DblBtn.
@@ -174,6 +179,10 @@ class TBeam : public QFrame {
  private:
   void BuildButtonRow();
   void BuildSearchMenu();
+  TBeamProgram* MakeProgram(int cycle);
+  // Takes a program into its slot as the child under the button row, with the seconds box
+  // as it stands.
+  void Adopt(TBeamProgram* program);
   void OpenProgram(TBeamProgram* program);
   void Step(bool forward);
   void CycleUnit();
@@ -211,6 +220,8 @@ class TBeam : public QFrame {
   QString title_ = "Kalender";
   QString dateKey_;
   QString region_ = "D-NI";
+  // The time of day when the panel was made: a program made later starts from it.
+  QString startTime_;
   QString resultText_;
 };
 

@@ -14,7 +14,6 @@
 #include "controls/tool_panel/beam_button.hpp"
 #include "controls/tool_panel/clock.hpp"
 #include "controls/tool_panel/date_difference.hpp"
-#include "controls/tool_panel/program_slots.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/regions.hpp"
@@ -232,13 +231,13 @@ TEST_F(DateCal, ADateChangeRefreshesTheShownProgramAndTheDateKey) {
 // The clock's legal time of day becomes the date field's; the date-format blocks are copied.
 TEST_F(DateCal, TakesTheClocksTimeAndCopiesTheFormatBlocks) {
   ASSERT_TRUE(cal_->SetDateText("05.03.2026"));
-  auto* clock = qobject_cast<TClockProgram*>(Beam()->Program(0));
+  auto* clock = qobject_cast<ClockProgram*>(Beam()->Program(0));
   ASSERT_NE(clock, nullptr);
-  clock->Clock()->SetLegalTimeOfDay("07:08:09");
+  clock->SetLegalTimeOfDay("07:08:09");
   Beam()->SetShowProgr("Time");
   EXPECT_EQ(cal_->K_Time(), "07:08:09");
   // An edited clock field moves the time of day with the legal time.
-  clock->Clock()->TimeField(4)->SetTimeText("10:08");
+  clock->TimeField(4)->SetTimeText("10:08");
   EXPECT_EQ(cal_->K_Time(), "11:08:00");
 
   for (const char* program : {"NumDateForm", "ANumDateForm", "ITDateForm"}) {
