@@ -167,6 +167,8 @@ void TDateCal::BuildParts() {
   for (QWidget* above : std::initializer_list<QWidget*>{dateEdt_, dateEdtE_, lblLand_, tilLbl_}) {
     above->raise();
   }
+  // Made after the panel was shown, a child would stay hidden until shown itself.
+  for (QWidget* shown : std::initializer_list<QWidget*>{lbl_, beam_, lblLand_}) shown->show();
   ApplyBottomLabel();
   PlaceLblLand();
   for (QWidget* part : std::initializer_list<QWidget*>{beam_, mess_}) LetReturnPressButtons(part);

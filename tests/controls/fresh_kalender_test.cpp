@@ -238,6 +238,23 @@ TEST_F(FreshKalender, TheFirstOpeningMakesEveryPartThatWasMadeAtOnce) {
   }
 }
 
+// A panel shown on its own (not in the pop-up) shows the same parts, whether it made them
+// before it was shown or after.
+TEST_F(FreshKalender, PartsMadeOnAShownPanelShowAsOnesMadeBefore) {
+  TDateCal before;
+  before.BuildParts();
+  before.show();
+  TDateCal after;
+  after.show();
+  after.BuildParts();
+  for (const char* name :
+       {"Lbl", "Beam", "LblLand", "Mem", "Edt", "MoCal", "Mess", "DateEdtE", "TilLbl"}) {
+    const auto* made = after.findChild<QWidget*>(name);
+    ASSERT_NE(made, nullptr) << name;
+    EXPECT_EQ(made->isVisible(), before.findChild<QWidget*>(name)->isVisible()) << name;
+  }
+}
+
 // A part a caller asks for before the first opening is made then, with the others.
 TEST_F(FreshKalender, AskingForAPartMakesItAtOnce) {
   using Part = std::function<QObject*(TDateCal*)>;
