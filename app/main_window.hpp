@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/pictures.hpp"
+#include "app/picture_widget.hpp"
 
 class QLineEdit;
 class QLabel;
@@ -18,29 +18,6 @@ namespace kal {
 
 class TKalender;
 class TWyZins;
-
-// One of the window's pictures: the image a setting names, or the program's own drawing of
-// it when the setting is empty or names nothing loadable. Reports clicks and right presses.
-class TPicture : public QWidget {
-  Q_OBJECT
-
- public:
-  using Kind = kal::PictureKind;
-  TPicture(Kind kind, QWidget* parent);
-  Kind Drawing() const { return kind_; }
-
- signals:
-  void Clicked();
-  void RightPressed();
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  Kind kind_;
-};
 
 // A button that also reports a press of the right mouse button.
 class TBitBtn : public QPushButton {

@@ -1,6 +1,6 @@
 // The widgets, offscreen: what a held step button costs the month sheet (a new sheet every
-// 50 ms), what opening the calendar's pop-up costs, a new date in the IT panels and one step
-// of the tool panel's forward button in the opened calendar.
+// 50 ms), what a new calendar and the first and a later opening of its pop-up cost, a new date
+// in the IT panels and one step of the tool panel's forward button in the opened calendar.
 
 #include <benchmark/benchmark.h>
 
@@ -72,8 +72,46 @@ void BM_SheetMonthKey(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetMonthKey)->Unit(benchmark::kMicrosecond);
 
-// The pop-up as a double click on the docked date opens it: date confirmed, sheet filled, tool
-// panel in the calendar state, window shown and painted.
+// What a form pays for its calendar at its start: the component made and its date field
+// docked.
+void BM_NewKalender(benchmark::State& state) {
+  kal::ScopedClock clock(kToday);
+  QWidget form;
+  form.show();
+  for (auto _ : state) {
+    auto* kalender = new kal::TKalender(&form);
+    kalender->DockDateField(&form);
+    state.PauseTiming();
+    delete kalender;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_NewKalender)->Unit(benchmark::kMillisecond);
+
+// The first opening of a fresh calendar's pop-up, which makes what the pop-up shows.
+void BM_OpenPopupFirst(benchmark::State& state) {
+  kal::ScopedClock clock(kToday);
+  QWidget form;
+  form.show();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* kalender = new kal::TKalender(&form);
+    kalender->DockDateField(&form);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    kalender->ConfirmDate();
+    benchmark::DoNotOptimize(kalender->Popup()->grab());
+    state.PauseTiming();
+    delete kalender;
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.SetLabel("limit:30ms");
+}
+BENCHMARK(BM_OpenPopupFirst)->Unit(benchmark::kMillisecond);
+
+// The pop-up as a double click on the docked date opens it again: date confirmed, sheet
+// filled, tool panel in the calendar state, window shown and painted.
 void BM_OpenPopup(benchmark::State& state) {
   kal::ScopedClock clock(kToday);
   QWidget form;

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolTip>
+#include <initializer_list>
 
 #include "controls/date_edit.hpp"
 #include "controls/date_field.hpp"
@@ -24,6 +25,7 @@
 #include "core/services/launcher.hpp"
 #include "core/services/settings.hpp"
 #include "core/services/sheet_addresses.hpp"
+#include "core/services/time_of_day.hpp"
 #include "core/texts/month_sheet.hpp"
 #include "core/texts/period_text.hpp"
 #include "core/texts/tool_programs.hpp"
@@ -43,6 +45,26 @@ bool StepTagOrEmpty(const QString& tag) {
 TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
   setFrameShape(QFrame::NoFrame);
   resize(kWidth, kHeight);
+  madeAt_ = Q(NowText());
+
+  dateEdt_ = new TDateEdt(this);
+  dateEdt_->setObjectName("DateEdt");
+  dateEdt_->move(0, 0);
+  connect(dateEdt_, &TDateEdt::OnChange, this, &TDateCal::DateChanged);
+  connect(dateEdt_, &TDateEdt::OnClick, this, &TDateCal::OpenSheet);
+  connect(dateEdt_, &TDateEdt::OnDblClick, this, &TDateCal::HideSheet);
+  connect(dateEdt_, &TDateEdt::OnMess, this, &TDateCal::ShowMessagePanel);
+
+  SetBottomLabel(Q(SettingValue(Setting::BottomLabelCaption)),
+                 Q(SettingValue(Setting::BottomLabelHint)),
+                 Q(SettingValue(Setting::BottomLabelPage)));
+  DateChanged();
+  LetReturnPressButtons(this);
+}
+
+void TDateCal::BuildParts() {
+  if (built_) return;
+  built_ = true;
 
   pmDel_ = new QMenu(this);
   pmDel_->setObjectName("PM_Del");
@@ -69,12 +91,21 @@ TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
   moCal_->setObjectName("MoCal");
   moCal_->move(0, 50);
   moCal_->hide();
+  // The day menu asks for the hour the calendar was made, whenever its sheet is made.
+  moCal_->SetClockAtCreation(madeAt_);
+  moCal_->SetTourCode(tour_);
   connect(moCal_, &TMoCal::OnClick, this, &TDateCal::DayPicked);
 
   beam_ = new TBeam(this);
   beam_->setObjectName("Beam");
   beam_->move(0, 26);
   beam_->setAutoFillBackground(true);  // an opened program covers the sheet
+  beam_->SetDateKey(dateKey_);
+  beam_->SetRegion(Land());
+  if (julianBeforeParts_) beam_->SetGregorian(false);
+  const bool gregorian = Calendar() != "J";
+  beam_->SetGregorian(gregorian);
+  beam_->Button("Progr")->setVisible(gregorian);
   connect(beam_, &TBeam::OnClick, this, &TDateCal::BeamNotified);
 
   mess_ = new QFrame(this);
@@ -103,17 +134,10 @@ TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
   messText_->setStyleSheet("QPlainTextEdit { background: transparent; color: #aa0000; }");
   mess_->hide();
 
-  dateEdt_ = new TDateEdt(this);
-  dateEdt_->setObjectName("DateEdt");
-  dateEdt_->move(0, 0);
-  connect(dateEdt_, &TDateEdt::OnChange, this, &TDateCal::DateChanged);
-  connect(dateEdt_, &TDateEdt::OnClick, this, &TDateCal::OpenSheet);
-  connect(dateEdt_, &TDateEdt::OnDblClick, this, &TDateCal::HideSheet);
-  connect(dateEdt_, &TDateEdt::OnMess, this, &TDateCal::ShowMessagePanel);
-
   dateEdtE_ = new TDateEdt(this);
   dateEdtE_->setObjectName("DateEdtE");
   dateEdtE_->move(149, 0);
+  dateEdtE_->SetEditHeight(editHeight_);
   dateEdtE_->SetShowHint(true);
   dateEdtE_->hide();
   connect(dateEdtE_, &TDateEdt::OnChange, this, &TDateCal::DateChanged);
@@ -138,19 +162,29 @@ TDateCal::TDateCal(QWidget* parent) : QFrame(parent) {
   tilLbl_->setAlignment(Qt::AlignCenter);
   tilLbl_->hide();
 
-  SetBottomLabel(Q(SettingValue(Setting::BottomLabelCaption)),
-                 Q(SettingValue(Setting::BottomLabelHint)),
-                 Q(SettingValue(Setting::BottomLabelPage)));
+  // The date edit lies over the sheet, the tool panel and the message panel, and under the
+  // second date edit and the region, as if it had been made among them.
+  for (QWidget* above : std::initializer_list<QWidget*>{dateEdt_, dateEdtE_, lblLand_, tilLbl_}) {
+    above->raise();
+  }
+  // Made after the panel was shown, a child would stay hidden until shown itself.
+  for (QWidget* shown : std::initializer_list<QWidget*>{lbl_, beam_, lblLand_}) shown->show();
+  ApplyBottomLabel();
   PlaceLblLand();
-  DateChanged();
-  LetReturnPressButtons(this);
+  for (QWidget* part : std::initializer_list<QWidget*>{beam_, mess_}) LetReturnPressButtons(part);
+}
+
+TDateCal* TDateCal::Built() const {
+  auto* panel = const_cast<TDateCal*>(this);
+  panel->BuildParts();
+  return panel;
 }
 
 TDateCal::~TDateCal() {
   // The date edits' notifications must not reach a half-destroyed panel.
   dateEdt_->disconnect(this);
-  dateEdtE_->disconnect(this);
-  beam_->disconnect(this);
+  if (dateEdtE_) dateEdtE_->disconnect(this);
+  if (beam_) beam_->disconnect(this);
 }
 
 // --- properties --------------------------------------------------------------------------
@@ -158,6 +192,7 @@ TDateCal::~TDateCal() {
 void TDateCal::SetEditHeight(int height) {
   editHeight_ = height;
   dateEdt_->SetEditHeight(height);
+  if (!built_) return;
   dateEdtE_->SetEditHeight(height);
   edt_->resize(81, height);
   PlaceLblLand();
@@ -217,7 +252,23 @@ void TDateCal::SetShow12h(bool show) {
 
 void TDateCal::SetTour(const QString& tour) {
   tour_ = tour;
-  moCal_->SetTourCode(tour);
+  if (moCal_) moCal_->SetTourCode(tour);
+}
+
+QString TDateCal::ShowProgr() const {
+  return beam_ ? beam_->ShowProgr() : QString::fromStdString(ShowProgNameOfNext(0));
+}
+
+void TDateCal::SetShowProgr(const QString& name) {
+  // A tool panel not yet made is in the calendar state already. Selecting that state reports
+  // its title and the day information, which need no tool panel.
+  if (!built_ && CycleOfShowProgName(name.toStdString()) == kCalendarCycle) {
+    title_ = QString::fromUtf8(ProgramShown(0).title);
+    emit OnClick();
+    TakeResult(DayInformation(), nullptr, true);
+    return;
+  }
+  Beam()->SetShowProgr(name);
 }
 
 QString TDateCal::K_Date() const {
@@ -238,20 +289,26 @@ QString TDateCal::K_Time() const {
 
 void TDateCal::SetDateKey(const QString& key) {
   dateKey_ = key;
-  beam_->SetDateKey(key);
+  if (beam_) beam_->SetDateKey(key);
 }
 
 void TDateCal::SetBottomLabel(const QString& caption, const QString& hint, const QString& address) {
-  lbl_->setText(caption);
-  lbl_->adjustSize();
-  lbl_->setToolTip(hint);
+  bottomCaption_ = caption;
+  bottomHint_ = hint;
   bottomPage_ = address;
+  if (lbl_) ApplyBottomLabel();
+}
+
+void TDateCal::ApplyBottomLabel() {
+  lbl_->setText(bottomCaption_);
+  lbl_->adjustSize();
+  lbl_->setToolTip(bottomHint_);
 }
 
 // --- operations --------------------------------------------------------------------------
 
 void TDateCal::HideSheet() {
-  moCal_->hide();
+  if (moCal_) moCal_->hide();
 }
 
 void TDateCal::ResetView() {
@@ -284,11 +341,12 @@ void TDateCal::ConfirmDate() {
 }
 
 void TDateCal::RefillSheet() {
-  if (!moCal_->isHidden())
+  if (moCal_ && !moCal_->isHidden())
     moCal_->ShowMonth(moCal_->SelectedJD(), dateEdt_->LastGregorian(), Land());
 }
 
 void TDateCal::ShowMessagePanel() {
+  BuildParts();
   messCaption_->setText(dateEdt_->MessTitle());
   // The longest title gets a smaller face rather than losing its last letters.
   QFont font = messCaption_->font();
@@ -305,13 +363,18 @@ void TDateCal::ShowMessagePanel() {
   mess_->show();
 }
 
+void TDateCal::HideMessagePanel() {
+  if (mess_) mess_->hide();
+}
+
 void TDateCal::OpenSheet() {
   if (dateEdt_->Typing()) {
-    beam_->ClearDeadlineRows();
+    if (beam_) beam_->ClearDeadlineRows();
     dateEdt_->SetTyping(false);
     return;
   }
   if (!showCal_) return;
+  BuildParts();
   dateEdt_->StepButton()->show();
   moCal_->show();
   if (beam_->ActionTag().mid(1, 3) != "Dbl") lblLand_->show();
@@ -333,26 +396,29 @@ void TDateCal::DateChanged() {
   dateKey_ = Q(JDToDateText(K_JD().toStdString())) + Land();
   emit OnChange();
   const bool gregorian = Calendar() != "J";
-  beam_->SetDateKey(dateKey_);
-  beam_->SetRegion(Land());
-  beam_->SetGregorian(gregorian);
+  if (beam_) {
+    beam_->SetDateKey(dateKey_);
+    beam_->SetRegion(Land());
+    beam_->SetGregorian(gregorian);
+    beam_->Button("Progr")->setVisible(gregorian);
+  } else if (!gregorian) {
+    julianBeforeParts_ = true;
+  }
   if (gregorian) {
-    beam_->Button("Progr")->show();
-    if (beam_->ActionTag().mid(1, 3) == "Dbl") {
+    if (beam_ && beam_->ActionTag().mid(1, 3) == "Dbl") {
       ComputePeriodText();
-    } else {
+    } else if (beam_) {
       beam_->RefreshProgram();
     }
-  } else {
-    beam_->Button("Progr")->hide();
-    if (dateEdt_->LastGregorian()) {
-      // The calendar has just become Julian: no program runs on Julian days.
-      dateEdt_->SetLastGregorian(false);
+  } else if (dateEdt_->LastGregorian()) {
+    // The calendar has just become Julian: no program runs on Julian days.
+    dateEdt_->SetLastGregorian(false);
+    if (beam_) {
       beam_->HideAllPrograms();
       beam_->ShowCalendarState();
     }
   }
-  if (!moCal_->isHidden()) {
+  if (moCal_ && !moCal_->isHidden()) {
     moCal_->ShowMonth(dateEdt_->K_JD().toInt(), gregorian, Land());
     ShowRegionName();
   }
@@ -375,7 +441,7 @@ void TDateCal::ReportTitle() {
 }
 
 void TDateCal::TakeResult(const QString& text, QObject* sender, bool intoProgText) {
-  mem_->setPlainText(text);
+  if (mem_) mem_->setPlainText(text);
   if (intoProgText) progText_ = text.split("\r\n");
   const bool fromCopy = sender && sender->objectName() == "Copy";
   if ((fromCopy || !intoProgText) && TBeam::CopyRequested()) {
@@ -390,6 +456,7 @@ QString TDateCal::DayInformation() const {
     for (int row = 0; row < list->count(); ++row) lines += list->item(row)->text() + "\r\n";
     return lines;
   }
+  if (!moCal_) return {};  // a sheet not yet made has shown no day
   MonthSheet sheet;
   if (!MonthSheetOf(moCal_->SelectedJD(), dateEdt_->LastGregorian(), Land().toStdString(),
                     tour_.toStdString(), sheet)) {

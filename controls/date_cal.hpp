@@ -6,6 +6,10 @@
 // tool panel: it keeps the three parts on the same day, calendar and region, answers the tool
 // panel's notifications and steps the date for it. The calendar computations themselves are
 // the core's functions; a window calls them directly.
+//
+// Only the date edit is made with the panel: it is all a form shows until the pop-up opens.
+// The other parts are made together when first needed (opening the sheet, or a caller asking
+// for one of them); what was set before that is applied to them as they are made.
 
 #include <QFrame>
 #include <QString>
@@ -76,6 +80,9 @@ class TDateCal : public QFrame {
   void SetShowCal(bool show) { showCal_ = show; }
   QString Tour() const { return tour_; }
   void SetTour(const QString& tour);
+  // The tool panel's program (TBeam::ShowProgr), also before the tool panel is made.
+  QString ShowProgr() const;
+  void SetShowProgr(const QString& name);
 
   QString K_Date() const;
   QString K_Day() const;
@@ -105,21 +112,26 @@ class TDateCal : public QFrame {
   void RefillSheet();
   // The message panel with the date edit's last message.
   void ShowMessagePanel();
+  void HideMessagePanel();
+  // Makes the parts beside the date edit; later calls do nothing.
+  void BuildParts();
+  bool PartsBuilt() const { return built_; }
 
   // --- parts, for the published component and tests ---------------------------------------
+  // Every part but the date edit is made by the first call that asks for one.
   TDateEdt* DateEdt() const { return dateEdt_; }
-  TDateEdt* DateEdtE() const { return dateEdtE_; }
-  TBeam* Beam() const { return beam_; }
-  TMoCal* MoCal() const { return moCal_; }
-  QLineEdit* LblLand() const { return lblLand_; }
-  QLabel* TilLbl() const { return tilLbl_; }
-  QFrame* Mess() const { return mess_; }
-  QPushButton* MessBtn() const { return messBtn_; }
-  QLabel* MessCaption() const { return messCaption_; }
-  QPlainTextEdit* MessText() const { return messText_; }
-  QLabel* Lbl() const { return lbl_; }
-  QLineEdit* Edt() const { return edt_; }
-  QPlainTextEdit* Mem() const { return mem_; }
+  TDateEdt* DateEdtE() const { return Built()->dateEdtE_; }
+  TBeam* Beam() const { return Built()->beam_; }
+  TMoCal* MoCal() const { return Built()->moCal_; }
+  QLineEdit* LblLand() const { return Built()->lblLand_; }
+  QLabel* TilLbl() const { return Built()->tilLbl_; }
+  QFrame* Mess() const { return Built()->mess_; }
+  QPushButton* MessBtn() const { return Built()->messBtn_; }
+  QLabel* MessCaption() const { return Built()->messCaption_; }
+  QPlainTextEdit* MessText() const { return Built()->messText_; }
+  QLabel* Lbl() const { return Built()->lbl_; }
+  QLineEdit* Edt() const { return Built()->edt_; }
+  QPlainTextEdit* Mem() const { return Built()->mem_; }
 
  signals:
   void OnChange();
@@ -147,14 +159,24 @@ class TDateCal : public QFrame {
   void ReportTitle();
   void OpenRegionArticle();
   void OpenRegionMap();
+  // The parts are a cache of what was set on the panel: making them changes nothing a caller
+  // sees, so a const accessor may make them.
+  TDateCal* Built() const;
+  void ApplyBottomLabel();
 
   int editHeight_ = 21;
   bool showCal_ = true;
   QString tour_ = "no";
   QString dateKey_;
   QString title_;
+  QString bottomCaption_;
+  QString bottomHint_;
   QString bottomPage_;
   QStringList progText_;
+  // Kept for the parts until they are made.
+  QString madeAt_;                  // the clock when the panel was made, for the sheet
+  bool julianBeforeParts_ = false;  // the tool panel's unit turns to days as it is made
+  bool built_ = false;
 
   QMenu* pmDel_ = nullptr;
   QPlainTextEdit* mem_ = nullptr;

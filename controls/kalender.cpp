@@ -147,10 +147,10 @@ void TKalender::SetShowTour(const QString& tour) {
   if (tour == "no" || tour == "grafic" || tour == "text") dateCal_->SetTour(tour);
 }
 QString TKalender::ShowProgr() const {
-  return dateCal_->Beam()->ShowProgr();
+  return dateCal_->ShowProgr();
 }
 void TKalender::SetShowProgr(const QString& name) {
-  dateCal_->Beam()->SetShowProgr(name);
+  dateCal_->SetShowProgr(name);
 }
 
 QString TKalender::Date() const {
@@ -222,7 +222,7 @@ void TKalender::DockDateField(QWidget* host) {
       host == parentWidget() || !parentWidget() ? pos() : mapTo(host, QPoint(0, 0));
   dateCal_->DockAt(host, place.y(), place.x());
   resize(0, 0);
-  dateCal_->Mess()->hide();
+  dateCal_->HideMessagePanel();
 }
 
 void TKalender::OpenPopup() {
@@ -230,6 +230,7 @@ void TKalender::OpenPopup() {
   QWidget* focus = QApplication::focusWidget();
   opener_ = focus && !popup_->isAncestorOf(focus) ? focus : nullptr;
   focusReturning_ = false;
+  dateCal_->BuildParts();
   dateCal_->SetBottomLabel(Q(SettingValue(Setting::BottomLabelCaption)),
                            Q(SettingValue(Setting::BottomLabelHint)),
                            Q(SettingValue(Setting::BottomLabelPage)));

@@ -3,7 +3,8 @@
 // TKalender: the calendar a form places. On the form it is only the date field, docked into
 // the host at the component's place; a double click on the date (or Enter, or ConfirmDate)
 // opens a pop-up window with the whole composite panel. Closing or leaving the window docks
-// the date field back.
+// the date field back. The panel makes what only the pop-up shows when it first opens, so a
+// form with a calendar starts about as fast as one with a plain field.
 //
 // Use in a host form:
 //   auto* kalender = new kal::TKalender(panel);   // at the place of the date field

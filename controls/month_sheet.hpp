@@ -48,6 +48,8 @@ class TMoCal : public QFrame {
   // keeps its day meanwhile.
   bool ShowsTodayOnRequest() const { return todayOnRequest_; }
   QString ClockAtCreation() const { return clockAtCreation_; }
+  // A sheet made later than its calendar keeps the calendar's hour for its day menu.
+  void SetClockAtCreation(const QString& clock) { clockAtCreation_ = clock; }
   // True while the sheet shows a day its keys reached and the date field has not taken.
   bool MovedByKeys() const { return movedByKeys_; }
   // The cell (0-based) drawn as the chosen one, -1 when none is.

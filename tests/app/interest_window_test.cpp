@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,8 +13,10 @@
 #include <memory>
 
 #include "app/interest_binding.hpp"
+#include "controls/date_cal.hpp"
 #include "controls/date_field.hpp"
 #include "controls/kalender.hpp"
+#include "controls/tool_panel/tool_panel.hpp"
 #include "core/numbers/separators.hpp"
 #include "core/services/clock.hpp"
 #include "core/services/launcher.hpp"
@@ -355,6 +358,9 @@ TEST_F(InterestWindow, TheCalendarDocksOverTheClickedDateAndWritesGregorianDates
 TEST_F(InterestWindow, ADateTypedIntoTheDockedFieldBecomesTheEditedDate) {
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  // The pop-up's parts are made before the typing, which must leave their texts alone.
+  const QLineEdit* period = window_->Calendar()->DateCal()->Beam()->PeriodEdit();
+  ASSERT_NE(period, nullptr);
   Click("Edt_Ende");
   auto* docked = Get<QWidget>("Panel1")->findChild<TDate*>("Date", Qt::FindDirectChildrenOnly);
   ASSERT_NE(docked, nullptr);
@@ -364,9 +370,6 @@ TEST_F(InterestWindow, ADateTypedIntoTheDockedFieldBecomesTheEditedDate) {
   }
   EXPECT_EQ(Shown("Edt_Ende"), "31.12.2025");
   EXPECT_EQ(Shown("Edt_PayDate"), "31.12.2025");
-  // The calendar's pop-up keeps its own fields' texts.
-  const auto* period = window_->Calendar()->findChild<QLineEdit*>("Edt_Period");
-  ASSERT_NE(period, nullptr);
   EXPECT_EQ(period->text(), "Monat");
 }
 

@@ -17,6 +17,8 @@
 #include "controls/date_cal.hpp"
 #include "controls/date_edit.hpp"
 #include "controls/kalender.hpp"
+#include "controls/month_sheet.hpp"
+#include "core/calendar/day_numbers.hpp"
 #include "core/services/clock.hpp"
 #include "core/services/launcher.hpp"
 #include "core/services/settings.hpp"
@@ -193,6 +195,20 @@ TEST(ProgramStart, MakesTheMainWindowAndOneHiddenInterestWindow) {
   ASSERT_EQ(interest.size(), 1);
   EXPECT_EQ(interest.first(), windows->interest.get());
   EXPECT_FALSE(interest.first()->isVisible());
+}
+
+// The start makes of each calendar only its date field; the pop-ups make the rest when they
+// first open.
+TEST(ProgramStart, LeavesThePopUpsPartsUntilTheyAreNeeded) {
+  const auto windows = StartProgram({});
+  EXPECT_FALSE(windows->main->Kalender()->DateCal()->PartsBuilt());
+  EXPECT_FALSE(windows->interest->Calendar()->DateCal()->PartsBuilt());
+  windows->main->findChild<QPushButton*>("Btn_OpenCal")->click();
+  ASSERT_TRUE(windows->main->Kalender()->CalOpen());
+  TDateCal* cal = windows->main->Kalender()->DateCal();
+  ASSERT_TRUE(cal->PartsBuilt());
+  EXPECT_FALSE(cal->MoCal()->isHidden());
+  EXPECT_EQ(cal->MoCal()->SelectedJD(), GregorianJD(1916, 4, 30));
 }
 
 TEST(ProgramStart, DateArgumentSelectsTheDay) {
