@@ -140,17 +140,6 @@ void BM_ConstructBeam(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstructBeam)->Unit(benchmark::kMillisecond);
 
-// The published component as a form places it; the pop-up is not opened.
-void BM_ConstructKalender(benchmark::State& state) {
-  kal::ScopedClock clock(kToday);
-  for (auto _ : state) {
-    QWidget form;
-    auto* kalender = new kal::TKalender(&form);
-    benchmark::DoNotOptimize(kalender->Date());
-  }
-}
-BENCHMARK(BM_ConstructKalender)->Unit(benchmark::kMillisecond);
-
 // The first opening of the program at one cycle position on a fresh panel, painted as the
 // user sees it; the panel's construction is not timed.
 void BM_FirstOpenProgram(benchmark::State& state) {

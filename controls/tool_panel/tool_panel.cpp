@@ -35,11 +35,6 @@ namespace {
 
 bool copyRequested = false;
 
-template <typename Program>
-TBeamProgram* Make(TBeam* beam) {
-  return new Program(beam);
-}
-
 // Restores the action tag when the result notification ends, also by an exception.
 class TagRestorer {
  public:
@@ -256,25 +251,33 @@ void TBeam::OpenDestination(const QString& address) {
 // --- programs ----------------------------------------------------------------------------
 
 TBeamProgram* TBeam::MakeProgram(int cycle) {
-  using Maker = TBeamProgram* (*)(TBeam*);
-  // By shown-program number; the clock and the IT panels follow.
-  static constexpr std::array<Maker, 9> kMakers = {nullptr,
-                                                   Make<TTermProgram>,
-                                                   nullptr,
-                                                   Make<THoursProgram>,
-                                                   Make<TIsinProgram>,
-                                                   Make<TWinInfoProgram>,
-                                                   Make<TDateDiffProgram>,
-                                                   Make<NumericFormatsProgram>,
-                                                   Make<AlphanumericFormatsProgram>};
-  const int shown = ProgramAtCycle(cycle).shown;
-  if (shown == 2) {
-    auto* clock = new ClockProgram(this);
-    clock->SetLegalTimeOfDay(startTime_);
-    return clock;
+  switch (ProgramAtCycle(cycle).shown) {
+    case 1:
+      return new TTermProgram(this);
+    case 2: {
+      auto* clock = new ClockProgram(this);
+      clock->SetLegalTimeOfDay(startTime_);
+      return clock;
+    }
+    case 3:
+      return new THoursProgram(this);
+    case 4:
+      return new TIsinProgram(this);
+    case 5:
+      return new TWinInfoProgram(this);
+    case 6:
+      return new TDateDiffProgram(this);
+    case 7:
+      return new NumericFormatsProgram(this);
+    case 8:
+      return new AlphanumericFormatsProgram(this);
+    default:
+      return MakeITProgram(cycle);
   }
-  if (shown < static_cast<int>(kMakers.size())) return kMakers[shown](this);
-  // The IT panels share one set of inputs, made with the first of them.
+}
+
+// The IT panels share one set of inputs, made with the first of them.
+TBeamProgram* TBeam::MakeITProgram(int cycle) {
   for (const QPointer<TBeamProgram>& program : programs_) {
     const auto* it = qobject_cast<const ITFormatsProgram*>(program.data());
     if (it && it->Inputs()) return new ITFormatsProgram(this, cycle, it->Inputs());

@@ -180,6 +180,7 @@ class TBeam : public QFrame {
   void BuildButtonRow();
   void BuildSearchMenu();
   TBeamProgram* MakeProgram(int cycle);
+  TBeamProgram* MakeITProgram(int cycle);
   // Takes a program into its slot as the child under the button row, with the seconds box
   // as it stands.
   void Adopt(TBeamProgram* program);
