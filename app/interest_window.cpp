@@ -79,11 +79,28 @@ void OpenPage(Setting page) {
 
 }  // namespace
 
-TWyZins::TWyZins(QWidget* parent) : QWidget(parent) {
+TWyZins::TWyZins(QWidget* parent, FormMaking making) : QWidget(parent) {
   ExposeAsFrame(this);
   setObjectName("WyZins");
   setWindowTitle(kInterestCaption);
   resize(kInterestSize);
+  if (making == FormMaking::kNow) MakeForm();
+}
+
+void TWyZins::setVisible(bool visible) {
+  // Before the base shows the window, so the controls show with it.
+  if (visible) MakeForm();
+  QWidget::setVisible(visible);
+}
+
+TKalender* TWyZins::Calendar() {
+  MakeForm();
+  return Kalender1;
+}
+
+void TWyZins::MakeForm() {
+  if (formMade_) return;
+  formMade_ = true;
   BuildInterestView();
   Panel2 = new TPercentView(this);
   BuildReportPanel();
@@ -284,7 +301,8 @@ void TWyZins::showEvent(QShowEvent* event) {
 
 // A shown report or the percent view leads back to the interest view before the window closes.
 void TWyZins::closeEvent(QCloseEvent* event) {
-  if (Memo1->isVisibleTo(this) || Memo2->isVisibleTo(this) || Panel2->isVisibleTo(this)) {
+  if (formMade_ &&
+      (Memo1->isVisibleTo(this) || Memo2->isVisibleTo(this) || Panel2->isVisibleTo(this))) {
     event->ignore();
     ShowInterestView();
     return;

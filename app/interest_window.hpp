@@ -33,14 +33,21 @@ class TWyZins : public QWidget {
   Q_PROPERTY(QString ViewState READ ViewState)
 
  public:
-  explicit TWyZins(QWidget* parent = nullptr);
+  // kWhenReached: a window that may never be shown makes its form when it is first shown or
+  // its calendar is asked for; until then findChild finds none of its controls.
+  enum class FormMaking { kNow, kWhenReached };
+
+  explicit TWyZins(QWidget* parent = nullptr, FormMaking making = FormMaking::kNow);
   ~TWyZins() override;
+
+  bool FormMade() const { return formMade_; }
+  void setVisible(bool visible) override;
 
   // "Z" interest view, "%" percent view, "%T" percent report shown.
   QString ViewState() const { return state_; }
   // The date the next calendar pick goes into.
   EditedDate Edited() const { return edited_; }
-  TKalender* Calendar() const { return Kalender1; }
+  TKalender* Calendar();
 
   // The calculation run of the interest view (the "berechnen" button).
   void RentClick();
@@ -61,6 +68,7 @@ class TWyZins : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  void MakeForm();
   void BuildInterestView();
   void BuildReportPanel();
   void Prepare();
@@ -94,6 +102,7 @@ class TWyZins : public QWidget {
 
   QString state_ = "Z";
   EditedDate edited_ = EditedDate::kStart;
+  bool formMade_ = false;
   bool prepared_ = false;
   bool running_ = false;
   bool periodClickAttached_ = true;

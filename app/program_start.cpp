@@ -34,7 +34,8 @@ std::unique_ptr<ProgramWindows> StartProgram(const QStringList& arguments) {
                  "der 30.04.1916.\n",
                  dates.first().toLocal8Bit().constData());
   }
-  windows->interest = std::make_unique<TWyZins>();
+  // Nobody may ever show it: its form waits until someone does.
+  windows->interest = std::make_unique<TWyZins>(nullptr, TWyZins::FormMaking::kWhenReached);
   // Open interest windows do not keep the program alive. quit() would first ask every window
   // to close, and an interest window showing its percent view or a report refuses (it leads
   // back to its interest view), which cancels the quit; exit() ends the loops without asking.

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/interest_window.hpp"
@@ -195,6 +200,70 @@ TEST(ProgramStart, MakesTheMainWindowAndOneHiddenInterestWindow) {
   ASSERT_EQ(interest.size(), 1);
   EXPECT_EQ(interest.first(), windows->interest.get());
   EXPECT_FALSE(interest.first()->isVisible());
+}
+
+// Every control of a window as the user would meet it: class, name, place, font, whether it
+// shows, and what it says.
+std::string FormOf(const QWidget* window) {
+  QString form;
+  for (const QWidget* widget : window->findChildren<QWidget*>()) {
+    QString said;
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) said = edit->text();
+    if (auto* label = qobject_cast<const QLabel*>(widget)) said = label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) said = button->text();
+    if (auto* list = qobject_cast<const QComboBox*>(widget)) said = list->currentText();
+    const QRect place = widget->geometry();
+    form += QString("%1 %2 %3,%4 %5x%6 %7 %8 [%9]\n")
+                .arg(widget->metaObject()->className(), widget->objectName())
+                .arg(place.x())
+                .arg(place.y())
+                .arg(place.width())
+                .arg(place.height())
+                .arg(widget->font().toString())
+                .arg(widget->isVisibleTo(window))
+                .arg(said);
+  }
+  return form.toStdString();
+}
+
+// The start's interest window may never be shown: it makes its controls when someone shows
+// it or asks for its calendar, and is then the window an interest click makes.
+TEST(ProgramStart, TheHiddenInterestWindowMakesItsFormWhenReached) {
+  ScopedClock clock({2024, 12, 24, 9, 0, 0, 0});
+  // The first combo boxes of a process make their pop-up parts at once, later ones on demand:
+  // the windows compared are not the first.
+  { const TWyZins first; }
+  TWyZins made;
+  const std::string unshown = FormOf(&made);
+  ASSERT_GT(std::count(unshown.begin(), unshown.end(), '\n'), 100);
+  TWyZins shownMade;
+  shownMade.show();
+  const std::string shown = FormOf(&shownMade);
+  shownMade.hide();
+
+  {
+    const auto windows = StartProgram({});
+    TWyZins* interest = windows->interest.get();
+    EXPECT_FALSE(interest->FormMade());
+    EXPECT_EQ(interest->findChild<QWidget*>("Panel1"), nullptr);
+    EXPECT_EQ(interest->ViewState(), "Z");
+    EXPECT_EQ(interest->size(), made.size());
+    EXPECT_EQ(interest->windowTitle(), made.windowTitle());
+    interest->RentClick();  // an unshown window does not calculate, made or not
+    interest->PercentClick(true);
+    EXPECT_EQ(interest->ViewState(), "Z");
+    EXPECT_TRUE(interest->close());
+    EXPECT_FALSE(interest->FormMade());
+    ASSERT_NE(interest->Calendar(), nullptr);
+    EXPECT_TRUE(interest->FormMade());
+    EXPECT_EQ(FormOf(interest), unshown);
+  }
+  {
+    const auto windows = StartProgram({});
+    windows->interest->show();
+    EXPECT_TRUE(windows->interest->isVisible());
+    EXPECT_EQ(FormOf(windows->interest.get()), shown);
+  }
 }
 
 // The start makes of each calendar only its date field; the pop-ups make the rest when they
