@@ -165,6 +165,29 @@ void BM_FirstOpenProgram(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstOpenProgram)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
 
+// A later opening of a program the panel has made before: from the calendar state to the
+// program, painted.
+void BM_OpenProgramAgain(benchmark::State& state) {
+  kal::ScopedClock clock(kToday);
+  const int cycle = static_cast<int>(state.range(0));
+  QWidget window;
+  window.resize(249, 241);
+  auto* beam = new kal::TBeam(&window);
+  beam->SetDateKey("05.03.2026D-NI");
+  beam->SetRegion("D-NI");
+  window.show();
+  beam->SelectProgram(cycle);
+  for (auto _ : state) {
+    state.PauseTiming();
+    beam->ShowCalendarState();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    beam->SelectProgram(cycle);
+    benchmark::DoNotOptimize(beam->grab());
+  }
+}
+BENCHMARK(BM_OpenProgramAgain)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+
 // A new date in the inputs of the three IT panels, as the owner's date change brings it; the
 // two dates alternate between winter and summer time, so the zone offset changes as well.
 void BM_ITDateChange(benchmark::State& state) {
