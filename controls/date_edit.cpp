@@ -77,10 +77,8 @@ TDateEdt::TDateEdt(QWidget* parent) : QFrame(parent) {
   connect(list_, &THolidayList::Left, this, &TDateEdt::ListLeft);
   BuildRegionTable();
   auto makeField = [this](const char* name, const char* modus, int left) {
-    auto* field = new TDate(this);
+    auto* field = new TDate(this, modus, editHeight_);
     field->setObjectName(name);
-    field->SetModus(modus);
-    field->SetEditHeight(editHeight_);
     field->move(left, 0);
     for (int i = 0; i < 3; ++i) field->Edit(static_cast<Piece>(i))->installEventFilter(this);
     // A host holding the docked field may delete it first; its edits' last events (focus
@@ -117,7 +115,7 @@ TDateEdt::TDateEdt(QWidget* parent) : QFrame(parent) {
 
   today_ = QString::fromStdString(TodayDate());
   gregorian_ = true;
-  ApplyEditHeight();
+  FitToEditHeight();  // the fields were made at this height
 }
 
 TDateEdt::~TDateEdt() {
@@ -228,18 +226,23 @@ bool TDateEdt::K_HolidayVis() const {
 // --- layout ------------------------------------------------------------------------------
 
 void TDateEdt::ApplyEditHeight() {
-  halfEditHeight_ = editHeight_ / 2;
-  const bool narrow = editHeight_ <= 21;
-  const int width = narrow ? 97 : 123;
-  resize(width, editHeight_);
-  list_->setGeometry(0, editHeight_, width, 82);
-  list_->SetNarrowestWidth(width);
   {
     // Laying the fields out rewrites their texts: the control's own write, no typing.
     const bool was = std::exchange(writing_, true);
     for (TDate* field : {date_, day_, week_, jd_, time_}) field->SetEditHeight(editHeight_);
     writing_ = was;
   }
+  FitToEditHeight();
+}
+
+// Everything but the fields' own layout follows the edit height.
+void TDateEdt::FitToEditHeight() {
+  halfEditHeight_ = editHeight_ / 2;
+  const bool narrow = editHeight_ <= 21;
+  const int width = narrow ? 97 : 123;
+  resize(width, editHeight_);
+  list_->setGeometry(0, editHeight_, width, 82);
+  list_->SetNarrowestWidth(width);
   button_->SetEditHeight(editHeight_);
   jd_->move(narrow ? 32 : 41, 0);
   week_->move(narrow ? 25 : 32, 0);

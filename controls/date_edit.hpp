@@ -177,6 +177,7 @@ class TDateEdt : public QFrame {
   enum class Kind { Date, Day, Week, JD, Time };
 
   void ApplyEditHeight();
+  void FitToEditHeight();
   void ShowMode();
   void DescribeDay();
   void Announce(const EntryMessage& message);

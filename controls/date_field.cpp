@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "core/calendar/date_entry.hpp"
@@ -127,7 +129,17 @@ FontColour FontColourOf(DayColour colour) {
   return FontColour::WindowText;
 }
 
-TDate::TDate(QWidget* parent) : QFrame(parent), menu_(new QMenu(this)), timer_(new QTimer(this)) {
+namespace {
+
+QString KnownModus(const QString& modus) {
+  static const QString kModes[] = {"D", "A", "W", "J", "T", "TM"};
+  return std::find(std::begin(kModes), std::end(kModes), modus) != std::end(kModes) ? modus : "D";
+}
+
+}  // namespace
+
+TDate::TDate(QWidget* parent, const QString& modus, int height)
+    : QFrame(parent), menu_(new QMenu(this)), timer_(new QTimer(this)) {
   setFrameStyle(QFrame::NoFrame);
   menu_->setObjectName("PM_Dc");
   timer_->setObjectName("Timer_Dc");
@@ -163,15 +175,16 @@ TDate::TDate(QWidget* parent) : QFrame(parent), menu_(new QMenu(this)), timer_(n
       connect(panel, &StepPanel::OnMouseUp, this, &TDate::StopStep);
     }
   }
+  // The pieces another modus leaves alone keep what a date field writes, as in a field
+  // switched over from one.
+  WriteDefaultTexts();
+  modus_ = KnownModus(modus);
+  editHeight_ = height;
   Layout();
 }
 
 void TDate::SetModus(const QString& modus) {
-  static const QString kModes[] = {"D", "A", "W", "J", "T", "TM"};
-  modus_ = "D";
-  for (const QString& known : kModes) {
-    if (modus == known) modus_ = modus;
-  }
+  modus_ = KnownModus(modus);
   Layout();
 }
 
@@ -242,6 +255,11 @@ void TDate::Layout() {
     descs_[i]->raise();
   }
   showHint_ = TimeMode();
+  WriteDefaultTexts();
+  SetPanelHints();
+}
+
+void TDate::WriteDefaultTexts() {
   if (TimeMode()) {
     for (QLineEdit* edit : edits_) edit->setText("00");
   } else if (modus_ == "D") {
@@ -257,7 +275,6 @@ void TDate::Layout() {
   } else {
     edits_[Year]->setText("2452975");
   }
-  SetPanelHints();
 }
 
 QString TooltipText(QString text) {

@@ -53,7 +53,8 @@ class TDate : public QFrame {
   // The pieces, left to right.
   enum Piece { First = 0, Middle = 1, Year = 2 };
 
-  explicit TDate(QWidget* parent = nullptr);
+  // Made as SetModus(modus) and then SetEditHeight(height) would leave a new field.
+  explicit TDate(QWidget* parent = nullptr, const QString& modus = "D", int height = 24);
   ~TDate() override { emit Destroying(); }
 
   QString Modus() const { return modus_; }
@@ -119,6 +120,7 @@ class TDate : public QFrame {
   bool TimeMode() const { return modus_.startsWith('T'); }
 
   void Layout();
+  void WriteDefaultTexts();
   void SetPanelHints();
   int PieceOf(QObject* edit) const;
   bool KeyPress(Piece piece, QKeyEvent* event);

@@ -55,10 +55,8 @@ ClockProgram::ClockProgram(TBeam* beam) : TBeamProgram(beam, ProgramShown(2).cyc
   for (int field = 0; field < kClockFields; ++field) {
     auto* edit = new TDateEdt(this);
     edit->setObjectName(QString("DateEdt%1").arg(field));
-    edit->SetCalendar("G");
     edit->SetShow12h(true);
     edit->SetModus("TM");
-    edit->SetEditHeight(21);
     edit->move(kFieldLeft, FieldTop(field));
     edit->setEnabled(field < kMeanLocalField);
     connect(edit, &TDateEdt::OnChange, this, [this, field] { FieldEdited(field); });

@@ -181,19 +181,16 @@ ITInputs::ITInputs(QWidget* parent) : QFrame(parent) {
   date_ = new TDateEdt(this);
   date_->setObjectName("DateEdtITDate");
   date_->SetModus("D");
-  date_->SetCalendar("G");
-  date_->SetEditHeight(21);
   date_->move(2, 26);
   time_ = new TDateEdt(this);
   time_->setObjectName("DateEdtITTime");
   time_->SetModus("T");
   time_->SetShow12h(true);
-  time_->SetEditHeight(21);
+  time_->SetEditHeight(21);  // lays the pieces out anew, which gives them their 12-hour hints
   time_->move(97, 26);
   diff_ = new TDateEdt(this);
   diff_->setObjectName("DateEdtITDiff");
   diff_->SetModus("TM");
-  diff_->SetEditHeight(21);
   diff_->move(194, 26);
 
   sign_ = new QLineEdit("+", this);

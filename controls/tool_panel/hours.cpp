@@ -13,10 +13,8 @@ THoursProgram::THoursProgram(TBeam* beam) : TBeamProgram(beam, ProgramShown(3).c
   for (int n = 1; n <= 3; ++n) {
     auto* field = new TDateEdt(this);
     field->setObjectName(QString("DateEdt%1").arg(n));
-    field->SetCalendar("G");
     field->SetModus("T");
     field->SetShow12h(n != 3);
-    field->SetEditHeight(21);
     field->move(10, 57 + 23 * n);
     field->SetTimeText(times[n - 1]);
     fields_[n - 1] = field;

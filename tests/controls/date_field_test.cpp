@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <string>
 
+#include "controls/step_panel.hpp"
 #include "core/services/clock.hpp"
 
 namespace kal {
@@ -131,6 +133,54 @@ TEST(TDate, StartsEachModeWithItsTextsHintsAndValue) {
       EXPECT_EQ(field.property(property).toString(), expected) << c.modus << " " << property;
     }
     EXPECT_EQ(field.ShowHint(), modus[0] == 'T') << c.modus;
+  }
+}
+
+// What a field shows of itself, hidden pieces included: they come back when the modus changes.
+std::string ShapeOf(const TDate& field) {
+  QString shape = QString("%1 %2x%3 %4 %5\n")
+                      .arg(field.Modus())
+                      .arg(field.width())
+                      .arg(field.height())
+                      .arg(field.accessibleName())
+                      .arg(field.ShowHint());
+  for (int i = 0; i < 3; ++i) {
+    const auto piece = static_cast<Piece>(i);
+    const QLineEdit* edit = field.Edit(piece);
+    shape += QString("%1 max %2 hidden %3 at %4,%5 %6x%7 [%8] [%9]\n")
+                 .arg(edit->text())
+                 .arg(edit->maxLength())
+                 .arg(edit->isHidden())
+                 .arg(edit->x())
+                 .arg(edit->y())
+                 .arg(edit->width())
+                 .arg(edit->height())
+                 .arg(edit->accessibleName(), edit->accessibleDescription());
+    for (const bool up : {true, false}) {
+      const StepPanel* panel = field.Panel(piece, up);
+      shape += QString("  panel hidden %1 at %2,%3 %4x%5 [%6]\n")
+                   .arg(panel->isHidden())
+                   .arg(panel->x())
+                   .arg(panel->y())
+                   .arg(panel->width())
+                   .arg(panel->height())
+                   .arg(panel->toolTip());
+    }
+  }
+  return shape.toStdString();
+}
+
+// The date control makes its fields straight in their modus and height; such a field is the
+// one a plain field becomes when switched over.
+TEST(TDate, MadeInAModusIsTheFieldSwitchedToIt) {
+  for (const char* modus : {"D", "W", "A", "J", "T", "TM", "x"}) {
+    for (const int height : {24, 21, 25}) {
+      TDate switched;
+      switched.SetModus(modus);
+      switched.SetEditHeight(height);
+      const TDate made(nullptr, modus, height);
+      EXPECT_EQ(ShapeOf(made), ShapeOf(switched)) << modus << " " << height;
+    }
   }
 }
 
