@@ -140,6 +140,18 @@ void BM_ConstructBeam(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstructBeam)->Unit(benchmark::kMillisecond);
 
+// A tool panel shown in a window of the pop-up's size, on a day in Lower Saxony.
+struct ShownPanel {
+  ShownPanel() : beam(new kal::TBeam(&window)) {
+    window.resize(249, 241);
+    beam->SetDateKey("05.03.2026D-NI");
+    beam->SetRegion("D-NI");
+    window.show();
+  }
+  QWidget window;
+  kal::TBeam* beam;
+};
+
 // The first opening of the program at one cycle position on a fresh panel, painted as the
 // user sees it; the panel's construction is not timed.
 void BM_FirstOpenProgram(benchmark::State& state) {
@@ -147,18 +159,13 @@ void BM_FirstOpenProgram(benchmark::State& state) {
   const int cycle = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    auto window = std::make_unique<QWidget>();
-    window->resize(249, 241);
-    auto* beam = new kal::TBeam(window.get());
-    beam->SetDateKey("05.03.2026D-NI");
-    beam->SetRegion("D-NI");
-    window->show();
+    auto panel = std::make_unique<ShownPanel>();
     QApplication::processEvents();
     state.ResumeTiming();
-    beam->SelectProgram(cycle);
-    benchmark::DoNotOptimize(beam->grab());
+    panel->beam->SelectProgram(cycle);
+    benchmark::DoNotOptimize(panel->beam->grab());
     state.PauseTiming();
-    window.reset();
+    panel.reset();
     state.ResumeTiming();
   }
   state.SetLabel("limit:30ms");
@@ -170,12 +177,8 @@ BENCHMARK(BM_FirstOpenProgram)->DenseRange(0, 10)->Unit(benchmark::kMillisecond)
 void BM_OpenProgramAgain(benchmark::State& state) {
   kal::ScopedClock clock(kToday);
   const int cycle = static_cast<int>(state.range(0));
-  QWidget window;
-  window.resize(249, 241);
-  auto* beam = new kal::TBeam(&window);
-  beam->SetDateKey("05.03.2026D-NI");
-  beam->SetRegion("D-NI");
-  window.show();
+  ShownPanel panel;
+  kal::TBeam* beam = panel.beam;
   beam->SelectProgram(cycle);
   for (auto _ : state) {
     state.PauseTiming();
