@@ -64,8 +64,7 @@ std::string Text(int year, const std::string& region, bool julian,
   }
   for (const NamedDay& day : days) {
     out += PaddedWeekDay(day.weekDay) + " " + day.date + "  " + day.names;
-    if (day.legal) out += "  gesetzl.";
-    if (!day.legalIn.empty()) out += "  gesetzl. " + day.legalIn;
+    if (const std::string mark = KindMarkOf(day); !mark.empty()) out += "  " + mark;
     out += "\n";
   }
   return out;
@@ -172,6 +171,7 @@ Json NamedDaysJson(const std::vector<NamedDay>& days) {
         {"name_list", Json::Names(day.names)},
         {"legal", day.legal},
         {"legal_in", Json::OrNull(day.legalIn)},
+        {"kind", HolidayKindCode(day.kind)},
     });
   }
   return Json(list);

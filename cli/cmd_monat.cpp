@@ -238,8 +238,8 @@ Json MonthSheetJson(const MonthSheet& sheet, const std::string& region, bool jul
 }
 
 std::string NamedDayLine(const NamedDay& day) {
-  return day.date + "  " + day.names + (day.legal ? "  gesetzl." : "") +
-         (day.legalIn.empty() ? "" : "  gesetzl. " + day.legalIn) + "\n";
+  const std::string mark = KindMarkOf(day);
+  return day.date + "  " + day.names + (mark.empty() ? "" : "  " + mark) + "\n";
 }
 
 Outcome RunMonat(const Args& args) {

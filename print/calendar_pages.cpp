@@ -233,7 +233,7 @@ void PaintPlannerFoot(QPainter& painter, const PlannerGeometry& g, const YearPla
   LegendBox(painter, x, y, ShadeOf(CellClass::kSaturday), InkOf(CellClass::kSaturday), "",
             "Samstag");
   LegendBox(painter, x, y, Qt::white, Qt::black, QStringLiteral("°"),
-            "Feiertag nur in Teilen des Landes");
+            "Feiertag nur in Teilen des Landes, Landes- oder Bankfeiertag");
   LegendBox(painter, x, y, Qt::white, QColor(0x50, 0x50, 0x50), "KW", "Kalenderwoche (am Montag)");
   const QRectF line(g.left, y + Pt(13), g.Right() - g.left, Pt(10));
   painter.setPen(Qt::black);
@@ -356,11 +356,21 @@ std::vector<NamedDay> NamedDaysOfMonth(int month, int year, std::string_view reg
   return days;
 }
 
-// What the system can say of a named day in a few words: whether it is a legal holiday, and
-// where when only in part of the region.
+// What the system can say of a named day in a few words: its kind, and where a legal holiday
+// holds when only in part of the region.
 QString ShortDescription(const NamedDay& day) {
-  if (day.legal) return QStringLiteral("gesetzlicher Feiertag");
-  if (!day.legalIn.empty()) return QStringLiteral("gesetzlicher Feiertag ") + Q(day.legalIn);
+  switch (day.kind) {
+    case HolidayKind::kLegal:
+      return QStringLiteral("gesetzlicher Feiertag");
+    case HolidayKind::kLegalInPart:
+      return QStringLiteral("gesetzlicher Feiertag ") + Q(day.legalIn);
+    case HolidayKind::kStateDay:
+      return QStringLiteral("Landesfeiertag, kein gesetzlicher Feiertag");
+    case HolidayKind::kBankDay:
+      return QStringLiteral("Bankfeiertag, kein gesetzlicher Feiertag");
+    case HolidayKind::kNamed:
+      break;
+  }
   return QStringLiteral("kein gesetzlicher Feiertag");
 }
 

@@ -217,9 +217,9 @@ py::list Feiertage(int jahr, const std::string& land, bool nurGesetzlich) {
   py::list out;
   for (const NamedDay& day : NamedDaysOfYear(year, region, kGregorian)) {
     if (nurGesetzlich && !day.legal) continue;
-    out.append(
-        Make(kNamedDay, py::make_tuple(DateOf(GregorianDateOfJD(day.jd)), day.weekDay, day.names,
-                                       NamesOf(day.names), day.legal, NoneOr(day.legalIn))));
+    out.append(Make(kNamedDay, py::make_tuple(DateOf(GregorianDateOfJD(day.jd)), day.weekDay,
+                                              day.names, NamesOf(day.names), day.legal,
+                                              NoneOr(day.legalIn), HolidayKindCode(day.kind))));
   }
   return out;
 }

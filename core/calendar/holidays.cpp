@@ -72,7 +72,14 @@ struct Verdict {
   const char* name = "";
   int result = 0;
   bool goesOn = false;
+  HolidayKind kind = HolidayKind::kNamed;  // of a day that is no legal holiday (result 0)
 };
+
+// A patron's day that an Austrian state keeps as its own day, no legal holiday since the
+// federal law lists the legal ones.
+Verdict StateDay(const char* name, bool keptHere) {
+  return {name, 0, false, keptHere ? HolidayKind::kStateDay : HolidayKind::kNamed};
+}
 
 using Condition = bool (*)(const Day&);
 using Decision = Verdict (*)(const Day&);
@@ -139,7 +146,7 @@ const MovableRow kGermanAustrianMovable[] = {
   /*  5 */ {Anchor::Easter, -46, WHEN(x.y > 100),  GIVES({"Aschermittwoch", 0})},
   /*  6 */ {Anchor::Easter, -7,  WHEN(x.y > 850),  GIVES({"Palmsonntag", 0})},
   /*  7 */ {Anchor::Easter, -3,  WHEN(x.y > 100),  GIVES({"Gründonnerstag", 0})},
-  /*  8 */ {Anchor::Easter, -2,  WHEN(x.y > 100),  GIVES({"Karfreitag", 1})},
+  /*  8 */ {Anchor::Easter, -2,  WHEN(x.y > 100),  GIVES({"Karfreitag", x.inA ? 0 : 1})},
   /*  9 */ {Anchor::Easter, -1,  WHEN(x.y > 100),  GIVES({"Karsamstag", 0})},
   /* 10 */ {Anchor::Easter, 0,   WHEN(x.y > 100),  GIVES({"Ostersonntag", x.inD ? 1 : 0})},
   /* 11 */ {Anchor::Easter, 1,   WHEN(x.y > 100),  GIVES({"Ostermontag", x.east && In(x.y, 1968, 1989) ? 0 : 1})},
@@ -222,10 +229,12 @@ Verdict Reformationstag(const Day& x) {
 }
 
 Verdict Josef(const Day& x) {
-  int result = x.y > 1949 && x.IsOneOf({"A-K", "A-ST", "A-T", "A-V", "D-BY"}) ? 1 : 0;
-  if (x.Is("D-BY") && x.y >= 1970) result = 0;
-  return {"Josef", result};
+  if (x.inA) return StateDay("Josef", x.y > 1949 && x.IsOneOf({"A-K", "A-ST", "A-T", "A-V"}));
+  return {"Josef", x.Is("D-BY") && In(x.y, 1950, 1969) ? 1 : 0};
 }
+
+// The first year for which a list of the Austrian banks' closing days was found (docs).
+constexpr int kFirstAustrianBankDayYear = 2015;
 
 // clang-format off
 // Germany and Austria, tried in this order: a row whose day matches but whose condition
@@ -241,7 +250,7 @@ const FixedRow kGermanAustrianFixed[] = {
   {78,  /* 19 Mar */ WHEN((x.inA || x.Is("D-BY")) && x.y > 1100), Josef},
   {110, /* 20 Apr */ WHEN(In(x.y, 1939, 1945)), GIVES({"Führergeburtstag", x.y == 1939 ? 1 : 0})},
   {121, /* 1 May  */ WHEN(true),              MayDay},
-  {124, /* 4 May  */ WHEN(x.inA && x.y > 304), GIVES({"Florian", x.Is("A-OÖ") ? 1 : 0})},
+  {124, /* 4 May  */ WHEN(x.inA && x.y > 304), GIVES(StateDay("Florian", x.Is("A-OÖ")))},
   {128, /* 8 May  */ WHEN(x.east && x.y >= 1950),
                      GIVES({"Tag der Befreiung", x.y <= 1966 || x.y == 1985 ? 1 : 0})},
   {128, /* 8 May  */ WHEN(x.IsOneOf({"D-BE", "D-OB", "D-WB"}) && (x.y == 2020 || x.y == 2025)),
@@ -253,27 +262,29 @@ const FixedRow kGermanAustrianFixed[] = {
   {227, /* 15 Aug */ WHEN(x.y > 813),         GIVES({"Mariä Himmelfahrt", x.Is("D-SL") || x.inA ? 1 : 0})},
   {245, /* 2 Sep  */ WHEN(x.inD && In(x.y, 1871, 1918)), GIVES({"Sedantag", 0})},
   {263, /* 20 Sep */ WHEN(x.Is("D-TH") && x.y >= 2019), GIVES({"Weltkindertag", 1})},
-  {267, /* 24 Sep */ WHEN(x.inA && x.y > 718), GIVES({"Rupert von Salzburg", x.Is("A-S") ? 1 : 0})},
-  {276, /* 3 Oct  */ WHEN(x.inD && x.y >= 1990), GIVES({"Tag der deutschen Einheit", 1})},
+  {267, /* 24 Sep */ WHEN(x.inA && x.y > 718), GIVES(StateDay("Rupert von Salzburg", x.Is("A-S")))},
+  {276, /* 3 Oct  */ WHEN(x.inD && x.y >= 1990), GIVES({"Tag der Deutschen Einheit", 1})},
   {280, /* 7 Oct  */ WHEN(x.east && x.y >= 1950),
                      GIVES(x.y <= 1989 ? Verdict{"Tag der Republik", 1} : Verdict{})},
   {283, /* 10 Oct */ WHEN(x.inA && x.y >= 1920),
-                     GIVES({"Volksabstimmung 1920 in Kärnten", x.Is("A-K") ? 1 : 0})},
+                     GIVES(StateDay("Volksabstimmung 1920 in Kärnten", x.Is("A-K")))},
   {299, /* 26 Oct */ WHEN(x.inA && x.y >= 1965), GIVES({"Nationalfeiertag", x.y >= 1967 ? 1 : 0})},
   {304, /* 31 Oct */ WHEN(StartsWith(x.region, "D") && x.y >= 1667), Reformationstag},
   {305, /* 1 Nov  */ WHEN(x.y > 813),
                      GIVES({"Allerheiligen", x.IsOneOf({"D-BW", "D-BY", "D-NW", "D-RP", "D-SL"}) || x.inA ? 1 : 0})},
   {306, /* 2 Nov  */ WHEN(x.y > 990),         GIVES({"Allerseelen", 0})},
   {313, /* 9 Nov  */ WHEN(In(x.y, 1939, 1944)), GIVES({"Gedenktag für die Bewegung", 1})},
-  {315, /* 11 Nov */ WHEN(x.y > 400),         GIVES({"Martinstag", x.Is("A-B") ? 1 : 0})},
+  {315, /* 11 Nov */ WHEN(x.y > 400),         GIVES(StateDay("Martinstag", x.Is("A-B")))},
   {319, /* 15 Nov */ WHEN(x.y > 400 && StartsWith(x.region, "A") && x.y > 1484),
-                     GIVES({"Leopold III. (Österreich)", x.IsOneOf({"A-W", "A-NÖ"}) ? 1 : 0})},
+                     GIVES(StateDay("Leopold III. (Österreich)", x.IsOneOf({"A-W", "A-NÖ"})))},
   {340, /* 6 Dec  */ WHEN(x.y > 550),         GIVES({"Nikolaus", 0})},
   {342, /* 8 Dec  */ WHEN(x.y > 550),         GIVES({"Mariä Empfängnis", x.inA ? 1 : 0})},
-  {358, /* 24 Dec */ WHEN(x.y > 335),         GIVES({"Heiligabend", x.inA ? 1 : 0})},
+  {358, /* 24 Dec */ WHEN(x.y > 335),         GIVES({"Heiligabend", 0, false,
+                            x.inA && x.y >= kFirstAustrianBankDayYear ? HolidayKind::kBankDay
+                                                                      : HolidayKind::kNamed})},
   {359, /* 25 Dec */ WHEN(x.y > 335),         GIVES({"1. Weihnachtstag", 1})},
   {360, /* 26 Dec */ WHEN(x.y > 335),         GIVES({"2. Weihnachtstag", 1})},
-  {365, /* 31 Dec */ WHEN(x.y > 812),         GIVES({"Silvester", x.inA ? 1 : 0})},
+  {365, /* 31 Dec */ WHEN(x.y > 812),         GIVES({"Silvester", 0})},
   {131, /* 11 May */ WHEN(true),              GIVES({x.y >= 600 ? "Eishlg. Mamertus" : "", 0})},
   {132, /* 12 May */ WHEN(true),              GIVES({x.y >= 600 ? "Eishlg. Pankratius" : "", 0})},
   {133, /* 13 May */ WHEN(true),              GIVES({x.y >= 600 ? "Eishlg. Servatius" : "", 0})},
@@ -314,14 +325,25 @@ const FixedRow kDanishFixed[] = {
 // Runs the rows in order; the first row whose day and condition hold decides, unless it
 // goes on. The name of a row that goes on stays unless a later row names the day.
 template <typename Row, typename DayOfRow>
-int FirstMatch(std::span<const Row> rows, const Day& x, DayOfRow dayOfRow, std::string& name) {
+Verdict FirstMatch(std::span<const Row> rows, const Day& x, DayOfRow dayOfRow) {
+  Verdict last;
   for (const Row& row : rows) {
     if (dayOfRow(row, x) != x.d || !row.when(x)) continue;
-    const Verdict v = row.gives(x);
-    name = v.name;
-    if (!v.goesOn) return v.result;
+    last = row.gives(x);
+    if (!last.goesOn) return last;
   }
-  return 0;
+  last.result = 0;
+  last.kind = HolidayKind::kNamed;
+  return last;
+}
+
+// The kind of a decided row: legal for a result of 1, else what the row names.
+HolidayKind KindOfVerdict(int result, HolidayKind kind) {
+  return result > 0 ? HolidayKind::kLegal : kind;
+}
+
+HolidayKind Stronger(HolidayKind a, HolidayKind b) {
+  return static_cast<int>(a) >= static_cast<int>(b) ? a : b;
 }
 
 // The rule tables of a region's country; empty for a country without holiday rules.
@@ -383,6 +405,7 @@ void NameMothersDay(int d, int mothersDay, std::string& name) {
 struct DayVerdict {
   const char* name = "";
   int result = 0;
+  HolidayKind kind = HolidayKind::kNamed;
   bool decided = false;
 };
 
@@ -399,6 +422,7 @@ void ExpandRows(std::span<const Row> rows, const Day& x, DayOfRow dayOfRow, DayV
     day.name = v.name;
     if (!v.goesOn) {
       day.result = v.result;
+      day.kind = KindOfVerdict(v.result, v.kind);
       day.decided = true;
     }
   }
@@ -431,14 +455,20 @@ int MovableHoliday(int d, int easter, int year, std::string_view region, int lea
   const RuleTables tables = TablesOf(x);
   if (!tables.Known()) return 0;
   FillAnchors(x);
-  return FirstMatch(tables.movable, x, MovableDayOfRow, name);
+  const Verdict v = FirstMatch(tables.movable, x, MovableDayOfRow);
+  name = v.name;
+  return v.result;
 }
 
 int FixedHoliday(int d, int year, int leap, std::string_view region, std::string& name) {
   name.clear();
   const Day x = DayOf(d, 0, year, leap, region);
   const RuleTables tables = TablesOf(x);
-  if (tables.Known()) return FirstMatch(tables.fixed, x, FixedDayOfRow, name);
+  if (tables.Known()) {
+    const Verdict v = FirstMatch(tables.fixed, x, FixedDayOfRow);
+    name = v.name;
+    return v.result;
+  }
   name = std::string(kNoHolidayRules);  // a plain assign trips a false -Wrestrict in g++ 12
   return 0;
 }
@@ -458,6 +488,21 @@ int LegalHolidayLookup(int d, int easter, int year, std::string_view region, int
 int OtherHolidayLookup(int d, int year, int leap, std::string_view region, std::string& name) {
   name.clear();
   return CountryHolidayYears(region, year, FixedHoliday(d, year, leap, region, name));
+}
+
+HolidayKind HolidayKindLookup(int d, int easter, int year, std::string_view region, int leap) {
+  if (!CountryKeepsHolidays(region, year)) return HolidayKind::kNamed;
+  Day x = DayOf(d, easter, year, leap, region);
+  const RuleTables tables = TablesOf(x);
+  if (!tables.Known()) return HolidayKind::kNamed;
+  const Verdict fixed = FirstMatch(tables.fixed, x, FixedDayOfRow);
+  HolidayKind kind = KindOfVerdict(fixed.result, fixed.kind);
+  if (easter >= 1) {
+    FillAnchors(x);
+    const Verdict movable = FirstMatch(tables.movable, x, MovableDayOfRow);
+    kind = Stronger(kind, KindOfVerdict(movable.result, movable.kind));
+  }
+  return kind;
 }
 
 std::vector<DayHolidays> HolidaysOfYear(int easter, int year, std::string_view region, int leap) {
@@ -485,6 +530,9 @@ std::vector<DayHolidays> HolidaysOfYear(int easter, int year, std::string_view r
       day.otherName = fixed[d].name;
     }
     day.other = countryKept ? fixed[d].result : 0;
+    if (countryKept) {
+      day.kind = Stronger(fixed[d].kind, easterKnown ? movable[d].kind : HolidayKind::kNamed);
+    }
   }
   return days;
 }
@@ -494,25 +542,32 @@ namespace {
 // The days the state laws keep only where they name them; each from the first year of the
 // law that is in force today: Bavaria's holiday law of 1980, Saxony's of 1992 and
 // Thuringia's of 1994.
-enum class LocalDay { kAssumption, kCorpusChristi, kAugsburgPeace };
+enum class LocalDay { kAssumption, kCorpusChristi, kAugsburgPeace, kGoodFriday };
 
 struct LocalRule {
-  const char* region;
+  const char* region;  // a state, or a country for all of its states
   LocalDay day;
   int firstYear;
+  int lastYear;
   const char* name;
   const char* where;
 };
 
+// Austria's Good Friday held for the members of four churches from the first Good Friday
+// under the earliest version of the federal holiday law found with it (in force 26 July
+// 1967) until that clause was struck in March 2019.
 constexpr LocalRule kLocalRules[] = {
-    {"D-BY", LocalDay::kAssumption, 1980, "Mariä Himmelfahrt",
+    {"D-BY", LocalDay::kAssumption, 1980, 9999, "Mariä Himmelfahrt",
      "in Gemeinden mit überwiegend katholischer Bevölkerung"},
-    {"D-BY", LocalDay::kAugsburgPeace, 1980, "Augsburger Hohes Friedensfest",
+    {"D-BY", LocalDay::kAugsburgPeace, 1980, 9999, "Augsburger Hohes Friedensfest",
      "im Stadtgebiet von Augsburg"},
-    {"D-SN", LocalDay::kCorpusChristi, 1993, "Fronleichnam",
+    {"D-SN", LocalDay::kCorpusChristi, 1993, 9999, "Fronleichnam",
      "in einigen Gemeinden der Oberlausitz"},
-    {"D-TH", LocalDay::kCorpusChristi, 1995, "Fronleichnam",
+    {"D-TH", LocalDay::kCorpusChristi, 1995, 9999, "Fronleichnam",
      "in Gemeinden mit überwiegend katholischer Bevölkerung"},
+    {"A", LocalDay::kGoodFriday, 1968, 2018, "Karfreitag",
+     "für Angehörige der evangelischen Kirchen A.B. und H.B., der Altkatholischen Kirche und "
+     "der Methodistenkirche"},
 };
 
 bool FallsOn(LocalDay day, int jd, const CivilDate& date) {
@@ -523,6 +578,8 @@ bool FallsOn(LocalDay day, int jd, const CivilDate& date) {
       return date.month == 8 && date.day == 8;
     case LocalDay::kCorpusChristi:
       return jd == EasterSundayJD(date.year, kGregorian) + 60;
+    case LocalDay::kGoodFriday:
+      return jd == EasterSundayJD(date.year, kGregorian) - 2;
   }
   return false;
 }
@@ -533,11 +590,60 @@ std::optional<LocalHoliday> LocalHolidayOf(int jd, std::string_view region) {
   if (JDInRange(jd) != 1) return std::nullopt;
   const CivilDate date = GregorianDateOfJD(jd);
   for (const LocalRule& rule : kLocalRules) {
-    if (region == rule.region && date.year >= rule.firstYear && FallsOn(rule.day, jd, date)) {
+    if (InCountry(region, rule.region) && date.year >= rule.firstYear &&
+        date.year <= rule.lastYear && FallsOn(rule.day, jd, date)) {
       return LocalHoliday{rule.name, rule.where};
     }
   }
   return std::nullopt;
+}
+
+HolidayKind HolidayKindOf(HolidayKind rulesKind, int jd, std::string_view region) {
+  if (rulesKind == HolidayKind::kLegal || !LocalHolidayOf(jd, region)) return rulesKind;
+  return HolidayKind::kLegalInPart;
+}
+
+HolidayKind HolidayKindOfJD(int jd, std::string_view region, int calendar) {
+  if (JDInRange(jd) != 1) return HolidayKind::kNamed;
+  const bool julian = calendar == kJulian;
+  const CivilDate date = DateOfJD(jd, calendar);
+  const int first = julian ? JulianJD(date.year, 1, 1) : GregorianJD(date.year, 1, 1);
+  const int leap = (julian ? IsJulLeapYear(date.year) : IsLeapYear(date.year)) ? 1 : 0;
+  const int easter = julian ? JulEasterDay(date.year) : EasterDay(date.year);
+  const HolidayKind rulesKind = HolidayKindLookup(jd - first + 1, easter, date.year, region, leap);
+  return HolidayKindOf(rulesKind, jd, region);
+}
+
+const char* HolidayKindCode(HolidayKind kind) {
+  switch (kind) {
+    case HolidayKind::kLegal:
+      return "legal";
+    case HolidayKind::kLegalInPart:
+      return "legal_in_part";
+    case HolidayKind::kStateDay:
+      return "state_day";
+    case HolidayKind::kBankDay:
+      return "bank_day";
+    case HolidayKind::kNamed:
+      break;
+  }
+  return "named";
+}
+
+std::string HolidayKindMark(HolidayKind kind, std::string_view where) {
+  switch (kind) {
+    case HolidayKind::kLegal:
+      return "gesetzl.";
+    case HolidayKind::kLegalInPart:
+      return "gesetzl. " + std::string(where);
+    case HolidayKind::kStateDay:
+      return "Landesfeiertag";
+    case HolidayKind::kBankDay:
+      return "Bankfeiertag";
+    case HolidayKind::kNamed:
+      break;
+  }
+  return {};
 }
 
 bool HasHolidayRules(std::string_view region) {

@@ -17,6 +17,19 @@
 
 namespace kal {
 
+// What a named day is in its region. Only a legal holiday counts as a day off in working-day
+// counts and moves deadline ends; the others are named so that nobody takes them for one.
+enum class HolidayKind {
+  kNamed,        // a name only
+  kBankDay,      // banks are closed, no legal holiday
+  kStateDay,     // a state's day: schools and state offices closed, no legal holiday
+  kLegalInPart,  // a legal holiday in some places or for some people of the region only
+  kLegal,        // a legal holiday of the whole region
+};
+
+// "legal", "legal_in_part", "state_day", "bank_day" or "named".
+const char* HolidayKindCode(HolidayKind kind);
+
 // The mark of a region without holiday rules.
 inline constexpr const char* kNoHolidayRules = "x";
 
@@ -46,7 +59,12 @@ struct DayHolidays {
   std::string legalName;
   int other = 0;  // OtherHolidayLookup
   std::string otherName;
+  HolidayKind kind = HolidayKind::kNamed;  // HolidayKindLookup
 };
+
+// The kind the rules give the day: kLegal exactly when either lookup gives 1. Holidays kept
+// in part of the region only are not known here; HolidayKindOf adds them.
+HolidayKind HolidayKindLookup(int d, int easter, int year, std::string_view region, int leap);
 
 // Both lookups for every day of one year at once (element d - 1 for day d, 365 + L days):
 // each rule is placed on its day once instead of being asked about every day.
@@ -73,6 +91,17 @@ struct LocalHoliday {
 
 // The local holiday on the day in the region, if there is one.
 std::optional<LocalHoliday> LocalHolidayOf(int jd, std::string_view region);
+
+// The kind of a day with the rules' kind `rulesKind`: a day that is no legal holiday of the
+// whole region but one in part of it (LocalHolidayOf) is kLegalInPart.
+HolidayKind HolidayKindOf(HolidayKind rulesKind, int jd, std::string_view region);
+// The same from the day number alone, the day counted in the calendar (kGregorian or kJulian)
+// as the day information counts it; kNamed outside the range.
+HolidayKind HolidayKindOfJD(int jd, std::string_view region, int calendar);
+
+// The short mark of a kind beside a day's names: "gesetzl." (with " " and the place for a
+// holiday in part of the region), "Landesfeiertag", "Bankfeiertag"; empty for a plain name.
+std::string HolidayKindMark(HolidayKind kind, std::string_view where);
 
 // True for the regions in a country with holiday rules (Germany, Austria, Croatia,
 // Denmark); every other region gets the name "x" on every day.

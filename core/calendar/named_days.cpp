@@ -23,17 +23,21 @@ std::vector<NamedDay> NamedDaysOfYear(int year, std::string_view region, int cal
     const DayHolidays& day = lookups[i];
     std::string names = JoinHolidayNames(day.legalName, day.otherName);
     if (names.empty() || JDInRange(jd) != 1) continue;
-    const bool legal = IsLegalHoliday(day.legal, day.other);
+    const HolidayKind kind = HolidayKindOf(day.kind, jd, region);
     std::string legalIn;
-    if (!legal) {
+    if (kind == HolidayKind::kLegalInPart) {
       if (const std::optional<LocalHoliday> local = LocalHolidayOf(jd, region)) {
         legalIn = local->where;
       }
     }
-    days.push_back({jd, FormatDate(DateOfJD(jd, calendar)), WeekDayOf(jd), std::move(names), legal,
-                    std::move(legalIn)});
+    days.push_back({jd, FormatDate(DateOfJD(jd, calendar)), WeekDayOf(jd), std::move(names),
+                    kind == HolidayKind::kLegal, std::move(legalIn), kind});
   }
   return days;
+}
+
+std::string KindMarkOf(const NamedDay& day) {
+  return HolidayKindMark(day.kind, day.legalIn);
 }
 
 }  // namespace kal

@@ -31,7 +31,7 @@ struct DayPieces {
   std::string dayMonthYear;
   std::string holidayNames;  // empty for a region without holiday rules
   bool legal = false;
-  std::string localHoliday;  // "gesetzl. Feiertag in ...", for a holiday in part of the region
+  std::string kindLine;  // "gesetzl. Feiertag in ...", "Landesfeiertag", "Bankfeiertag" or empty
   std::string dayOfYear;
   std::string daysLeft;
   std::string week;
@@ -143,15 +143,21 @@ void FillTimePieces(int jd, std::string_view region, DayPieces& p) {
   p.woz = "WOZ ~ " + zone + " " + SignedHoursMinutes(meanOffset + SecondsOfMinutes(day.equation));
 }
 
+// The line that names the kind of a named day that is no legal holiday of the whole region.
+std::string KindLineOf(int jd, std::string_view region, bool gregorian) {
+  const HolidayKind kind = HolidayKindOfJD(jd, region, gregorian ? kGregorian : kJulian);
+  if (kind != HolidayKind::kLegalInPart) return HolidayKindMark(kind, "");
+  const std::optional<LocalHoliday> local = LocalHolidayOf(jd, region);
+  return local ? std::string(kLegalHolidayLine) + " " + local->where : std::string();
+}
+
 DayPieces PiecesOf(const DayInfo& info, int jd, std::string_view date, std::string_view region,
                    bool gregorian) {
   DayPieces p;
   FillCalendarPieces(jd, gregorian, p);
   FillDatePieces(info, date, region, p);
   if (!p.legal && !p.holidayNames.empty()) {
-    if (const std::optional<LocalHoliday> local = LocalHolidayOf(jd, region)) {
-      p.localHoliday = std::string(kLegalHolidayLine) + " " + local->where;
-    }
+    p.kindLine = KindLineOf(jd, region, gregorian);
   }
   FillTimePieces(jd, region, p);
   return p;
@@ -161,7 +167,7 @@ std::string HolidayBlock(const DayPieces& p) {
   std::string block;
   if (!p.holidayNames.empty()) block = p.holidayNames + kBreak;
   if (p.legal) block = block + kLegalHolidayLine + kBreak;
-  if (!p.localHoliday.empty()) block = block + p.localHoliday + kBreak;
+  if (!p.kindLine.empty()) block = block + p.kindLine + kBreak;
   return block;
 }
 
@@ -206,7 +212,7 @@ std::vector<std::string> DescriptionLines(const DayPieces& p) {
   lines.push_back(p.dayMonthYear);
   if (!p.holidayNames.empty()) lines.push_back(p.holidayNames);
   if (p.legal) lines.push_back(kLegalHolidayLine);
-  if (!p.localHoliday.empty()) lines.push_back(p.localHoliday);
+  if (!p.kindLine.empty()) lines.push_back(p.kindLine);
   for (const std::string* line :
        {&p.dayOfYear, &p.daysLeft, &p.week, &p.yearKind, &p.jdLine, &p.moonCycle, &p.moonText,
         &p.equation, &p.declination, &p.place, &p.changeNote, &p.dawn, &p.sunrise, &p.sunset,

@@ -6,6 +6,7 @@
 
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
+#include "core/calendar/easter.hpp"
 #include "core/calendar/holidays.hpp"
 #include "core/calendar/periods.hpp"
 #include "core/calendar/regions.hpp"
@@ -102,6 +103,23 @@ std::string EndBefore193(std::string_view eventDay, const Period& period) {
   return "";
 }
 
+bool IsGoodFriday(const std::string& date) {
+  const int jd = ReadIntOrZero(DateToJDText(date));
+  const int year = ReadIntOrZero(std::string_view(date).substr(6, 4));
+  return jd != 0 && jd == EasterSundayJD(year, kGregorian) - 2;
+}
+
+// The end moved to the next working day of the region. An Austrian end moves past Good
+// Friday too, a working day there: periods ending on a Saturday or on Good Friday end on the
+// next working day by the federal law of 1961, and by § 126 ZPO and the European convention
+// on the calculation of time-limits since it was repealed.
+std::string MovedEnd(const std::string& unmovedEnd, std::string_view region) {
+  std::string end = NextWorkingDate(unmovedEnd, region);
+  if (!RegionBelongsTo(region, "A")) return end;
+  while (!end.empty() && IsGoodFriday(end)) end = NextWorkingDate(AddDays(end, 1), region);
+  return end;
+}
+
 std::string TwoLetterWeekday(std::string_view date) {
   return WeekDayNameOfDate(date).substr(0, 2);
 }
@@ -172,7 +190,7 @@ Deadlines DeadlinesOf(std::string_view eventDay, std::string_view region) {
     DeadlineRow& row = deadlines.rows[i];
     row.period = PadRight(kPeriods[i].name, 9);
     row.unmovedEnd = EndBefore193(eventDay, kPeriods[i]);
-    row.end = row.unmovedEnd.empty() ? "" : NextWorkingDate(row.unmovedEnd, region);
+    row.end = row.unmovedEnd.empty() ? "" : MovedEnd(row.unmovedEnd, region);
     row.weekday = TwoLetterWeekday(row.end);
     row.label = row.end + ", " + row.weekday;
     AddLocalNote(row.end, region, deadlines.localNotes);

@@ -88,11 +88,27 @@ void AppendEvent(std::string& out, const NamedDay& day, std::string_view region,
   out += "DTEND;VALUE=DATE:" + IcsDate(day.jd + 1) + "\r\n";
   out += IcsContentLine("SUMMARY:" + IcsEscapeText(day.names));
   out += "CATEGORIES:";
-  out += day.legal ? kIcsLegalCategory : kIcsOtherCategory;
+  out += IcsCategoryOf(day.kind);
   out += "\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
 }
 
 }  // namespace
+
+const char* IcsCategoryOf(HolidayKind kind) {
+  switch (kind) {
+    case HolidayKind::kLegal:
+      return kIcsLegalCategory;
+    case HolidayKind::kLegalInPart:
+      return "Gesetzlicher Feiertag in Teilen des Landes";
+    case HolidayKind::kStateDay:
+      return "Landesfeiertag";
+    case HolidayKind::kBankDay:
+      return "Bankfeiertag";
+    case HolidayKind::kNamed:
+      break;
+  }
+  return kIcsOtherCategory;
+}
 
 std::string IcsEscapeText(std::string_view text) {
   std::string out;

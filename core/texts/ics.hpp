@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "../calendar/holidays.hpp"
 #include "../services/clock.hpp"
 
 namespace kal {
@@ -18,6 +19,10 @@ inline constexpr int kMaxIcsYears = 200;
 inline constexpr const char* kIcsProductId = "-//Kalender//kal Feiertage 1.0//DE";
 inline constexpr const char* kIcsLegalCategory = "Gesetzlicher Feiertag";
 inline constexpr const char* kIcsOtherCategory = "Gedenktag";
+
+// The CATEGORIES value of a named day of the kind: the two above for legal and plain named
+// days, the kind's own name for the others.
+const char* IcsCategoryOf(HolidayKind kind);
 
 struct HolidayIcsRequest {
   int firstYear = 0;

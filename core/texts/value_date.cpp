@@ -1,11 +1,28 @@
 #include "core/texts/value_date.hpp"
 
 #include "core/calendar/day_numbers.hpp"
+#include "core/calendar/holidays.hpp"
 #include "core/calendar/working_days.hpp"
 #include "core/numbers/int_text.hpp"
 #include "core/texts/interest_lists.hpp"
 
 namespace kal {
+namespace {
+
+using NextDay = std::string (*)(int, std::string_view);
+
+// The first day from jd that `next` accepts and on which the region's banks are open.
+std::string NextPaymentDay(int jd, std::string_view region, NextDay next) {
+  std::string day = next(jd, region);
+  while (!day.empty()) {
+    const int found = ReadIntOrZero(day);
+    if (HolidayKindOfJD(found, region, kGregorian) != HolidayKind::kBankDay) return day;
+    day = next(found + 1, region);
+  }
+  return day;
+}
+
+}  // namespace
 
 std::string ValueDate(const std::string& dueDate, const std::string& regionCode, int kind) {
   std::string jdText;
@@ -14,9 +31,9 @@ std::string ValueDate(const std::string& dueDate, const std::string& regionCode,
   if (jd == 0) return "";
   switch (kind) {
     case 0:
-      return JDToDateText(NextWorkingDay(jd, regionCode));
+      return JDToDateText(NextPaymentDay(jd, regionCode, NextWorkingDay));
     case 1:
-      return JDToDateText(NextWorkingDaySat(jd, regionCode));
+      return JDToDateText(NextPaymentDay(jd, regionCode, NextWorkingDaySat));
     case 2:
       return dueDate;
     default:

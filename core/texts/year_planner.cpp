@@ -21,10 +21,11 @@ struct DayNames {
   bool partly = false;
 };
 
-// Legal holidays by day number; those in part of the region count, marked as such.
+// Legal holidays by day number; the days of the other kinds (in part of the region, state
+// days, bank days) count, marked as partial days.
 void AddLegalNames(int year, std::string_view region, int calendar, std::map<int, DayNames>& out) {
   for (const NamedDay& day : NamedDaysOfYear(year, region, calendar)) {
-    if (day.legal || !day.legalIn.empty()) out[day.jd] = {day.names, !day.legal};
+    if (day.kind != HolidayKind::kNamed) out[day.jd] = {day.names, !day.legal};
   }
 }
 

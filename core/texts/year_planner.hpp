@@ -21,7 +21,7 @@ struct PlannerDay {
   CellClass cls = CellClass::kPlain;
   int week = 0;             // ISO week number on a Monday, 0 on other days
   std::string names;        // names of a legal holiday, also of one in part of the region
-  bool partly = false;      // a holiday only in part of the region
+  bool partly = false;      // a holiday in part of the region, a state or a bank day
   bool julianDate = false;  // the Gregorian year 1582 before its 15th October
 };
 

@@ -57,6 +57,7 @@ class NamedDay(NamedTuple):
     names: Tuple[str, ...]
     legal: bool  # a legal holiday in the whole region
     legal_in: Optional[str]  # where it is a legal holiday in part of the region only
+    kind: str  # "legal", "legal_in_part", "state_day", "bank_day" or "named"
 
 
 class Deadline(NamedTuple):
