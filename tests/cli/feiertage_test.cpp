@@ -53,14 +53,17 @@ TEST(KalFeiertage, GdrYearAsJson) {
             0u);
   for (const char* day :
        {"{\"date\": \"30.03.1970\", \"weekday\": 1, \"names\": \"Ostermontag\", "
-        "\"name_list\": [\"Ostermontag\"], \"legal\": false, \"legal_in\": null}",
+        "\"name_list\": [\"Ostermontag\"], \"legal\": false, \"legal_in\": null, \"kind\": "
+        "\"named\"}",
         "{\"date\": \"01.05.1970\", \"weekday\": 5, \"names\": \"Int. Kampf- u. Feiertag der "
         "Werktätigen\", \"name_list\": [\"Int. Kampf- u. Feiertag der Werktätigen\"], "
-        "\"legal\": true, \"legal_in\": null}",
+        "\"legal\": true, \"legal_in\": null, \"kind\": \"legal\"}",
         "{\"date\": \"07.10.1970\", \"weekday\": 3, \"names\": \"Tag der Republik\", "
-        "\"name_list\": [\"Tag der Republik\"], \"legal\": true, \"legal_in\": null}",
+        "\"name_list\": [\"Tag der Republik\"], \"legal\": true, \"legal_in\": null, "
+        "\"kind\": \"legal\"}",
         "{\"date\": \"10.05.1970\", \"weekday\": 7, \"names\": \"Muttertag\", "
-        "\"name_list\": [\"Muttertag\"], \"legal\": false, \"legal_in\": null}"}) {
+        "\"name_list\": [\"Muttertag\"], \"legal\": false, \"legal_in\": null, \"kind\": "
+        "\"named\"}"}) {
     EXPECT_NE(outcome.out.find(day), std::string::npos) << day << "\n" << outcome.out;
   }
   EXPECT_EQ(outcome.out.substr(outcome.out.size() - 3), "]}\n");
@@ -122,11 +125,13 @@ TEST(KalFeiertage, HolidaysOfPartOfTheState) {
   EXPECT_NE(
       json.out.find("\"date\": \"15.08.2024\", \"weekday\": 4, \"names\": \"Mariä "
                     "Himmelfahrt\", \"name_list\": [\"Mariä Himmelfahrt\"], \"legal\": false, "
-                    "\"legal_in\": \"in Gemeinden mit überwiegend katholischer Bevölkerung\"}"),
+                    "\"legal_in\": \"in Gemeinden mit überwiegend katholischer Bevölkerung\", "
+                    "\"kind\": \"legal_in_part\"}"),
       std::string::npos)
       << json.out;
   EXPECT_NE(json.out.find("\"date\": \"01.01.2024\", \"weekday\": 1, \"names\": \"Neujahr\", "
-                          "\"name_list\": [\"Neujahr\"], \"legal\": true, \"legal_in\": null}"),
+                          "\"name_list\": [\"Neujahr\"], \"legal\": true, \"legal_in\": null, "
+                          "\"kind\": \"legal\"}"),
             std::string::npos);
 }
 

@@ -25,13 +25,14 @@ TEST(KalWerktag, NextWorkingDay) {
       // Easter Monday after the paschal table's last year.
       {{"werktag", "08.04.2300"},
        "Nächster Werktag ab 08.04.2300 in Niedersachsen (D-NI): Dienstag, 10.04.2300\n"},
+      // The range's last day, a Wednesday, is a working day in Austria too.
       {{"werktag", "31.12.3000", "--land", "A"},
-       "Bis zum Ende des Kalenderbereiches (31.12.3000) folgt kein Werktag mehr.\n"},
+       "Nächster Werktag ab 31.12.3000 in Österreich (A): Mittwoch, 31.12.3000\n"},
       {{"werktag", "25.12.2021", "--json"},
        "{\"date\": \"25.12.2021\", \"region\": \"D-NI\", \"next_working_day\": \"27.12.2021\", "
        "\"holiday_rules\": true}\n"},
       {{"werktag", "31.12.3000", "--land", "A", "--json"},
-       "{\"date\": \"31.12.3000\", \"region\": \"A\", \"next_working_day\": null, "
+       "{\"date\": \"31.12.3000\", \"region\": \"A\", \"next_working_day\": \"31.12.3000\", "
        "\"holiday_rules\": true}\n"},
       // A region without holiday rules: only the weekend is left out, and the answer says so.
       {{"werktag", "01.01.2024", "--land", "ch"},

@@ -93,7 +93,7 @@ TEST(DayFacts, AreWhatTheDateFieldPublishes) {
     int flag;
   };
   const Case cases[] = {
-      {"03.10.1990", "D-NI", true, "Tag der deutschen Einheit", 1},
+      {"03.10.1990", "D-NI", true, "Tag der Deutschen Einheit", 1},
       {"01.01.2024", "HR", true, "Neujahr", 1},
       {"01.01.2024", "CH", false, "", 0},
       {"14.07.2024", "D-NI", true, "", 0},

@@ -82,7 +82,7 @@ TEST(HolidayRules, NamedEdgeCases) {
       {"D-BY", "19.03.1960", "Josef", 1},
       {"D-BY", "19.03.1975", "Josef", 0},
       {"A", "08.12.2020", "Mariä Empfängnis", 1},
-      {"A-OÖ", "04.05.2020", "Florian", 1},
+      {"A-OÖ", "04.05.2020", "Florian", 0},  // a state day, no legal holiday
       {"A-W", "04.05.2020", "Florian", 0},
       {"D-MV", "01.05.1970", "Int. Kampf- u. Feiertag der Werktätigen", 1},
       {"D-MV", "31.03.1975", "Ostermontag", 0},
@@ -138,9 +138,9 @@ TEST(HolidayRules, HistoryAtTheEdgesOfItsYears) {
       {"D-BB", "07.10.1989", "Tag der Republik", 1},
       {"D-BB", "07.10.1990", "", 0},
       {"D-WB", "07.10.1970", "", 0},
-      {"D-WB", "17.06.1970", "Tag der deutschen Einheit", 1},
+      {"D-WB", "17.06.1970", "Tag der deutschen Einheit", 1},  // as the law of 1953 wrote it
       {"D-OB", "17.06.1970", "", 0},
-      {"D-OB", "03.10.1990", "Tag der deutschen Einheit", 1},
+      {"D-OB", "03.10.1990", "Tag der Deutschen Einheit", 1},
       {"D-SN", "06.01.1960", "Heilige Drei Könige", 0},
       {"D-ST", "06.01.1995", "Heilige Drei Könige", 1},
       {"D-SN", "16.11.1988", "Buß- und Bettag", 0},
@@ -160,16 +160,16 @@ TEST(HolidayRules, HistoryAtTheEdgesOfItsYears) {
       {"D-NI", "31.10.1666", "", 0},
       // Austria and Bavaria.
       {"A-K", "19.03.1949", "Josef", 0},
-      {"A-K", "19.03.1950", "Josef", 1},
+      {"A-K", "19.03.1950", "Josef", 0},
       {"A-W", "19.03.1950", "Josef", 0},
       {"D-BE", "19.03.1950", "", 0},
       {"D-BY", "08.08.2021", "Augsburger Hohes Friedensfest", 0},
-      {"A-K", "10.10.2021", "Volksabstimmung 1920 in Kärnten", 1},
+      {"A-K", "10.10.2021", "Volksabstimmung 1920 in Kärnten", 0},
       {"A", "26.10.1966", "Nationalfeiertag", 0},
       {"A", "26.10.1967", "Nationalfeiertag", 1},
-      {"A-S", "24.09.2021", "Rupert von Salzburg", 1},
-      {"A-B", "11.11.2021", "Martinstag", 1},
-      {"A-NÖ", "15.11.2021", "Leopold III. (Österreich)", 1},
+      {"A-S", "24.09.2021", "Rupert von Salzburg", 0},
+      {"A-B", "11.11.2021", "Martinstag", 0},
+      {"A-NÖ", "15.11.2021", "Leopold III. (Österreich)", 0},
       {"D-NI", "15.11.2021", "", 0},
       {"D-SL", "15.08.2021", "Mariä Himmelfahrt", 1},
       {"A", "04.04.2021", "Ostersonntag", 0},
@@ -288,7 +288,7 @@ const std::vector<Named> kNiedersachsen2024 = {
     {"20.05", "Pfingstmontag", 1},
     {"30.05", "Fronleichnam", 0},
     {"15.08", "Mariä Himmelfahrt", 0},
-    {"03.10", "Tag der deutschen Einheit", 1},
+    {"03.10", "Tag der Deutschen Einheit", 1},
     {"06.10", "Erntedanktag", 0},
     {"31.10", "Reformationstag", 1},
     {"01.11", "Allerheiligen", 0},
@@ -339,7 +339,7 @@ TEST(HolidayYears, Bayern2024) {
       {"30.05", "Fronleichnam", 1},
       {"08.08", "Augsburger Hohes Friedensfest", 0},
       {"15.08", "Mariä Himmelfahrt", 0},
-      {"03.10", "Tag der deutschen Einheit", 1},
+      {"03.10", "Tag der Deutschen Einheit", 1},
       {"06.10", "Erntedanktag", 0},
       {"31.10", "Reformationstag", 0},
       {"01.11", "Allerheiligen", 1},
@@ -389,7 +389,7 @@ TEST(HolidayYears, Sachsen1995) {
       {"15.06", "Fronleichnam", 0},
       {"15.08", "Mariä Himmelfahrt", 0},
       {"01.10", "Erntedanktag", 0},
-      {"03.10", "Tag der deutschen Einheit", 1},
+      {"03.10", "Tag der Deutschen Einheit", 1},
       {"31.10", "Reformationstag", 1},
       {"01.11", "Allerheiligen", 0},
       {"02.11", "Allerseelen", 0},
@@ -513,7 +513,8 @@ TEST(HolidayYears, MecklenburgVorpommern1970) {
 }
 
 // Vienna: Easter on 12 April; the Sunday of Volkstrauertag falls on Leopold's day.
-// Fronleichnam is a legal holiday in Austria since 1946.
+// Fronleichnam is a legal holiday in Austria since 1946; Karfreitag, Leopold, Heiligabend and
+// Silvester are none.
 TEST(HolidayYears, Wien2020) {
   const std::vector<Named> wien = {
       {"01.01", "Neujahr", 1},
@@ -524,7 +525,7 @@ TEST(HolidayYears, Wien2020) {
       {"19.03", "Josef", 0},
       {"05.04", "Palmsonntag", 0},
       {"09.04", "Gründonnerstag", 0},
-      {"10.04", "Karfreitag", 1},
+      {"10.04", "Karfreitag", 0},
       {"11.04", "Karsamstag", 0},
       {"12.04", "Ostersonntag", 0},
       {"13.04", "Ostermontag", 1},
@@ -548,16 +549,16 @@ TEST(HolidayYears, Wien2020) {
       {"01.11", "Allerheiligen", 1},
       {"02.11", "Allerseelen", 0},
       {"11.11", "Martinstag", 0},
-      {"15.11", "Leopold III. (Österreich)", 1},
+      {"15.11", "Leopold III. (Österreich)", 0},
       {"29.11", "1. Advent", 0},
       {"06.12", "2. Advent, Nikolaus", 0},
       {"08.12", "Mariä Empfängnis", 1},
       {"13.12", "3. Advent", 0},
       {"20.12", "4. Advent", 0},
-      {"24.12", "Heiligabend", 1},
+      {"24.12", "Heiligabend", 0},
       {"25.12", "1. Weihnachtstag", 1},
       {"26.12", "2. Weihnachtstag", 1},
-      {"31.12", "Silvester", 1},
+      {"31.12", "Silvester", 0},
   };
   EXPECT_EQ(NamedDaysOf(2020, "A-W"), Lines(wien, 2020));
 }
@@ -600,6 +601,9 @@ TEST(HolidayYears, Daenemark2021) {
 // counted for the whole state, and never where the state keeps the day everywhere.
 TEST(LocalHolidays, DaysPlacesAndYears) {
   const char* const catholic = "in Gemeinden mit überwiegend katholischer Bevölkerung";
+  const char* const kChurches =
+      "für Angehörige der evangelischen Kirchen A.B. und H.B., der Altkatholischen Kirche und der "
+      "Methodistenkirche";
   struct Case {
     const char* region;
     int year, month, day;
@@ -627,6 +631,14 @@ TEST(LocalHolidays, DaysPlacesAndYears) {
       {"D-BY", 2024, 5, 30, "", ""},  // the whole of Bavaria keeps Fronleichnam
       {"D-ST", 2024, 5, 30, "", ""},
       {"D-SN", 2025, 6, 19, "Fronleichnam", "in einigen Gemeinden der Oberlausitz"},
+      // Austria's Good Friday for four churches, in every state, 1968 to 2018.
+      {"A-W", 1968, 4, 12, "Karfreitag", kChurches},
+      {"A-W", 1967, 3, 24, "", ""},
+      {"A", 2018, 3, 30, "Karfreitag", kChurches},
+      {"A-T", 2018, 3, 30, "Karfreitag", kChurches},
+      {"A-T", 2018, 3, 29, "", ""},
+      {"A-W", 2019, 4, 19, "", ""},
+      {"D-BY", 2018, 3, 30, "", ""},
   };
   for (const Case& c : cases) {
     const int jd = GregorianJD(c.year, c.month, c.day);

@@ -16,8 +16,11 @@ TEST(WorkingDays, NextWorkingDate) {
   const Case cases[] = {
       {"25.12.2021", "D-NI", "27.12.2021"},  // Saturday, Sunday, then Monday
       {"31.12.2021", "D-NI", "31.12.2021"},  // Silvester is no holiday in Germany
-      {"31.12.2021", "A", "03.01.2022"},     // but it is one in Austria
-      {"24.12.2020", "A-W", "28.12.2020"},   // Heiligabend and both Christmas days
+      {"31.12.2021", "A", "31.12.2021"},     // nor in Austria
+      {"24.12.2020", "A-W", "24.12.2020"},   // Heiligabend closes banks, it is a working day
+      {"25.12.2020", "A-W", "28.12.2020"},   // both Christmas days and the Sunday
+      {"02.04.2021", "A-W", "02.04.2021"},   // Karfreitag is none in Austria since 2019
+      {"15.11.2021", "A-W", "15.11.2021"},   // Leopold is Vienna's state day, no holiday
       {"02.04.2021", "D-NI", "06.04.2021"},  // Karfreitag to the day after Ostermontag
       {"06.01.2021", "D-BY", "07.01.2021"}, {"06.01.2021", "D-NI", "06.01.2021"},
       {"01.01.2021", "CH", "01.01.2021"},  // no holiday rules
@@ -47,17 +50,17 @@ TEST(WorkingDays, SaturdaysAndHolidays) {
 }
 
 TEST(WorkingDays, SearchStopsAtTheEndOfTheRange) {
-  // 31.12.3000 is Silvester, a holiday in Austria, and the last day of the range.
-  EXPECT_TRUE(IsHoliday(kLastJD, "A"));
-  EXPECT_EQ(NextWorkingDay(kLastJD, "A"), "");
-  EXPECT_EQ(NextWorkingDaySat(kLastJD, "A"), "");
+  // 31.12.3000, the last day of the range, is a Wednesday and no holiday: it is reached.
+  EXPECT_FALSE(IsHoliday(kLastJD, "A"));
+  EXPECT_EQ(NextWorkingDay(kLastJD, "A"), std::to_string(kLastJD));
+  EXPECT_EQ(NextWorkingDaySat(kLastJD, "A"), std::to_string(kLastJD));
   EXPECT_EQ(NextWorkingDay(kLastJD + 1, "D-NI"), "");
   EXPECT_EQ(NextWorkingDay(0, "D-NI"), "");
   EXPECT_EQ(NextWorkingDay(-2147483647 - 1, "D-NI"), "");
   EXPECT_EQ(NextWorkingDay(2147483647, "D-NI"), "");
   EXPECT_FALSE(IsWorkingDay(kLastJD + 1, "D-NI"));
   EXPECT_FALSE(IsHoliday(kFirstJD - 1, "D-NI"));
-  EXPECT_EQ(NextWorkingDate("31.12.3000", "A"), "");
+  EXPECT_EQ(NextWorkingDate("31.12.3000", "A"), "31.12.3000");
 }
 
 TEST(WorkingDays, WeekCounts) {
@@ -110,8 +113,8 @@ TEST(WorkingDays, MonthCounts) {
       // Bavaria Fronleichnam (Thu 30.05.).
       {"05.2024", "D-NI", 20, 3, 24},
       {"05.2024", "D-BY", 19, 4, 23},
-      // December 2020 in Vienna: 8, 24, 25, 31 (Tue, Thu, Fri, Thu); 26 is a Saturday.
-      {"12.2020", "A-W", 19, 5, 22},
+      // December 2020 in Vienna: 8 and 25 (Tue, Fri); 26 is a Saturday; 24 and 31 are none.
+      {"12.2020", "A-W", 21, 3, 24},
       {"13.2021", "D-NI", 0, 0, 0},
       {"", "D-NI", 0, 0, 0},
   };

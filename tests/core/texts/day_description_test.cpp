@@ -379,7 +379,9 @@ TEST(DayDescription, EveryDayOf2000To2030HasTheListedLines) {
     ASSERT_EQ(DayInfoOfJD(std::to_string(jd), region.code, info), 1);
     DescribeDay(info, jd, info.ConvertedText, region.code, true, d);
     const bool named = !info.HolidayText.empty();
-    const bool local = named && LocalHolidayOf(jd, region.code).has_value();
+    // Days in part of the region, state days and bank days have a line naming their kind.
+    const bool local = named && info.HolidayFlag == 0 &&
+                       HolidayKindOfJD(jd, region.code, kGregorian) != HolidayKind::kNamed;
     ASSERT_EQ(d.K_slDateText.size(), 21u + named + (info.HolidayFlag == 1) + local)
         << DateText(ymd) << " " << region.code;
     const std::string date = DateText(ymd);

@@ -202,7 +202,8 @@ TEST_F(HolidayIcsTest, LegalDaysOfChangingLawInTheirYearsOnly) {
     std::set<int> years;
   };
   const Case cases[] = {
-      {"D-BE", 1985, 2000, "Tag der deutschen Einheit", Years(1985, 2000)},  // 17.06., then 03.10.
+      {"D-BE", 1985, 2000, "Tag der deutschen Einheit", Years(1985, 1990)},  // 17.06.
+      {"D-BE", 1985, 2000, "Tag der Deutschen Einheit", Years(1990, 2000)},  // 03.10.
       {"D-BE", 1985, 2000, "Buß- und Bettag", Years(1985, 1994)},
       {"D-SN", 1985, 2000, "Buß- und Bettag", Years(1990, 2000)},
       {"D-SN", 1985, 2000, "Reformationstag", Years(1990, 2000)},
@@ -220,7 +221,7 @@ TEST_F(HolidayIcsTest, LegalDaysOfChangingLawInTheirYearsOnly) {
   const auto berlin = EventsOf(HolidayIcs({1989, 1991, "D-BE", kGregorian, true}));
   std::vector<std::string> unity;
   for (const Event& e : berlin) {
-    if (e.at("SUMMARY").find("Tag der deutschen Einheit") != std::string::npos)
+    if (e.at("SUMMARY").find(" Einheit") != std::string::npos)
       unity.push_back(e.at("DTSTART;VALUE=DATE"));
   }
   EXPECT_EQ(unity, (std::vector<std::string>{"19890617", "19900617", "19901003", "19911003"}));

@@ -48,7 +48,7 @@ TEST(YearHolidays, LowerSaxony2024HasTheLegalSectionFirst) {
       "Do.09.05.2024 Himmelfahrt,",
       "So.19.05.2024 Pfingstsonntag,",
       "Mo.20.05.2024 Pfingstmontag,",
-      "Do.03.10.2024 Tag der deutschen Einheit,",
+      "Do.03.10.2024 Tag der Deutschen Einheit,",
       "Do.31.10.2024 Reformationstag,",
       "Mi.25.12.2024 1. Weihnachtstag,",
       "Do.26.12.2024 2. Weihnachtstag",
