@@ -2,6 +2,7 @@
 
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/holidays.hpp"
+#include "core/calendar/regions.hpp"
 #include "core/calendar/working_days.hpp"
 #include "core/numbers/int_text.hpp"
 #include "core/texts/interest_lists.hpp"
@@ -45,8 +46,15 @@ std::vector<std::string> ValueDateExplanation(const std::string& dueDate,
                                               const std::string& valueDate, int kind,
                                               const std::string& regionName) {
   if (valueDate.empty() || valueDate == dueDate) return {};
-  return {"Die Summe wäre am " + dueDate + " fällig; dieser Tag ist",
-          "aber kein " + ValutaKindCaption(kind) + " in " + regionName + ",",
+  std::string jdText;
+  const bool read = DateToJD(dueDate, jdText) == 1;
+  const int jd = read ? ReadIntOrZero(jdText) : 0;
+  const bool bankDay = read && HolidayKindOfJD(jd, RegionCodeOfName(regionName), kGregorian) ==
+                                   HolidayKind::kBankDay;
+  // A bank day is a working day: it is named for what it is.
+  const std::string why =
+      bankDay ? "aber ein Bankfeiertag in " : "aber kein " + ValutaKindCaption(kind) + " in ";
+  return {"Die Summe wäre am " + dueDate + " fällig; dieser Tag ist", why + regionName + ",",
           "deshalb ist das Fälligkeitsdatum der " + valueDate + "."};
 }
 

@@ -70,6 +70,35 @@ TEST(Deadlines, EndsOfTheLawsExamples) {
   }
 }
 
+// Austria: Sundays and the federal law's holidays move an end (ABGB § 903), and so do
+// Saturdays and Good Friday; a state day, 24 and 31 December do not.
+TEST(Deadlines, AustrianEndsAsAustrianLawHasThem) {
+  struct Case {
+    const char* event;
+    const char* region;
+    const char* label;  // of "1 Woche"
+  } const cases[] = {
+      {"27.02.2027", "A-W", "08.03.2027, Mo"},  // Saturday
+      {"28.02.2027", "A-W", "08.03.2027, Mo"},  // Sunday
+      {"19.10.2027", "A-W", "27.10.2027, Mi"},  // Nationalfeiertag
+      {"19.03.2027", "A-W", "30.03.2027, Di"},  // Good Friday, weekend, Easter Monday
+      {"19.03.2027", "A", "30.03.2027, Di"},
+      {"23.03.2018", "A-K", "03.04.2018, Di"},  // Good Friday while it held for four churches
+      {"08.11.2027", "A-W", "15.11.2027, Mo"},  // Leopold, Vienna's state day
+      {"12.03.2027", "A-K", "19.03.2027, Fr"},  // Josef, Carinthia's state day
+      {"17.12.2027", "A-W", "24.12.2027, Fr"},  // the banks' day
+      {"24.12.2027", "A-W", "31.12.2027, Fr"},  // Silvester
+      // Germany unchanged: Good Friday is a holiday there, 24 December is none.
+      {"19.03.2027", "D-NI", "30.03.2027, Di"},
+      {"17.12.2027", "D-NI", "24.12.2027, Fr"},
+  };
+  for (const Case& c : cases) {
+    const Deadlines deadlines = DeadlinesOf(c.event, c.region);
+    EXPECT_EQ(deadlines.rows[RowOf("1 Woche")].label, c.label) << c.event << " " << c.region;
+    EXPECT_TRUE(deadlines.localNotes.empty()) << c.event << " " << c.region;
+  }
+}
+
 TEST(Deadlines, RowsOfOneEvent) {
   const Deadlines d = DeadlinesOf("19.09.2025", "D-NI");
   EXPECT_EQ(d.eventWeekday, "Fr");

@@ -24,6 +24,13 @@ TEST(ValueDate, MovesToTheNextDayOfTheKind) {
       {"02.04.2021", "D-NI", 0, "06.04.2021"},  // Good Friday, weekend, Easter Monday
       {"02.04.2021", "D-NI", 1, "03.04.2021"},  // Holy Saturday is a working day
       {"25.12.2020", "D-NI", 0, "28.12.2020"},  // Christmas days and a Sunday
+      // Austria: the banks close on 24 December, a working day; not in Germany.
+      {"24.12.2027", "A-W", 0, "27.12.2027"},
+      {"24.12.2027", "A-W", 1, "27.12.2027"},
+      {"24.12.2027", "D-NI", 0, "24.12.2027"},
+      {"23.12.2018", "A", 0, "27.12.2018"},    // Sunday, bank day, two Christmas days
+      {"24.12.2010", "A", 0, "24.12.2010"},    // before the first list of bank days found
+      {"15.11.2027", "A-W", 0, "15.11.2027"},  // a state day keeps banks open
       {"32.01.2021", "D-NI", 0, ""},
   };
   for (const Case& c : cases) {
@@ -58,6 +65,10 @@ TEST(ValueDate, ExplanationOnlyForAMovedDay) {
     EXPECT_EQ(ValueDateExplanation(c.due, c.value, c.kind, "Niedersachsen"), c.expected)
         << c.due << " " << c.value << " " << c.kind;
   }
+  EXPECT_EQ(ValueDateExplanation("24.12.2027", "27.12.2027", 0, "Wien"),
+            (std::vector<std::string>{"Die Summe wäre am 24.12.2027 fällig; dieser Tag ist",
+                                      "aber ein Bankfeiertag in Wien,",
+                                      "deshalb ist das Fälligkeitsdatum der 27.12.2027."}));
 }
 
 }  // namespace
