@@ -17,6 +17,14 @@ STATES_AND_COUNTRIES = [
     "D-RP", "D-SL", "D-SN", "D-ST", "D-SH", "D-TH", "A", "A-B", "A-K", "A-NÖ", "A-OÖ", "A-S",
     "A-ST", "A-T", "A-V", "A-W", "HR", "DK",
 ]
+# The CATEGORIES value of each kind of named day.
+KIND_OF_CATEGORY = {
+    "Gesetzlicher Feiertag": "legal",
+    "Gesetzlicher Feiertag in Teilen des Landes": "legal_in_part",
+    "Landesfeiertag": "state_day",
+    "Bankfeiertag": "bank_day",
+    "Gedenktag": "named",
+}
 failures = []
 
 
@@ -50,7 +58,7 @@ def listed_days(region, first, last, options):
                 continue
             d, m, y = (int(part) for part in day["date"].split("."))
             date = gregorian_of_julian(y, m, d) if julian else datetime.date(y, m, d)
-            days.append((date, day["names"], day["legal"]))
+            days.append((date, day["names"], day["kind"]))
     return days
 
 
@@ -86,11 +94,11 @@ def check_export(region, first, last, *options, title=None):
         check(stamp.utcoffset() == datetime.timedelta(0), where + ": DTSTAMP in UTC")
         check(str(event["TRANSP"]) == "TRANSPARENT", where + ": TRANSP")
         category = event["CATEGORIES"].to_ical().decode("utf-8")
-        check(category in ("Gesetzlicher Feiertag", "Gedenktag"), where + ": " + category)
+        check(category in KIND_OF_CATEGORY, where + ": " + category)
         uid = str(event["UID"])
         check(uid not in uids, where + ": UID twice: " + uid)
         uids.add(uid)
-        events.append((start, str(event["SUMMARY"]), category == "Gesetzlicher Feiertag"))
+        events.append((start, str(event["SUMMARY"]), KIND_OF_CATEGORY.get(category)))
     expected = listed_days(region, first, last, options)
     check(len(expected) > 0, where + ": the list is empty")
     check(events == expected, where + ": %d events, %d listed days; first difference: %s"

@@ -86,17 +86,27 @@ def test_tag_equals_kal(day, land, julian):
 
 
 YEARS = [(2024, "D-BY"), (2024, "D-NI"), (1990, "D-BE"), (1950, "D-SN"), (1940, "D"),
-         (2026, "A-W"), (2024, "HR"), (2024, "DK"), (1583, "D"), (2024, "CH")]
+         (2026, "A-W"), (2018, "A-K"), (2024, "HR"), (2024, "DK"), (1583, "D"), (2024, "CH")]
 
 
 @pytest.mark.parametrize("year,land", YEARS)
 def test_feiertage_equal_kal(year, land):
     expected = kal_json("feiertage", str(year), "--land", land)["days"]
     got = kalender.feiertage(year, land)
-    assert [(german(d.date), d.weekday, d.name, list(d.names), d.legal, d.legal_in)
+    assert [(german(d.date), d.weekday, d.name, list(d.names), d.legal, d.legal_in, d.kind)
             for d in got] == [(e["date"], e["weekday"], e["names"], e["name_list"], e["legal"],
-                               e["legal_in"]) for e in expected]
+                               e["legal_in"], e["kind"]) for e in expected]
     assert kalender.feiertage(year, land, nur_gesetzlich=True) == [d for d in got if d.legal]
+
+
+def test_kinds_of_named_days():
+    kinds = {german(d.date): d.kind for d in kalender.feiertage(2027, "A-W") if d.kind != "named"}
+    assert list(kinds.values()).count("legal") == 13
+    assert kinds["15.11.2027"] == "state_day"
+    assert kinds["24.12.2027"] == "bank_day"
+    assert "26.03.2027" not in kinds
+    good_friday = [d for d in kalender.feiertage(2018, "A-W") if d.name == "Karfreitag"]
+    assert [(d.kind, d.legal) for d in good_friday] == [("legal_in_part", False)]
 
 
 WORKING_DAYS = [
@@ -108,6 +118,11 @@ WORKING_DAYS = [
     (D(2024, 8, 15), "D-SL", False),
     (D(3000, 12, 30), "D", False),  # the last days of the range
     (D(1989, 10, 7), "D-SN", False),
+    # Austria: a state day, the banks' day and Good Friday are working days.
+    (D(2027, 11, 15), "A-W", False),
+    (D(2027, 12, 24), "A-W", False),
+    (D(2027, 3, 26), "A-W", False),
+    (D(2027, 10, 26), "A-W", False),
 ]
 
 

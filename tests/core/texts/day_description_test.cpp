@@ -333,6 +333,37 @@ TEST(DayDescription, HolidayOfPartOfTheRegion) {
                        "Augsburg\n\r"));
 }
 
+// Each kind that is no legal holiday of the whole region has a line of its own and keeps the
+// plain colour; the month sheet's hint is this text.
+TEST(DayDescription, KindsOfNamedDays) {
+  ScopedClock clock({2026, 12, 15, 8, 0, 0, 0});
+  struct Case {
+    int jd;
+    const char* region;
+    const char* block;  // from the names to the day of the year
+  } const cases[] = {
+      {JDOf(2027, 11, 15), "A-W", "Leopold III. (Österreich)\n\rLandesfeiertag\n\r319. Tag"},
+      {JDOf(2027, 12, 24), "A-W", "Heiligabend\n\rBankfeiertag\n\r358. Tag"},
+      {JDOf(2018, 3, 30), "A-S",
+       "Karfreitag\n\rgesetzl. Feiertag für Angehörige der evangelischen Kirchen A.B. und H.B., "
+       "der "
+       "Altkatholischen Kirche und der Methodistenkirche\n\r89. Tag"},
+      {JDOf(2027, 3, 26), "A-S", "Karfreitag\n\r85. Tag"},
+      {JDOf(2027, 12, 31), "A-W", "Silvester\n\r365. Tag"},
+      {JDOf(2027, 11, 15), "A-S", "Leopold III. (Österreich)\n\r319. Tag"},
+      {JDOf(2027, 12, 24), "D-NI", "Heiligabend\n\r358. Tag"},
+  };
+  for (const Case& c : cases) {
+    const DayDescription d = Describe(c.jd, c.region);
+    EXPECT_TRUE(Contains(d.K_DateText, std::string("\n\r") + c.block)) << d.K_DateText;
+    EXPECT_EQ(d.colour, DayColour::kNormal) << c.block;
+    EXPECT_EQ(d.facts.K_iHoliday, 0) << c.block;
+  }
+  const DayDescription nationalDay = Describe(JDOf(2027, 10, 26), "A-W");
+  EXPECT_TRUE(Contains(nationalDay.K_DateText, "\n\rNationalfeiertag\n\rgesetzl. Feiertag\n\r"));
+  EXPECT_EQ(nationalDay.colour, DayColour::kLegalHoliday);
+}
+
 TEST(DayDescription, HintHasNoPeriodBlock) {
   ScopedClock clock({2026, 12, 15, 8, 0, 0, 0});
   DayInfo info;

@@ -237,6 +237,21 @@ TEST_F(HolidayIcsTest, LegalOnlyKeepsTheLegalDays) {
             "Gesetzliche Feiertage Bayern 2024");
 }
 
+// Legal days keep their category; the other kinds name themselves.
+TEST_F(HolidayIcsTest, CategoriesNameTheKinds) {
+  std::map<std::string, std::string> categories;
+  for (const Event& e : EventsOf(HolidayIcs({2018, 2018, "A-W", kGregorian, false}))) {
+    categories[e.at("DTSTART;VALUE=DATE")] = e.at("CATEGORIES");
+  }
+  EXPECT_EQ(categories["20181026"], "Gesetzlicher Feiertag");
+  EXPECT_EQ(categories["20180330"], "Gesetzlicher Feiertag in Teilen des Landes");
+  EXPECT_EQ(categories["20181115"], "Landesfeiertag");
+  EXPECT_EQ(categories["20181224"], "Bankfeiertag");
+  EXPECT_EQ(categories["20181231"], "Gedenktag");
+  // Only the legal days with --nur-gesetzlich: thirteen in Austria.
+  EXPECT_EQ(EventsOf(HolidayIcs({2027, 2027, "A-W", kGregorian, true})).size(), 13u);
+}
+
 TEST_F(HolidayIcsTest, JulianYearsWithGregorianDates) {
   const HolidayIcsRequest request{1700, 1700, "D", kJulian, false};
   const std::vector<Event> events = EventsOf(HolidayIcs(request));
