@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "cli/command.hpp"
@@ -7,6 +8,7 @@
 #include "cli/text_lines.hpp"
 #include "core/calendar/day_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
+#include "core/calendar/holidays.hpp"
 #include "core/texts/day_description.hpp"
 
 namespace kal::cli {
@@ -29,6 +31,21 @@ constexpr const char* kTagHelp =
 
 std::string Line(const std::string& label, const std::string& value) {
   return LabelLine(label, value, 18);
+}
+
+HolidayKind KindOf(const DayFacts& f, const std::string& region) {
+  return HolidayKindOfJD(f.jd, region, f.gregorian ? kGregorian : kJulian);
+}
+
+// The kind of a named day that is no legal holiday of the whole region, in words; empty for
+// a legal holiday and a plain name.
+std::string KindWords(HolidayKind kind, int jd, const std::string& region) {
+  if (kind == HolidayKind::kLegalInPart) {
+    const std::optional<LocalHoliday> local = LocalHolidayOf(jd, region);
+    return local ? "gesetzlicher Feiertag " + local->where : std::string();
+  }
+  if (kind == HolidayKind::kLegal) return {};
+  return HolidayKindMark(kind, "");
 }
 
 std::string Text(const DayFacts& f, const std::string& region) {
@@ -54,12 +71,16 @@ std::string Text(const DayFacts& f, const std::string& region) {
   } else {
     out += Line("Feiertage", f.holidayNames.empty() ? "keine" : f.holidayNames);
     out += Line("Gesetzlich", f.holidayFlag == 1 ? "ja" : "nein");
+    const std::string kind =
+        f.holidayNames.empty() ? "" : KindWords(KindOf(f, region), f.jd, region);
+    if (!kind.empty()) out += Line("Feiertagsart", kind);
   }
   return out;
 }
 
-std::string JsonText(const DayFacts& f) {
+std::string JsonText(const DayFacts& f, const std::string& region) {
   const DayInfo& i = f.info;
+  const bool named = f.holidayRules && !f.holidayNames.empty();
   return Json(Json::Object{
                   {"date", f.date},
                   {"jd", f.jd},
@@ -79,6 +100,7 @@ std::string JsonText(const DayFacts& f) {
                   {"holiday_text", f.holidayNames},
                   {"holiday_names", Json::Names(f.holidayNames)},
                   {"holiday_flag", f.holidayFlag},
+                  {"holiday_kind", named ? Json(HolidayKindCode(KindOf(f, region))) : Json()},
               })
              .Dump() +
          "\n";
@@ -137,7 +159,8 @@ Outcome RunTag(const Args& args) {
   }
   DayFacts facts;
   DayFactsOfJD(jd, region.code, !julian, facts);
-  return {kExitOk, parsed.Has("--json") ? JsonText(facts) : Text(facts, region.code), ""};
+  return {kExitOk, parsed.Has("--json") ? JsonText(facts, region.code) : Text(facts, region.code),
+          ""};
 }
 
 }  // namespace kal::cli

@@ -135,6 +135,41 @@ TEST(KalFeiertage, HolidaysOfPartOfTheState) {
             std::string::npos);
 }
 
+// Austria keeps thirteen legal holidays; the other days say what they are.
+TEST(KalFeiertage, AustrianKinds) {
+  const Outcome json = RunKal({"feiertage", "2027", "--land", "A-W", "--json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  std::size_t legal = 0;
+  for (std::size_t at = json.out.find("\"legal\": true"); at != std::string::npos;
+       at = json.out.find("\"legal\": true", at + 1)) {
+    ++legal;
+  }
+  std::size_t legalKind = 0;
+  for (std::size_t at = json.out.find("\"kind\": \"legal\""); at != std::string::npos;
+       at = json.out.find("\"kind\": \"legal\"", at + 1)) {
+    ++legalKind;
+  }
+  EXPECT_EQ(legal, 13u);
+  EXPECT_EQ(legalKind, 13u);
+  EXPECT_NE(json.out.find("\"names\": \"Leopold III. (Österreich)\", \"name_list\": "
+                          "[\"Leopold III. (Österreich)\"], \"legal\": false, \"legal_in\": "
+                          "null, \"kind\": \"state_day\"}"),
+            std::string::npos);
+  const Outcome text = RunKal({"feiertage", "2018", "--land", "A-W"});
+  for (const char* line :
+       {"\nFreitag    30.03.2018  Karfreitag  gesetzl. für Angehörige der evangelischen Kirchen "
+        "A.B. und H.B., der Altkatholischen Kirche und der Methodistenkirche\n",
+        "\nDonnerstag 15.11.2018  Leopold III. (Österreich)  Landesfeiertag\n",
+        "\nMontag     24.12.2018  Heiligabend  Bankfeiertag\n",
+        "\nMontag     31.12.2018  Silvester\n",
+        "\nFreitag    26.10.2018  Nationalfeiertag  gesetzl.\n"}) {
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+  }
+  EXPECT_NE(RunKal({"monat", "11.2027", "--land", "A-W"})
+                .out.find("15.11.2027  Leopold III. (Österreich)  Landesfeiertag\n"),
+            std::string::npos);
+}
+
 TEST(KalFeiertage, WithoutYearTheRunningOne) {
   ScopedClock clock({2026, 12, 15, 9, 0, 0, 0});
   const Outcome outcome = RunKal({"feiertage", "--land", "D-BY"});

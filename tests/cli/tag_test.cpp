@@ -12,14 +12,14 @@ TEST(KalTag, JsonOfTheFirstDayOf2000) {
   const Outcome outcome = RunKal({"01.01.2000", "--json"});
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.err, "");
-  EXPECT_EQ(
-      outcome.out,
-      "{\"date\": \"01.01.2000\", \"jd\": 2451545, \"calendar\": \"G\", \"weekday\": 6, "
-      "\"weekday_name\": \"Samstag\", \"day_of_year\": 1, \"days_in_year\": 366, "
-      "\"week\": 52, \"week_year\": 1999, \"leap_year\": true, \"moon_cycle_year\": 6, "
-      "\"moon_age\": 24, \"moon_text\": \"abnehmender Mond, 24 d alt\", "
-      "\"easter\": \"23.04.2000\", \"other_calendar_date\": \"19.12.1999\", "
-      "\"holiday_text\": \"Neujahr\", \"holiday_names\": [\"Neujahr\"], \"holiday_flag\": 1}\n");
+  EXPECT_EQ(outcome.out,
+            "{\"date\": \"01.01.2000\", \"jd\": 2451545, \"calendar\": \"G\", \"weekday\": 6, "
+            "\"weekday_name\": \"Samstag\", \"day_of_year\": 1, \"days_in_year\": 366, "
+            "\"week\": 52, \"week_year\": 1999, \"leap_year\": true, \"moon_cycle_year\": 6, "
+            "\"moon_age\": 24, \"moon_text\": \"abnehmender Mond, 24 d alt\", "
+            "\"easter\": \"23.04.2000\", \"other_calendar_date\": \"19.12.1999\", "
+            "\"holiday_text\": \"Neujahr\", \"holiday_names\": [\"Neujahr\"], \"holiday_flag\": 1, "
+            "\"holiday_kind\": \"legal\"}\n");
 }
 
 TEST(KalTag, JulianDateWithJulianEaster) {
@@ -120,17 +120,31 @@ TEST(KalTag, HolidaysOfTheRegion) {
   const Case cases[] = {
       {{"06.01.2024", "--json", "--land", "D-BY"},
        "\"holiday_text\": \"Heilige Drei Könige\", \"holiday_names\": [\"Heilige Drei Könige\"], "
-       "\"holiday_flag\": 1}"},
+       "\"holiday_flag\": 1, \"holiday_kind\": \"legal\"}"},
       {{"06.01.2024", "--json"},
        "\"holiday_text\": \"Heilige Drei Könige\", \"holiday_names\": [\"Heilige Drei Könige\"], "
-       "\"holiday_flag\": 0}"},
+       "\"holiday_flag\": 0, \"holiday_kind\": \"named\"}"},
       {{"12.05.2024", "--json"},
        "\"holiday_text\": \"Muttertag, Eishlg. Pankratius\", "
-       "\"holiday_names\": [\"Muttertag\", \"Eishlg. Pankratius\"], \"holiday_flag\": 0}"},
+       "\"holiday_names\": [\"Muttertag\", \"Eishlg. Pankratius\"], \"holiday_flag\": 0, "
+       "\"holiday_kind\": \"named\"}"},
       {{"07.01.2024", "--json"},
-       "\"holiday_text\": \"\", \"holiday_names\": [], \"holiday_flag\": 0}"},
+       "\"holiday_text\": \"\", \"holiday_names\": [], \"holiday_flag\": 0, \"holiday_kind\": "
+       "null}"},
       {{"01.01.2024", "--json", "--land", "CH"},
-       "\"holiday_text\": \"\", \"holiday_names\": [], \"holiday_flag\": 0}"},
+       "\"holiday_text\": \"\", \"holiday_names\": [], \"holiday_flag\": 0, \"holiday_kind\": "
+       "null}"},
+      // The kinds of named days that are no legal holiday of the whole region.
+      {{"15.11.2027", "--land", "A-W"},
+       "Gesetzlich:       nein\nFeiertagsart:     Landesfeiertag\n"},
+      {{"24.12.2027", "--land", "A-W"}, "Gesetzlich:       nein\nFeiertagsart:     Bankfeiertag\n"},
+      {{"15.08.2024", "--land", "D-BY"},
+       "Gesetzlich:       nein\nFeiertagsart:     gesetzlicher Feiertag in Gemeinden mit "
+       "überwiegend katholischer Bevölkerung\n"},
+      {{"30.03.2018", "--land", "A-K", "--json"},
+       "\"holiday_flag\": 0, \"holiday_kind\": \"legal_in_part\"}"},
+      {{"26.03.2027", "--land", "A-K", "--json"},
+       "\"holiday_flag\": 0, \"holiday_kind\": \"named\"}"},
       {{"06.01.2024", "--land", "D-BY"},
        "Feiertage:        Heilige Drei Könige\nGesetzlich:       ja\n"},
       {{"06.01.2024"}, "Region:           Niedersachsen (D-NI)\n"},
