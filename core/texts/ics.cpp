@@ -94,20 +94,17 @@ void AppendEvent(std::string& out, const NamedDay& day, std::string_view region,
 
 }  // namespace
 
-const char* IcsCategoryOf(HolidayKind kind) {
+std::string IcsCategoryOf(HolidayKind kind) {
   switch (kind) {
     case HolidayKind::kLegal:
       return kIcsLegalCategory;
     case HolidayKind::kLegalInPart:
       return "Gesetzlicher Feiertag in Teilen des Landes";
-    case HolidayKind::kStateDay:
-      return "Landesfeiertag";
-    case HolidayKind::kBankDay:
-      return "Bankfeiertag";
     case HolidayKind::kNamed:
-      break;
+      return kIcsOtherCategory;
+    default:
+      return HolidayKindMark(kind, "");  // "Landesfeiertag", "Bankfeiertag"
   }
-  return kIcsOtherCategory;
 }
 
 std::string IcsEscapeText(std::string_view text) {

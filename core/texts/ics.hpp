@@ -22,7 +22,7 @@ inline constexpr const char* kIcsOtherCategory = "Gedenktag";
 
 // The CATEGORIES value of a named day of the kind: the two above for legal and plain named
 // days, the kind's own name for the others.
-const char* IcsCategoryOf(HolidayKind kind);
+std::string IcsCategoryOf(HolidayKind kind);
 
 struct HolidayIcsRequest {
   int firstYear = 0;
