@@ -59,18 +59,10 @@ StepsArg ReadStepsArg(const ParsedArgs& parsed) {
   return {plus ? n.value : -n.value, ""};
 }
 
-// "Der 10. Werktag nach dem" / "vor dem".
-std::string NthText(int steps) {
-  return "Der " + std::to_string(steps > 0 ? steps : -steps) + ". Werktag " +
-         (steps > 0 ? "nach" : "vor") + " dem ";
-}
-
 Outcome StepOutcome(int jd, int steps, const WorkWeek& week, bool json) {
   const std::optional<int> found = NthWorkingDay(jd, steps, week);
   if (!found) {
-    return Fail(NthText(steps) + WorkWeekDate(jd, week) + " läge " +
-                (steps > 0 ? "nach dem Ende" : "vor dem Anfang") +
-                " des Kalenderbereiches (01.01.0001 bis 31.12.3000).");
+    return Fail(NthWorkingDayOutOfRange(jd, steps, week));
   }
   // The days counted: those after (or before) the given one up to the answer.
   const int first = steps > 0 ? jd + 1 : *found;
@@ -93,8 +85,8 @@ Outcome StepOutcome(int jd, int steps, const WorkWeek& week, bool json) {
             ""};
   }
   return {kExitOk,
-          NthText(steps) + WorkWeekDate(jd, week) + " in " + RegionLabel(week.region) + ", " +
-              WorkWeekDays(week) + ": " + WeekDayNameOf(WeekDayOf(*found)) + ", " +
+          NthWorkingDayText(steps) + WorkWeekDate(jd, week) + " in " + RegionLabel(week.region) +
+              ", " + WorkWeekDays(week) + ": " + WeekDayNameOf(WeekDayOf(*found)) + ", " +
               WorkWeekDate(*found, week) + "\n" + WeekdaysOnlyNote(week.region) +
               LocalHolidaysText(local),
           ""};

@@ -38,6 +38,17 @@ std::string LocalHolidaysText(const std::vector<NamedDay>& days) {
          NamedDayLines(days);
 }
 
+std::string NthWorkingDayText(int steps) {
+  return "Der " + std::to_string(steps > 0 ? steps : -steps) + ". Werktag " +
+         (steps > 0 ? "nach" : "vor") + " dem ";
+}
+
+std::string NthWorkingDayOutOfRange(int jd, int steps, const WorkWeek& week) {
+  return NthWorkingDayText(steps) + WorkWeekDate(jd, week) + " läge " +
+         (steps > 0 ? "nach dem Ende" : "vor dem Anfang") +
+         " des Kalenderbereiches (01.01.0001 bis 31.12.3000).";
+}
+
 std::string WeekdaysOnlyNote(const std::string& region) {
   if (HasHolidayRules(region)) return "";
   return NoHolidayRulesText(region) + " Gezählt sind nur die Wochentage.\n";

@@ -33,6 +33,12 @@ std::string NamedDayLines(const std::vector<NamedDay>& days);
 // The block on the days kept in part of the region only; empty when there are none.
 std::string LocalHolidaysText(const std::vector<NamedDay>& days);
 
+// "Der 10. Werktag nach dem " or "... vor dem ".
+std::string NthWorkingDayText(int steps);
+
+// "Der 3. Werktag nach dem 29.12.3000 läge nach dem Ende des Kalenderbereiches (...)."
+std::string NthWorkingDayOutOfRange(int jd, int steps, const WorkWeek& week);
+
 // The note for a region without holiday rules; empty for one with rules.
 std::string WeekdaysOnlyNote(const std::string& region);
 
