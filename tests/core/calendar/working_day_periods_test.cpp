@@ -59,8 +59,8 @@ std::vector<WorkWeek> EveryRegionBothCalendars() {
   std::vector<WorkWeek> weeks;
   for (const KnownRegion& region : KnownRegions()) {
     for (const int calendar : {kGregorian, kJulian}) {
-      weeks.push_back({region.code, calendar, calendar == kJulian});
-      weeks.push_back({region.code, calendar, calendar == kGregorian});
+      for (const bool saturdays : {false, true})
+        weeks.push_back({region.code, calendar, saturdays});
     }
   }
   return weeks;
