@@ -32,22 +32,24 @@ $apt install "$work"/kalender_*.deb "$work"/python3-kalender_*.deb >"$work/insta
   { cat "$work/install.log"; exit 1; }
 files="$(dpkg -L kalender python3-kalender)"
 
-[ "$(cd / && kal werktag 31.10.2024 --land D-NI)" = "01.11.2024" ] ||
-  { echo "the installed kal answers wrongly"; exit 1; }
+answer="$(cd / && kal werktag 31.10.2024 --land D-NI)"
+[ "$answer" = "Nächster Werktag ab 31.10.2024 in Niedersachsen (D-NI): Freitag, 01.11.2024" ] ||
+  { echo "the installed kal answers: $answer"; exit 1; }
 # bash-completion finds the completion by the command's name.
 [ -f /usr/share/bash-completion/completions/kal ] || { echo "no completion installed"; exit 1; }
 completed="$(bash -c '. /usr/share/bash-completion/completions/kal
 COMP_WORDS=(kal fei); COMP_CWORD=1; _kal kal fei kal; echo "${COMPREPLY[*]}"')"
 [ "$completed" = "feiertage" ] || { echo "the installed completion offers: $completed"; exit 1; }
 
-# py3compile wrote the bytecode; an import by root (which may write) answers from it.
+# py3compile wrote the bytecode; an import by root (which may write) answers from it, in
+# Debian's own interpreter.
 site=/usr/lib/python3/dist-packages
 ls "$site"/kalender/__pycache__/__init__.cpython-*.pyc >/dev/null 2>&1 ||
   { echo "postinst compiled no bytecode"; exit 1; }
-day="$(cd / && python3 -c 'import datetime, kalender
+day="$(cd / && /usr/bin/python3 -c 'import datetime, kalender
 print(kalender.naechster_werktag(datetime.date(2024, 10, 31), "D-NI"))')"
 [ "$day" = "2024-11-01" ] || { echo "the installed module answers $day"; exit 1; }
-licence="$(cd / && python3 -c 'import importlib.metadata as m; print(m.metadata("kalender")["License"])')"
+licence="$(cd / && /usr/bin/python3 -c 'import importlib.metadata as m; print(m.metadata("kalender")["License"])')"
 [ "$licence" = "MIT" ] || { echo "the installed module's licence reads: $licence"; exit 1; }
 
 $apt remove kalender python3-kalender >"$work/remove.log" 2>&1 ||

@@ -88,13 +88,15 @@ if dpkg-deb -f "$deb" Description | grep -q '^ ;'; then
 fi
 
 command -v lintian >/dev/null || { echo "lintian is missing (scripts/test installs it)"; exit 1; }
-# Every tag fails but the spelling ones, which lintian gives German words; those are shown.
+# Every tag fails but the spelling ones, which lintian's English word list gives German words
+# ("Tage" for "Stage"); those are shown.
+spelling=' (spelling-error-in-[a-z-]*|typo-in-manual-page) '
 lintian_clean() {
   lintian --display-info --display-experimental --pedantic "$1" >"$work/lintian.txt" 2>&1 || true
-  grep -E '^[EWIPX]: .* spelling-error-in-' "$work/lintian.txt" || true
-  if grep -E '^[EWIPX]: ' "$work/lintian.txt" | grep -qv ' spelling-error-in-'; then
+  grep -E "^[EWIPX]: .*$spelling" "$work/lintian.txt" || true
+  if grep -E '^[EWIPX]: ' "$work/lintian.txt" | grep -Eqv "$spelling"; then
     echo "lintian finds fault with $(basename "$1"):"
-    grep -E '^[EWIPX]: ' "$work/lintian.txt" | grep -v ' spelling-error-in-'
+    grep -E '^[EWIPX]: ' "$work/lintian.txt" | grep -Ev "$spelling"
     exit 1
   fi
 }
