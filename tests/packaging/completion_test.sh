@@ -88,11 +88,11 @@ done
 
 # The methods are the numbers "kal zinsen --help" lists under --methode.
 methods="$("$kal" zinsen --help | sed -n '/--methode/,/--erster/s/^ \{18,20\}\([0-9]\{1,2\}\)  .*/\1/p' | sort)"
-[ -n "$methods" ] && [ "$(offered kal zinsen --methode '')" = "$methods" ] || {
+if [ -z "$methods" ] || [ "$(offered kal zinsen --methode '')" != "$methods" ]; then
   echo "methods offered: $(offered kal zinsen --methode '' | tr '\n' ' ')"
   echo "methods of kal zinsen --help: $(echo "$methods" | tr '\n' ' ')"
   failures=$((failures + 1))
-}
+fi
 
 # Every code and every name of the region list, each one of them a valid --land.
 regions="$(offered kal tag --land '')"
