@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/command.hpp"
@@ -8,6 +9,7 @@
 #include "cli/pdf_output.hpp"
 #include "cli/region_arg.hpp"
 #include "cli/sheet_parts.hpp"
+#include "cli/text_lines.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/named_days.hpp"
 #include "core/calendar/working_days.hpp"
@@ -24,7 +26,9 @@ constexpr const char* kJahrHelp =
     "        kal jahr [JAHR] [--land CODE] [--julianisch] --pdf DATEI\n"
     "\n"
     "Das Jahr auf einen Blick: die zwölf Monate wie bei kal monat, drei\n"
-    "nebeneinander in vier Reihen, mit Kalenderwochen und den Markierungen für\n"
+    "nebeneinander, wo das Terminal breit genug ist, sonst zwei oder einer (die\n"
+    "Breite des Fensters, sonst COLUMNS, sonst 80; eine Datei oder Pipe ohne\n"
+    "COLUMNS bekommt drei), mit Kalenderwochen und den Markierungen für\n"
     "gesetzliche Feiertage (*), Sonntage (+) und Samstage (-), auf einem Terminal\n"
     "auch farbig (nicht bei NO_COLOR, TERM=dumb oder in eine Datei oder Pipe);\n"
     "darunter die benannten Tage des Jahres und die Jahresstatistik.\n"
@@ -39,28 +43,7 @@ constexpr const char* kJahrHelp =
     "                 Spalten zu 31 Tagen mit Wochentag, Kalenderwoche und\n"
     "                 Feiertagen; eine vorhandene Datei wird ersetzt\n";
 
-constexpr int kMonthsPerRow = 3;
-constexpr std::size_t kBlockWidth = 39;  // "Mo  " and six cells of five places
-constexpr const char* kBlockGap = "   ";
-
-// Places a line takes on the terminal: colour sequences take none, a UTF-8 character one.
-std::size_t VisibleWidth(const std::string& text) {
-  std::size_t width = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\x1b') {
-      while (i < text.size() && text[i] != 'm') ++i;
-      continue;
-    }
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++width;
-  }
-  return width;
-}
-
-std::string PaddedTo(std::string text, std::size_t width) {
-  const std::size_t visible = VisibleWidth(text);
-  if (visible < width) text.append(width - visible, ' ');
-  return text;
-}
+constexpr std::size_t kMonthsPerRow = 3;
 
 // Digits only, 1 to 3000; 0 otherwise.
 int ReadYear(const std::string& text) {
@@ -111,34 +94,26 @@ std::string StatisticsOf(int year, const std::string& region, bool julian) {
   return julian ? std::string("Julianischer Kalender") : YearStatisticsText(year, region);
 }
 
+// Three months a row where the terminal is wide enough, else two or one; the texts under
+// them are broken to its width, a named day's continuation under its name.
 std::string Text(int year, const std::string& region, bool julian, const YearSheets& sheets,
-                 const std::vector<NamedDay>& days, bool colour) {
-  std::string out = TitleLine(year, region, julian);
-  for (int first = 0; first < 12; first += kMonthsPerRow) {
-    std::vector<std::string> lines(1);
-    for (int m = first; m < first + kMonthsPerRow; ++m) {
-      const bool last = m == first + kMonthsPerRow - 1;
-      const std::string heading = MonthHeading(sheets.months[m]);
-      lines[0] += last ? heading : PaddedTo(heading, kBlockWidth) + kBlockGap;
-      const std::vector<std::string> grid = MonthGridLines(sheets.months[m], colour, false);
-      if (lines.size() < grid.size() + 1) lines.resize(grid.size() + 1);
-      for (std::size_t i = 0; i < grid.size(); ++i) {
-        lines[i + 1] += last ? grid[i] : PaddedTo(grid[i], kBlockWidth) + kBlockGap;
-      }
-    }
-    out += "\n";
-    for (std::string& line : lines) {
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      out += line + "\n";
+                 const std::vector<NamedDay>& days, bool colour, std::size_t columns) {
+  std::string out = WrappedTo(TitleLine(year, region, julian), columns, 2);
+  std::vector<std::vector<std::string>> blocks;
+  for (const MonthSheet& sheet : sheets.months) {
+    blocks.push_back({MonthHeading(sheet)});
+    for (std::string& line : MonthGridLines(sheet, colour, false)) {
+      blocks.back().push_back(std::move(line));
     }
   }
+  out += BlocksSideBySide(blocks, kMonthGridColumns, kMonthsPerRow, columns);
   out += '\n';
-  out += MonthGridLegend(colour, false);
+  out += WrappedTo(MonthGridLegend(colour, false), columns, 2);
   if (!days.empty()) {
     out += "\n";
-    for (const NamedDay& day : days) out += NamedDayLine(day);
+    for (const NamedDay& day : days) out += WrappedTo(NamedDayLine(day), columns, 12);
   }
-  return out + "\n" + OneLine(StatisticsOf(year, region, julian)) + "\n";
+  return out + "\n" + WrappedTo(OneLine(StatisticsOf(year, region, julian)), columns, 2) + "\n";
 }
 
 Json StatisticsJson(int year, const std::string& region, bool julian) {
@@ -209,8 +184,9 @@ Outcome RunJahr(const Args& args) {
   const std::vector<NamedDay> days =
       NamedDaysOfYear(year, region.code, julian ? kJulian : kGregorian);
   return {kExitOk,
-          parsed.Has("--json") ? JsonText(year, region.code, julian, sheets, days)
-                               : Text(year, region.code, julian, sheets, days, ColourWanted()),
+          parsed.Has("--json")
+              ? JsonText(year, region.code, julian, sheets, days)
+              : Text(year, region.code, julian, sheets, days, ColourWanted(), OutputColumns()),
           ""};
 }
 

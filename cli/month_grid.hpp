@@ -3,6 +3,7 @@
 // The month sheet in the terminal: week numbers on top, one row per weekday (Monday first),
 // each week a column, as the desktop sheet lays it out.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace kal::cli {
 // A marker follows each day and a legend explains them; with `colour` the classes are ANSI
 // colours besides. `markSelected` brackets the selected day.
 std::string MonthGridText(const MonthSheet& sheet, bool colour, bool markSelected);
+// Columns a sheet's widest line takes: "Mo  " and six cells of five places with a blank
+// between them.
+constexpr std::size_t kMonthGridColumns = 39;
+
 // The same as eight lines (week numbers, then Monday to Sunday) without line ends, and the
 // legend line with its end, for a caller that sets several sheets side by side.
 std::vector<std::string> MonthGridLines(const MonthSheet& sheet, bool colour, bool markSelected);

@@ -13,7 +13,11 @@ namespace {
 
 class KalJahr : public ::testing::Test {
  protected:
-  void SetUp() override { setenv("NO_COLOR", "1", 1); }
+  // In a pipe without COLUMNS the year takes its full width.
+  void SetUp() override {
+    setenv("NO_COLOR", "1", 1);
+    unsetenv("COLUMNS");
+  }
   void TearDown() override {
     unsetenv("NO_COLOR");
     SetPdfRenderer(nullptr);

@@ -4,6 +4,7 @@ independent reader. KAL names the tool; the package is imported from PYTHONPATH.
 
 import datetime
 import decimal
+import importlib.metadata
 import json
 import os
 import subprocess
@@ -379,3 +380,13 @@ def test_ics_round_trip(years, land, legal_only, kal_years):
     expected = sorted((d.date, d.name) for year in range(first, last + 1)
                       for d in kalender.feiertage(year, land, nur_gesetzlich=legal_only))
     assert events == expected
+
+
+def test_distribution_metadata():
+    """pip and importlib.metadata find the package, its version and its licence."""
+    metadata = importlib.metadata.metadata("kalender")
+    assert (metadata["Name"], metadata["License"]) == ("kalender", "MIT")
+    assert kal("--version").startswith("kal " + metadata["Version"])
+    files = {str(f) for f in importlib.metadata.files("kalender")}
+    assert {"kalender/__init__.py", "kalender-%s.dist-info/METADATA" % metadata["Version"]} <= files
+    assert any(f.startswith("kalender/_kalender.") for f in files)
