@@ -35,8 +35,9 @@ constexpr const char* kFeiertageHelp =
     "                 gesetzlichen Feiertage, dann alle\n"
     "  --json         ein JSON-Objekt statt Text\n"
     "  --ics [DATEI]  die benannten Tage als iCalendar-Datei (RFC 5545) zum Import in\n"
-    "                 andere Kalender, für höchstens 200 Jahre; ohne DATEI auf die\n"
-    "                 Standardausgabe; julianische Jahre mit gregorianischen Daten\n"
+    "                 andere Kalender, für höchstens 200 Jahre; ohne DATEI oder mit\n"
+    "                 - auf die Standardausgabe; julianische Jahre mit\n"
+    "                 gregorianischen Daten\n"
     "  --nur-gesetzlich  mit --ics: nur die gesetzlichen Feiertage\n";
 
 // Digits only, 1 to 3000.
@@ -153,11 +154,7 @@ Outcome IcsOutput(const ParsedArgs& parsed) {
   request.calendar = parsed.Has("--julianisch") ? kJulian : kGregorian;
   request.legalOnly = parsed.Has("--nur-gesetzlich");
   const std::string ics = HolidayIcs(request);
-  if (parsed.positional.size() < 2) return {kExitOk, ics, ""};
-  const std::string& path = parsed.positional[1];
-  std::string error;
-  if (!WriteOutputFile(path, ics, error)) return Fail(error);
-  return {kExitOk, "", ""};
+  return FileOutcome(parsed.positional.size() < 2 ? "-" : parsed.positional[1], ics);
 }
 
 }  // namespace

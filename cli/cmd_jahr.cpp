@@ -37,7 +37,8 @@ constexpr const char* kJahrHelp =
     "                 kal feiertage --json und die Jahresstatistik\n"
     "  --pdf DATEI    der Jahresplaner als PDF (A4 quer, eine Seite): zwölf\n"
     "                 Spalten zu 31 Tagen mit Wochentag, Kalenderwoche und\n"
-    "                 Feiertagen; eine vorhandene Datei wird ersetzt\n";
+    "                 Feiertagen; eine vorhandene Datei wird ersetzt, - schreibt\n"
+    "                 auf die Standardausgabe\n";
 
 constexpr int kMonthsPerRow = 3;
 constexpr std::size_t kBlockWidth = 39;  // "Mo  " and six cells of five places
@@ -198,11 +199,7 @@ Outcome RunJahr(const Args& args) {
   if (!region.ok()) return Fail(region.error);
   if (parsed.values.count("--pdf")) {
     if (parsed.Has("--json")) return Fail("--pdf lässt sich nicht mit --json verbinden.");
-    std::string error;
-    if (!WritePdfFile({true, year, 0, region.code, julian}, parsed.values.at("--pdf"), error)) {
-      return Fail(error);
-    }
-    return {kExitOk, "", ""};
+    return PdfOutcome({true, year, 0, region.code, julian}, parsed.values.at("--pdf"));
   }
   const YearSheets sheets = SheetsOf(year, region.code, julian);
   if (!sheets.ok) return Fail("Außerhalb des Kalenderbereiches.");

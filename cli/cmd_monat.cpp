@@ -43,7 +43,8 @@ constexpr const char* kMonatHelp =
     "                 Wochen mit ihren Hinweisen, der Monatshinweis und die\n"
     "                 Kalenderbeschriftung\n"
     "  --pdf DATEI    der Monat als PDF (A4, eine Seite): das Kalenderblatt und die\n"
-    "                 benannten Tage; eine vorhandene Datei wird ersetzt\n";
+    "                 benannten Tage; eine vorhandene Datei wird ersetzt, - schreibt\n"
+    "                 auf die Standardausgabe\n";
 
 struct Selection {
   int jd = 0;
@@ -259,12 +260,8 @@ Outcome RunMonat(const Args& args) {
   }
   if (parsed.values.count("--pdf")) {
     if (parsed.Has("--json")) return Fail("--pdf lässt sich nicht mit --json verbinden.");
-    std::string error;
-    if (!WritePdfFile({false, sheet.year, sheet.month, region.code, julian},
-                      parsed.values.at("--pdf"), error)) {
-      return Fail(error);
-    }
-    return {kExitOk, "", ""};
+    return PdfOutcome({false, sheet.year, sheet.month, region.code, julian},
+                      parsed.values.at("--pdf"));
   }
   const bool markSelected = !selection.wholeMonth;
   return {kExitOk,

@@ -116,7 +116,7 @@ std::string WriteErrorReason(int error) {
     case EIO:
       return "Ein-/Ausgabefehler";
     case EFBIG:
-      return "die Datei ist zu groß";
+      return "die Datei wird zu groß";
     default:
       return "Fehler " + std::to_string(error);
   }
