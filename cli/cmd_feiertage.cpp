@@ -1,6 +1,7 @@
 #include <string>
 
 #include "cli/command.hpp"
+#include "cli/date_arg.hpp"
 #include "cli/json.hpp"
 #include "cli/region_arg.hpp"
 #include "cli/sheet_parts.hpp"
@@ -69,18 +70,22 @@ std::string Text(int year, const std::string& region, bool julian,
     if (!day.legalIn.empty()) out += "  gesetzl. " + day.legalIn;
     out += "\n";
   }
-  return out;
+  const std::string rangeNote = RangeEndNote(year, 0, julian);
+  return rangeNote.empty() ? out : out + rangeNote + "\n";
 }
 
 Json YearJson(int year, const std::string& region, bool julian, const std::vector<NamedDay>& days) {
-  return Json(Json::Object{
+  Json::Object object{
       {"year", year},
       {"region", region},
       {"region_name", Json::OrNull(RegionDisplayName(region))},
       {"holiday_rules", HasHolidayRules(region)},
       {"calendar", julian ? "J" : "G"},
       {"days", NamedDaysJson(days)},
-  });
+  };
+  const std::string rangeNote = RangeEndNote(year, 0, julian);
+  if (!rangeNote.empty()) object.emplace_back("range_note", rangeNote);
+  return Json(std::move(object));
 }
 
 Json HolidayTextJson(const std::string& yearText, const std::string& region, bool julian) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/command.hpp"
+#include "cli/date_arg.hpp"
 #include "cli/json.hpp"
 #include "cli/month_grid.hpp"
 #include "cli/pdf_output.hpp"
@@ -139,6 +140,8 @@ std::string Text(int year, const std::string& region, bool julian, const YearShe
     out += "\n";
     for (const NamedDay& day : days) out += NamedDayLine(day);
   }
+  const std::string rangeNote = RangeEndNote(year, 0, julian);
+  if (!rangeNote.empty()) out += "\n" + rangeNote + "\n";
   return out + "\n" + OneLine(StatisticsOf(year, region, julian)) + "\n";
 }
 

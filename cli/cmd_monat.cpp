@@ -99,6 +99,17 @@ int MonthOfWord(const std::string& word) {
   return 0;
 }
 
+bool AllLetters(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           static_cast<unsigned char>(c) >= 0x80;
+  });
+}
+
+bool HasDigit(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string CalendarRange(bool julian) {
   return julian ? "01.0001 und 12.3000 (julianisch)." : "01.0001 und 12.3000.";
 }
@@ -138,8 +149,14 @@ Selection ReadSelection(const ParsedArgs& parsed, bool julian) {
   const std::vector<std::string>& words = parsed.positional;
   if (words.empty()) return {TodayJD(), false, ""};
   if (words.size() == 2) {
+    // "13 2024" and "Februarr 2024" are a month and a year; "12.2024 1.2025" or "feb märz" two.
+    const bool monthAndYear = (AllDigits(words[0]) || AllLetters(words[0])) && HasDigit(words[1]);
+    if (!monthAndYear) return {0, true, kAtMostOne};
     const int month = MonthOfWord(words[0]);
-    if (month == 0 || !AllDigits(words[1])) return {0, true, kAtMostOne};
+    if (month == 0) return {0, true, "Ungültiger Monat „" + words[0] + "“: " + kExpectedMonth};
+    if (!AllDigits(words[1])) {
+      return {0, true, "Ungültiges Jahr „" + words[1] + "“: erwartet wird JJJJ (etwa 2024)."};
+    }
     return MonthSelection(month, words[1], words[0] + " " + words[1], julian);
   }
   const std::string& text = words[0];
@@ -187,6 +204,8 @@ std::string Text(const MonthSheet& sheet, const std::string& region, bool julian
     out += "\n";
     for (const NamedDay& day : days) out += NamedDayLine(day);
   }
+  const std::string rangeNote = RangeEndNote(sheet.year, sheet.month, julian);
+  if (!rangeNote.empty()) out += "\n" + rangeNote + "\n";
   return out + "\n" + StatisticsLine(sheet.monthHint) + "\n";
 }
 
@@ -224,7 +243,7 @@ Json MonthSheetJson(const MonthSheet& sheet, const std::string& region, bool jul
         {"selected", markSelected && cell.selected},
     });
   }
-  return Json(Json::Object{
+  Json::Object object{
       {"month", sheet.month},
       {"year", sheet.year},
       {"region", region},
@@ -235,7 +254,10 @@ Json MonthSheetJson(const MonthSheet& sheet, const std::string& region, bool jul
       {"month_hint", sheet.monthHint},
       {"weeks", weeks},
       {"cells", cells},
-  });
+  };
+  const std::string rangeNote = RangeEndNote(sheet.year, sheet.month, julian);
+  if (!rangeNote.empty()) object.emplace_back("range_note", rangeNote);
+  return Json(std::move(object));
 }
 
 std::string NamedDayLine(const NamedDay& day) {

@@ -113,4 +113,10 @@ DateArg ReadDateArg(const std::string& typed, bool julian) {
   return {jd, ""};
 }
 
+std::string RangeEndNote(int year, int month, bool julian) {
+  if (!julian || year != 3000 || (month != 0 && month != 12)) return "";
+  return "Der Kalenderbereich endet am 10.12.3000 (jul.); was danach kommt, gehört nicht mehr "
+         "dazu.";
+}
+
 }  // namespace kal::cli

@@ -280,7 +280,8 @@ void UseNamedTemporaryFiles(bool named) {
 
 bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
   error.clear();
-  const std::string shown = "„" + EchoedInput(path) + "“";
+  // The whole path (a program's file dialog may give a long one), but nothing raw.
+  const std::string shown = "„" + EchoedInput(path, PATH_MAX) + "“";
   const auto fail = [&](int code) {
     if (code == EFBIG) {
       error = "Die Datei wird zu groß: " + shown + " wurde nicht geschrieben.";

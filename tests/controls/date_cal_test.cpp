@@ -27,8 +27,8 @@ namespace kal {
 namespace {
 
 const char kRangeJulian[] =
-    "Der Kalenderbereich dieser software ist auf den Zeitraum vom 03.01.01 bis 31.12.2999 des "
-    "Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 2999 (Jul.) gesetzt.";
+    "Der Kalenderbereich dieser software ist auf den Zeitraum vom 03.01.01 bis 10.12.3000 des "
+    "Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 3000 (Jul.) gesetzt.";
 
 class DateCal : public CalendarTest {
  protected:

@@ -141,10 +141,11 @@ TEST(AtomicFileRefusals, Table) {
       {dir.Path() + "/zeiger.ics",
        "Die Datei „" + dir.Path() + "/zeiger.ics“ ist schreibgeschützt und wird nicht ersetzt."},
       {dir.Path() + "/fehlt/a.ics", "das Verzeichnis gibt es nicht."},
-      // Echoed cut to its first characters, not whole.
-      {longName, "Die Datei „" + longName.substr(0, 60) +
-                     "…“ konnte nicht geschrieben werden: "
+      // The whole path, but bytes that are not UTF-8 are named, not written raw.
+      {longName, "Die Datei „" + longName +
+                     "“ konnte nicht geschrieben werden: "
                      "der Dateiname ist zu lang."},
+      {dir.Path() + "/fehlt/\xFF.ics", "/fehlt/\\xFF.ics“ konnte nicht geschrieben werden"},
   };
   for (const Case& c : cases) {
     std::string error;
