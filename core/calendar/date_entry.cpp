@@ -137,6 +137,13 @@ class Entry {
       Announce(kOutOfRange, kM1);
       d.first = "03";
     }
+    // The Julian year 3000 ends on 10.12.: a later day is moved back to it, as a day number
+    // beyond the range is.
+    if (!gregorian_ && ValueOf(d.year) == 3000 && ValueOf(d.middle) == 12 &&
+        ValueOf(d.first) > 10) {
+      Announce(kOutOfRange, kM12);
+      d.first = "10";
+    }
     std::string jdText;
     int status = Convert(result_.DateText(), jdText);
     if (status == 0) {
@@ -148,13 +155,6 @@ class Entry {
         d.first = Padded(day, 2);
         status = Convert(result_.DateText(), jdText);
       }
-    }
-    // The Julian year 3000 ends on 10.12.: a later day is moved back to it, as a day number
-    // beyond the range is.
-    if (status == 1 && !gregorian_ && ValueOf(jdText) > kLastJulianJD) {
-      Announce(kOutOfRange, kM12);
-      jdText = std::to_string(kLastJulianJD);
-      d = {"10", "12", "3000"};
     }
     // The conversion reads any four-digit year; a day beyond the calendar's range is no
     // accepted day, whatever form the pieces came in.
