@@ -170,6 +170,21 @@ TEST_F(DateCal, ADayPickedOnTheSheetReachesTheDateField) {
   EXPECT_EQ(cal_->DateEdt()->DateField()->Edit(TDate::Piece::First)->text(), "04");
 }
 
+// The Julian December 3000 ends with the range on the 10th: the later days are gray, and a
+// click on one keeps the range's last day.
+TEST_F(DateCal, JulianDaysAfterTheRangeAreGrayAndRefused) {
+  cal_->SetCalendar("J");
+  ASSERT_TRUE(cal_->SetDateText("01.12.3000"));
+  cal_->ConfirmDate();
+  // Labels 10 and 11 (numbered from 1) are Wednesday the 10th and Thursday the 11th; 42 is
+  // a day of January.
+  const QColor gray = cal_->MoCal()->DayLabel(42)->palette().color(QPalette::WindowText);
+  EXPECT_NE(cal_->MoCal()->DayLabel(10)->palette().color(QPalette::WindowText), gray);
+  EXPECT_EQ(cal_->MoCal()->DayLabel(11)->palette().color(QPalette::WindowText), gray);
+  Click(cal_->MoCal()->DayLabel(11));
+  EXPECT_EQ(cal_->K_Date(), "10.12.3000");
+}
+
 TEST_F(DateCal, CopyInTheCalendarStateGivesTheDayInformation) {
   ASSERT_TRUE(cal_->SetDateText("24.12.2024"));
   cal_->ConfirmDate();
