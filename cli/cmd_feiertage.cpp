@@ -70,22 +70,18 @@ std::string Text(int year, const std::string& region, bool julian,
     if (!day.legalIn.empty()) out += "  gesetzl. " + day.legalIn;
     out += "\n";
   }
-  const std::string rangeNote = RangeEndNote(year, 0, julian);
-  return rangeNote.empty() ? out : out + rangeNote + "\n";
+  return out;
 }
 
 Json YearJson(int year, const std::string& region, bool julian, const std::vector<NamedDay>& days) {
-  Json::Object object{
+  return Json(Json::Object{
       {"year", year},
       {"region", region},
       {"region_name", Json::OrNull(RegionDisplayName(region))},
       {"holiday_rules", HasHolidayRules(region)},
       {"calendar", julian ? "J" : "G"},
       {"days", NamedDaysJson(days)},
-  };
-  const std::string rangeNote = RangeEndNote(year, 0, julian);
-  if (!rangeNote.empty()) object.emplace_back("range_note", rangeNote);
-  return Json(std::move(object));
+  });
 }
 
 Json HolidayTextJson(const std::string& yearText, const std::string& region, bool julian) {
@@ -138,7 +134,11 @@ std::string ReadYearsArg(const ParsedArgs& parsed, bool julian, HolidayIcsReques
     request.firstYear = request.lastYear = DateOfJD(TodayJD(), julian ? kJulian : kGregorian).year;
     return "";
   }
-  return ReadYearRange(parsed.positional[0], request);
+  const std::string error = ReadYearRange(parsed.positional[0], request);
+  if (error.empty() && request.lastYear > LastYearOf(julian)) {
+    return JulianYearAfterRange(std::to_string(request.lastYear));
+  }
+  return error;
 }
 
 Outcome IcsOutput(const ParsedArgs& parsed) {

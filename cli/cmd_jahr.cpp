@@ -140,8 +140,6 @@ std::string Text(int year, const std::string& region, bool julian, const YearShe
     out += "\n";
     for (const NamedDay& day : days) out += NamedDayLine(day);
   }
-  const std::string rangeNote = RangeEndNote(year, 0, julian);
-  if (!rangeNote.empty()) out += "\n" + rangeNote + "\n";
   return out + "\n" + OneLine(StatisticsOf(year, region, julian)) + "\n";
 }
 
@@ -197,6 +195,7 @@ Outcome RunJahr(const Args& args) {
       return Fail("Ungültiges Jahr „" + parsed.positional[0] +
                   "“: erwartet wird eine Jahreszahl von 1 bis 3000.");
     }
+    if (year > LastYearOf(julian)) return Fail(JulianYearAfterRange(parsed.positional[0]));
   }
   const RegionArg region = ReadRegionArg(parsed);
   if (!region.ok()) return Fail(region.error);

@@ -111,7 +111,7 @@ bool HasDigit(const std::string& text) {
 }
 
 std::string CalendarRange(bool julian) {
-  return julian ? "01.0001 und 12.3000 (julianisch)." : "01.0001 und 12.3000.";
+  return julian ? "01.0001 und 12.2999 (julianisch)." : "01.0001 und 12.3000.";
 }
 
 // The first day of the month, or the refusal; `typed` names the input in messages.
@@ -124,8 +124,9 @@ Selection MonthSelection(int month, const std::string& yearText, const std::stri
   }
   const int year = yearText.size() > 4 ? 0 : ReadIntOrZero(yearText);
   const int first = julian ? JulianJD(year, month, 1) : GregorianJD(year, month, 1);
-  // Julian January of the year 1 and December of 3000 lie partly outside the range.
-  if (year < 1 || first > kLastJD || first + 27 < kFirstJD) {
+  // Julian January of the year 1 lies partly outside the range; the Julian range ends with
+  // December 2999, as the date field's does.
+  if (year < 1 || first > (julian ? kLastJulianJD : kLastJD) || first + 27 < kFirstJD) {
     return {0, true,
             "Außerhalb des Kalenderbereiches: der Monat „" + typed + "“ liegt nicht zwischen " +
                 CalendarRange(julian)};
@@ -204,8 +205,6 @@ std::string Text(const MonthSheet& sheet, const std::string& region, bool julian
     out += "\n";
     for (const NamedDay& day : days) out += NamedDayLine(day);
   }
-  const std::string rangeNote = RangeEndNote(sheet.year, sheet.month, julian);
-  if (!rangeNote.empty()) out += "\n" + rangeNote + "\n";
   return out + "\n" + StatisticsLine(sheet.monthHint) + "\n";
 }
 
@@ -243,7 +242,7 @@ Json MonthSheetJson(const MonthSheet& sheet, const std::string& region, bool jul
         {"selected", markSelected && cell.selected},
     });
   }
-  Json::Object object{
+  return Json(Json::Object{
       {"month", sheet.month},
       {"year", sheet.year},
       {"region", region},
@@ -254,10 +253,7 @@ Json MonthSheetJson(const MonthSheet& sheet, const std::string& region, bool jul
       {"month_hint", sheet.monthHint},
       {"weeks", weeks},
       {"cells", cells},
-  };
-  const std::string rangeNote = RangeEndNote(sheet.year, sheet.month, julian);
-  if (!rangeNote.empty()) object.emplace_back("range_note", rangeNote);
-  return Json(std::move(object));
+  });
 }
 
 std::string NamedDayLine(const NamedDay& day) {

@@ -19,9 +19,11 @@ DateArg ReadDateArg(const std::string& text, bool julian);
 // a command that hands a typed date to the core without ReadDateArg.
 std::string CoreDateText(const std::string& text);
 
-// The note under a Julian December 3000 or year 3000: the calendar's range ends on
-// 10.12.3000 (jul.), the same day as 31.12.3000 (greg.), so the days after it are drawn as
-// not its own and have no named days. "" for every other month and year (month 0: the year).
-std::string RangeEndNote(int year, int month, bool julian);
+// The last whole year of the calendar: the Julian range ends on 31.12.2999 (jul.), as in the
+// date field, the Gregorian on 31.12.3000.
+int LastYearOf(bool julian);
+
+// The refusal of a Julian year after 2999.
+std::string JulianYearAfterRange(const std::string& typed);
 
 }  // namespace kal::cli

@@ -18,8 +18,8 @@ constexpr char kRangeGregorian[] =
     "Der Kalenderbereich dieser software ist auf den Zeitraum vom 01.01.01 bis 31.12.3000 des "
     "Gregorianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 3000 (Greg.) gesetzt.";
 constexpr char kRangeJulian[] =
-    "Der Kalenderbereich dieser software ist auf den Zeitraum vom 03.01.01 bis 10.12.3000 des "
-    "Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 3000 (Jul.) gesetzt.";
+    "Der Kalenderbereich dieser software ist auf den Zeitraum vom 03.01.01 bis 31.12.2999 des "
+    "Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 2999 (Jul.) gesetzt.";
 constexpr char kM1[] =
     "Der Kalenderbereich des Julianischen Kalenders beginnt am 03.01.01. Das Datum wird jetzt "
     "auf den 03.01.01 (Jul.) gesetzt.";
@@ -54,8 +54,8 @@ constexpr char kM11[] =
     "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 31.12.3000 (Greg.). Es wird "
     "jetzt auf den 31.12.3000 (Greg.) gesetzt.";
 constexpr char kM12[] =
-    "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 10.12.3000 (Jul.). Es wird jetzt "
-    "auf den 10.12.3000 (Jul.) gesetzt.";
+    "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 31.12.2999 (Jul.). Es wird jetzt "
+    "auf den 31.12.2999 (Jul.) gesetzt.";
 
 int ValueOf(std::string_view piece) {
   return ReadIntOrZero(piece);
@@ -116,9 +116,11 @@ class Entry {
   // Holds a year piece to the calendar's range.
   void LimitYear(std::string& year) {
     const int value = ValueOf(year);
-    // Both calendars end on the same day: 31.12.3000 Gregorian is 10.12.3000 Julian.
-    if (value > 3000) {
-      result_.messages.push_back(YearRangeMessage(gregorian_));
+    if (!gregorian_ && value >= 3000) {
+      result_.messages.push_back(YearRangeMessage(false));
+      year = "2999";
+    } else if (gregorian_ && value > 3000) {
+      result_.messages.push_back(YearRangeMessage(true));
       year = "3000";
     } else {
       return;
@@ -136,13 +138,6 @@ class Entry {
     if (!gregorian_ && (result_.DateText() == "01.01.0001" || result_.DateText() == "02.01.0001")) {
       Announce(kOutOfRange, kM1);
       d.first = "03";
-    }
-    // The Julian year 3000 ends on 10.12.: a later day is moved back to it, as a day number
-    // beyond the range is.
-    if (!gregorian_ && ValueOf(d.year) == 3000 && ValueOf(d.middle) == 12 &&
-        ValueOf(d.first) > 10) {
-      Announce(kOutOfRange, kM12);
-      d.first = "10";
     }
     std::string jdText;
     int status = Convert(result_.DateText(), jdText);
@@ -234,10 +229,12 @@ class Entry {
     if (jd < kFirstJD) {
       Announce(kOutOfRange, gregorian_ ? kM9 : kM10);
       jd = kFirstJD;
-    } else if (jd > kLastJD) {
-      // kLastJulianJD is the same day.
-      Announce(kOutOfRange, gregorian_ ? kM11 : kM12);
+    } else if (gregorian_ && jd > kLastJD) {
+      Announce(kOutOfRange, kM11);
       jd = kLastJD;
+    } else if (!gregorian_ && jd > kLastJulianJD) {
+      Announce(kOutOfRange, kM12);
+      jd = kLastJulianJD;
     }
     p.year = Padded(jd, 7);
     return FormatDate(DateOfJD(jd, gregorian_ ? kGregorian : kJulian));

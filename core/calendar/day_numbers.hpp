@@ -19,7 +19,7 @@ namespace kal {
 
 inline constexpr int kFirstJD = 1721426;           // 01.01.0001 Gregorian
 inline constexpr int kLastJD = 2817152;            // 31.12.3000 Gregorian
-inline constexpr int kLastJulianJD = kLastJD;      // 10.12.3000 Julian, the same day
+inline constexpr int kLastJulianJD = 2816807;      // 31.12.2999 Julian
 inline constexpr int kGregorianStartJD = 2299161;  // 15.10.1582, first Gregorian day
 inline constexpr int kSerialZeroJD = 2415019;      // 30.12.1899, day serial 0 of the system
 inline constexpr int kGregorian = 1;               // calendar codes of YearOfJD

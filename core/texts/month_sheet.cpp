@@ -195,8 +195,7 @@ bool MonthSheetOf(int selectedJD, bool gregorian, std::string_view region,
     cell.hint = texts.cellHints[n];
     cell.link = DayLinkOf(cell.jd, cell.date, tourCode);
     SetColour(n % 7, texts.cellHolidayFlags[n], cell);
-    // Days after the calendar's last day (the Julian December 3000) are drawn as not its own.
-    cell.otherMonth = date.month != selected.month || jd > kLastJD;
+    cell.otherMonth = date.month != selected.month;
     cell.selected = jd == selectedJD;
     cell.spokenName = texts.cellNames[n];
     if (cell.colour == DayColour::kLegalHoliday) cell.spokenNote = "gesetzlicher Feiertag";

@@ -69,7 +69,15 @@ TEST_F(KalHostileInput, RefusedWithTheirReason) {
        "Außerhalb des Kalenderbereiches: 01.01.0001 00:00:00 mit der Zone +14:00 liegt in UTC "
        "nicht zwischen 01.01.0001 00:00:00 und 31.12.3000 23:59:59."},
       {{"formate", "31.12.3000", "23:00:00", "--zone", "-01:00"}, "liegt in UTC nicht zwischen"},
-      {{"tag", "11.12.3000", "--julianisch"}, "Außerhalb des Kalenderbereiches"},
+      // The Julian range ends where the date field's does, on 31.12.2999 (jul.).
+      {{"tag", "01.01.3000", "--julianisch"},
+       "liegt nicht zwischen 03.01.0001 und 31.12.2999 (julianisch). Das Jahr 3000 liegt nach "
+       "2999."},
+      {{"monat", "12.3000", "--julianisch"}, "nicht zwischen 01.0001 und 12.2999 (julianisch)"},
+      {{"monat", "01", "3000", "--julianisch"}, "nicht zwischen 01.0001 und 12.2999 (julianisch)"},
+      {{"feiertage", "3000", "--julianisch"}, "das Jahr „3000“ liegt nach 2999"},
+      {{"feiertage", "2990-3000", "--julianisch", "--ics", "-"}, "das Jahr „3000“ liegt nach 2999"},
+      {{"jahr", "3000", "--julianisch"}, "das Jahr „3000“ liegt nach 2999"},
       // Echoed input: cut at 60 characters, bytes that are not UTF-8 escaped.
       {{huge}, "„" + std::string(60, '9') + "…“"},
       {{"tag", "01.01.2000", "--land", huge}, "„" + std::string(60, '9') + "…“"},
@@ -108,9 +116,6 @@ TEST_F(KalHostileInput, AnsweredRightly) {
       {{"feiertage", "2024", "--ics", "-"}, "BEGIN:VCALENDAR"},
       {{"uhr", "31.03.2024", "01:30"}, "Gesetzliche Zeit:                 MEZ "},
       {{"uhr", "27.10.2024", "01:30"}, "Gesetzliche Zeit:                 MESZ "},
-      {{"monat", "12.3000", "--julianisch"}, "Der Kalenderbereich endet am 10.12.3000 (jul.)"},
-      {{"feiertage", "3000", "--julianisch"}, "Der Kalenderbereich endet am 10.12.3000 (jul.)"},
-      {{"jahr", "3000", "--julianisch"}, "Der Kalenderbereich endet am 10.12.3000 (jul.)"},
       {{"formate", "01.01.0001", "01:00:00", "--zone", "+01:00"}, "UNIX Zeit"},
   };
   for (const Case& c : cases) {
@@ -121,27 +126,14 @@ TEST_F(KalHostileInput, AnsweredRightly) {
   EXPECT_EQ(RunKal({"runden", "-0,4", "0"}).out, "0\n");
 }
 
-// The days of the Julian December 3000 after the range's last day are drawn as not the
-// month's own, and the named days the range cuts off are said to be missing.
+// The last Julian month and year of the range are answered whole.
 TEST_F(KalHostileInput, JulianRangeEnd) {
-  const Outcome month = RunKal({"monat", "12.3000", "--julianisch"});
+  const Outcome month = RunKal({"monat", "12.2999", "--julianisch", "--json"});
   ASSERT_EQ(month.exitCode, 0) << month.err;
-  EXPECT_TRUE(Contains(month.out, "Mi    3    10   (17)  (24)  (31)")) << month.out;
-  EXPECT_TRUE(Contains(month.out, "Di    2     9   (16)  (23)  (30)")) << month.out;
-  const Outcome json = RunKal({"monat", "12.3000", "--julianisch", "--json"});
-  EXPECT_TRUE(Contains(json.out,
-                       "{\"date\": \"10.12.3000\", \"jd\": 2817152, \"caption\": \"10\", "
-                       "\"class\": \"plain\""))
-      << json.out;
-  EXPECT_TRUE(Contains(json.out,
-                       "{\"date\": null, \"jd\": 2817153, \"caption\": \"11\", "
-                       "\"class\": \"other_month\""))
-      << json.out;
-  EXPECT_TRUE(Contains(json.out, "\"range_note\": \"Der Kalenderbereich endet am 10.12.3000"));
-  // Other months and years carry no such note.
-  EXPECT_FALSE(Contains(RunKal({"monat", "11.3000", "--julianisch"}).out, "Kalenderbereich endet"));
-  EXPECT_FALSE(Contains(RunKal({"monat", "12.3000"}).out, "Kalenderbereich endet"));
-  EXPECT_FALSE(Contains(RunKal({"feiertage", "2999", "--julianisch", "--json"}).out, "range_note"));
+  EXPECT_TRUE(Contains(month.out, "{\"date\": \"31.12.2999\", \"jd\": 2816807")) << month.out;
+  EXPECT_EQ(RunKal({"tag", "31.12.2999", "--julianisch"}).exitCode, 0);
+  EXPECT_EQ(RunKal({"jahr", "2999", "--julianisch"}).exitCode, 0);
+  EXPECT_EQ(RunKal({"monat", "12.3000"}).exitCode, 0);
 }
 
 }  // namespace

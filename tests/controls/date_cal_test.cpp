@@ -27,8 +27,8 @@ namespace kal {
 namespace {
 
 const char kRangeJulian[] =
-    "Der Kalenderbereich dieser software ist auf den Zeitraum vom 03.01.01 bis 10.12.3000 des "
-    "Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 3000 (Jul.) gesetzt.";
+    "Der Kalenderbereich dieser software ist auf den Zeitraum vom 03.01.01 bis 31.12.2999 des "
+    "Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 2999 (Jul.) gesetzt.";
 
 class DateCal : public CalendarTest {
  protected:
@@ -168,21 +168,6 @@ TEST_F(DateCal, ADayPickedOnTheSheetReachesTheDateField) {
   Click(cal_->MoCal()->DayLabel(10));
   EXPECT_EQ(cal_->K_Date(), "04.12.2024");
   EXPECT_EQ(cal_->DateEdt()->DateField()->Edit(TDate::Piece::First)->text(), "04");
-}
-
-// The Julian December 3000 ends with the range on the 10th: the later days are gray, and a
-// click on one keeps the range's last day.
-TEST_F(DateCal, JulianDaysAfterTheRangeAreGrayAndRefused) {
-  cal_->SetCalendar("J");
-  ASSERT_TRUE(cal_->SetDateText("01.12.3000"));
-  cal_->ConfirmDate();
-  // Labels 10 and 11 (numbered from 1) are Wednesday the 10th and Thursday the 11th; 42 is
-  // a day of January.
-  const QColor gray = cal_->MoCal()->DayLabel(42)->palette().color(QPalette::WindowText);
-  EXPECT_NE(cal_->MoCal()->DayLabel(10)->palette().color(QPalette::WindowText), gray);
-  EXPECT_EQ(cal_->MoCal()->DayLabel(11)->palette().color(QPalette::WindowText), gray);
-  Click(cal_->MoCal()->DayLabel(11));
-  EXPECT_EQ(cal_->K_Date(), "10.12.3000");
 }
 
 TEST_F(DateCal, CopyInTheCalendarStateGivesTheDayInformation) {

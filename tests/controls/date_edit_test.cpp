@@ -37,8 +37,8 @@ const Message kRangeG{kOutOfRange,
                       "jetzt auf 3000 (Greg.) gesetzt."};
 const Message kRangeJ{kOutOfRange,
                       "Der Kalenderbereich dieser software ist auf den Zeitraum vom 03.01.01 bis "
-                      "10.12.3000 des Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt "
-                      "auf 3000 (Jul.) gesetzt."};
+                      "31.12.2999 des Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt "
+                      "auf 2999 (Jul.) gesetzt."};
 const Message kM1{kOutOfRange,
                   "Der Kalenderbereich des Julianischen Kalenders beginnt am 03.01.01. Das Datum "
                   "wird jetzt auf den 03.01.01 (Jul.) gesetzt."};
@@ -75,8 +75,8 @@ const Message kM11{kOutOfRange,
                    "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 31.12.3000 "
                    "(Greg.). Es wird jetzt auf den 31.12.3000 (Greg.) gesetzt."};
 const Message kM12{kOutOfRange,
-                   "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 10.12.3000 (Jul.). "
-                   "Es wird jetzt auf den 10.12.3000 (Jul.) gesetzt."};
+                   "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 31.12.2999 (Jul.). "
+                   "Es wird jetzt auf den 31.12.2999 (Jul.) gesetzt."};
 
 using test_support::ChronoJD;
 
@@ -177,10 +177,7 @@ TEST_F(DateEdit, EveryCorrectionHasItsMessageAndResult) {
   const Correction cases[] = {
       {"G", "D", {"31", "12", "3001"}, &kRangeG, "K_Date", "31.12.3000", "31.12.3000"},
       {"G", "D", {"31", "12", "3000"}, nullptr, "K_Date", "31.12.3000", "31.12.3000"},
-      // The Julian calendar ends on 10.12.3000, the day of 31.12.3000 (Greg.).
-      {"J", "D", {"15", "06", "3001"}, &kRangeJ, "K_Date", "15.06.3000", "15.06.3000"},
-      {"J", "D", {"10", "12", "3000"}, nullptr, "K_Date", "10.12.3000", "10.12.3000"},
-      {"J", "D", {"11", "12", "3000"}, &kM12, "K_Date", "10.12.3000", "10.12.3000"},
+      {"J", "D", {"15", "06", "3000"}, &kRangeJ, "K_Date", "15.06.2999", "15.06.2999"},
       {"J", "D", {"01", "01", "0001"}, &kM1, "K_Date", "03.01.0001", "03.01.0001"},
       {"J", "D", {"29", "02", "1900"}, nullptr, "K_Date", "29.02.1900", "29.02.1900"},
       {"G", "D", {"29", "02", "1900"}, &kM2, "K_Date", "28.02.1900", "28.02.1900"},
@@ -194,8 +191,7 @@ TEST_F(DateEdit, EveryCorrectionHasItsMessageAndResult) {
       {"G", "J", {nullptr, nullptr, "1721425"}, &kM9, "K_JD", "1721426", "01.01.0001"},
       {"J", "J", {nullptr, nullptr, "1721425"}, &kM10, "K_JD", "1721426", "03.01.0001"},
       {"G", "J", {nullptr, nullptr, "2817153"}, &kM11, "K_JD", "2817152", "31.12.3000"},
-      {"J", "J", {nullptr, nullptr, "2817153"}, &kM12, "K_JD", "2817152", "10.12.3000"},
-      {"J", "J", {nullptr, nullptr, "2816808"}, nullptr, "K_JD", "2816808", "01.01.3000"},
+      {"J", "J", {nullptr, nullptr, "2816808"}, &kM12, "K_JD", "2816807", "31.12.2999"},
   };
   for (const Correction& c : cases) {
     sink_->Clear();

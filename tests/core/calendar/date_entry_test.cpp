@@ -46,8 +46,8 @@ const std::map<std::string, EntryMessage>& Messages() {
         "Gregorianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 3000 (Greg.) gesetzt."}},
       {"RangeJ",
        {"Außerhalb des Kalenderbereiches",
-        "Der Kalenderbereich dieser software ist auf den Zeitraum vom 03.01.01 bis 10.12.3000 des "
-        "Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 3000 (Jul.) gesetzt."}},
+        "Der Kalenderbereich dieser software ist auf den Zeitraum vom 03.01.01 bis 31.12.2999 des "
+        "Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 2999 (Jul.) gesetzt."}},
       {"M1",
        {"Außerhalb des Kalenderbereiches",
         "Der Kalenderbereich des Julianischen Kalenders beginnt am 03.01.01. Das Datum wird jetzt "
@@ -94,8 +94,8 @@ const std::map<std::string, EntryMessage>& Messages() {
         "jetzt auf den 31.12.3000 (Greg.) gesetzt."}},
       {"M12",
        {"Außerhalb des Kalenderbereiches",
-        "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 10.12.3000 (Jul.). Es wird "
-        "jetzt auf den 10.12.3000 (Jul.) gesetzt."}},
+        "Das von Ihnen ausgewählte Julianische Datum liegt nach dem 31.12.2999 (Jul.). Es wird "
+        "jetzt auf den 31.12.2999 (Jul.) gesetzt."}},
   };
   return messages;
 }
@@ -131,17 +131,13 @@ TEST(DateEntry, CorrectsImpossibleEntriesWithTheirMessages) {
        "28.02.3000",
        {"RangeG", "M2"}},
       {D, {"31", "12", "3000"}, true, {"31", "12", "3000"}, "31.12.3000", "31.12.3000", {}},
-      // The Julian calendar ends on the same day as the Gregorian: 10.12.3000 (Jul.).
-      {D, {"31", "12", "3000"}, false, {"10", "12", "3000"}, "10.12.3000", "31.12.3000", {"M12"}},
-      {D, {"10", "12", "3000"}, false, {"10", "12", "3000"}, "10.12.3000", "31.12.3000", {}},
       {D,
-       {"01", "01", "3001"},
+       {"31", "12", "3000"},
        false,
-       {"01", "01", "3000"},
-       "01.01.3000",
-       "21.01.3000",
+       {"31", "12", "2999"},
+       "31.12.2999",
+       "20.01.3000",
        {"RangeJ"}},
-      {A, {"", "366", "3000"}, false, {"", "366", "3000"}, "10.12.3000", "31.12.3000", {"M12"}},
       {D, {"01", "01", "0001"}, false, {"03", "01", "0001"}, "03.01.0001", "01.01.0001", {"M1"}},
       {D, {"02", "01", "0001"}, false, {"03", "01", "0001"}, "03.01.0001", "01.01.0001", {"M1"}},
       {D, {"01", "01", "0001"}, true, {"01", "01", "0001"}, "01.01.0001", "01.01.0001", {}},
@@ -163,8 +159,7 @@ TEST(DateEntry, CorrectsImpossibleEntriesWithTheirMessages) {
       {J, {"", "", "1721425"}, true, {"", "", "1721426"}, "01.01.0001", "01.01.0001", {"M9"}},
       {J, {"", "", "1721425"}, false, {"", "", "1721426"}, "03.01.0001", "01.01.0001", {"M10"}},
       {J, {"", "", "2817153"}, true, {"", "", "2817152"}, "31.12.3000", "31.12.3000", {"M11"}},
-      {J, {"", "", "2817153"}, false, {"", "", "2817152"}, "10.12.3000", "31.12.3000", {"M12"}},
-      {J, {"", "", "2816808"}, false, {"", "", "2816808"}, "01.01.3000", "21.01.3000", {}},
+      {J, {"", "", "2816808"}, false, {"", "", "2816807"}, "31.12.2999", "20.01.3000", {"M12"}},
       {J, {"", "", "2816808"}, true, {"", "", "2816808"}, "21.01.3000", "21.01.3000", {}},
   };
   for (const Case& c : cases) {

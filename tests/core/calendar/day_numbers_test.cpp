@@ -292,7 +292,7 @@ TEST(WholeRange, ConversionsAgreeWithIndependentCalendars) {
     ASSERT_EQ(JulDateToJD(julianDate, back), 1) << julianDate;
     ASSERT_EQ(back, jdText);
     // The last day the Julian controls take.
-    if (julianDate == "10.12.3000") lastJulianFound = jd;
+    if (julianDate == "31.12.2999") lastJulianFound = jd;
 
     if (++julianDay > julianMonthLength(julianMonth, julianYear)) {
       julianDay = 1;
