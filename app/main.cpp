@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/display_check.hpp"
 #include "app/main_window.hpp"
 #include "app/program_start.hpp"
 #include "core/calendar/holidays.hpp"
@@ -80,6 +81,11 @@ int main(int argc, char* argv[]) {
         "kalender: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
         "gesetzt). Das Befehlszeilenprogramm kal arbeitet ohne Anzeige (kal --help).\n",
         stderr);
+    return EXIT_FAILURE;
+  }
+  const std::string unreachable = kal::UnreachableDisplayMessage(argc, argv);
+  if (!unreachable.empty()) {
+    std::fputs(unreachable.c_str(), stderr);
     return EXIT_FAILURE;
   }
   QApplication application(argc, argv);

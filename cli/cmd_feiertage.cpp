@@ -1,6 +1,7 @@
 #include <string>
 
 #include "cli/command.hpp"
+#include "cli/date_arg.hpp"
 #include "cli/json.hpp"
 #include "cli/region_arg.hpp"
 #include "cli/sheet_parts.hpp"
@@ -38,8 +39,9 @@ constexpr const char* kFeiertageHelp =
     "                 gesetzlichen Feiertage, dann alle\n"
     "  --json         ein JSON-Objekt statt Text\n"
     "  --ics [DATEI]  die benannten Tage als iCalendar-Datei (RFC 5545) zum Import in\n"
-    "                 andere Kalender, für höchstens 200 Jahre; ohne DATEI auf die\n"
-    "                 Standardausgabe; julianische Jahre mit gregorianischen Daten\n"
+    "                 andere Kalender, für höchstens 200 Jahre; ohne DATEI oder mit\n"
+    "                 - auf die Standardausgabe; julianische Jahre mit\n"
+    "                 gregorianischen Daten\n"
     "  --nur-gesetzlich  mit --ics: nur die gesetzlichen Feiertage\n";
 
 // Digits only, 1 to 3000.
@@ -134,7 +136,11 @@ std::string ReadYearsArg(const ParsedArgs& parsed, bool julian, HolidayIcsReques
     request.firstYear = request.lastYear = DateOfJD(TodayJD(), julian ? kJulian : kGregorian).year;
     return "";
   }
-  return ReadYearRange(parsed.positional[0], request);
+  const std::string error = ReadYearRange(parsed.positional[0], request);
+  if (error.empty() && request.lastYear > LastYearOf(julian)) {
+    return JulianYearAfterRange(std::to_string(request.lastYear));
+  }
+  return error;
 }
 
 Outcome IcsOutput(const ParsedArgs& parsed) {
@@ -155,11 +161,7 @@ Outcome IcsOutput(const ParsedArgs& parsed) {
   request.calendar = parsed.Has("--julianisch") ? kJulian : kGregorian;
   request.legalOnly = parsed.Has("--nur-gesetzlich");
   const std::string ics = HolidayIcs(request);
-  if (parsed.positional.size() < 2) return {kExitOk, ics, ""};
-  const std::string& path = parsed.positional[1];
-  std::string error;
-  if (!WriteOutputFile(path, ics, error)) return Fail(error);
-  return {kExitOk, "", ""};
+  return FileOutcome(parsed.positional.size() < 2 ? "-" : parsed.positional[1], ics);
 }
 
 }  // namespace

@@ -15,6 +15,22 @@
 namespace kal::cli {
 namespace {
 
+int TwoDigits(const std::string& text, std::size_t at) {
+  return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+// The UTC notations need the moment's UTC day inside the calendar's range. `time` is
+// HH:MM:SS[.mmm], `zone` +HH:MM or -HH:MM, both checked.
+bool UtcDayInRange(int jd, const std::string& time, const std::string& zone) {
+  if (time.size() < 8 || zone.size() != 6) return true;
+  const long long seconds =
+      TwoDigits(time, 0) * 3600LL + TwoDigits(time, 3) * 60 + TwoDigits(time, 6);
+  const long long offset =
+      (zone[0] == '-' ? -1 : 1) * (TwoDigits(zone, 1) * 3600LL + TwoDigits(zone, 4) * 60);
+  const long long utcDay = jd + FloorDiv(seconds - offset, 86400);
+  return utcDay >= kFirstJD && utcDay <= kLastJD;
+}
+
 constexpr const char* kFormateHelp =
     "Aufruf: kal formate DATUM ZEIT [--zone +HH:MM] [--json]\n"
     "       kal formate --lesen TEXT [--json]\n"
@@ -108,6 +124,10 @@ Outcome RunFormate(const Args& args) {
     }
   } else {
     zone = LegalZoneOffset(date, kDefaultRegion);
+  }
+  if (!UtcDayInRange(dateArg.jd, time, zone)) {
+    return Fail("Außerhalb des Kalenderbereiches: " + date + " " + time + " mit der Zone " + zone +
+                " liegt in UTC nicht zwischen 01.01.0001 00:00:00 und 31.12.3000 23:59:59.");
   }
   const Lines lines = AllNotations(date, time, zone);
   if (!json) return {kExitOk, Table(lines), ""};

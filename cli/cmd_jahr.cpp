@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/command.hpp"
+#include "cli/date_arg.hpp"
 #include "cli/json.hpp"
 #include "cli/month_grid.hpp"
 #include "cli/pdf_output.hpp"
@@ -41,7 +42,8 @@ constexpr const char* kJahrHelp =
     "                 kal feiertage --json und die Jahresstatistik\n"
     "  --pdf DATEI    der Jahresplaner als PDF (A4 quer, eine Seite): zwölf\n"
     "                 Spalten zu 31 Tagen mit Wochentag, Kalenderwoche und\n"
-    "                 Feiertagen; eine vorhandene Datei wird ersetzt\n";
+    "                 Feiertagen; eine vorhandene Datei wird ersetzt, - schreibt\n"
+    "                 auf die Standardausgabe\n";
 
 constexpr std::size_t kMonthsPerRow = 3;
 
@@ -168,16 +170,13 @@ Outcome RunJahr(const Args& args) {
       return Fail("Ungültiges Jahr „" + parsed.positional[0] +
                   "“: erwartet wird eine Jahreszahl von 1 bis 3000.");
     }
+    if (year > LastYearOf(julian)) return Fail(JulianYearAfterRange(parsed.positional[0]));
   }
   const RegionArg region = ReadRegionArg(parsed);
   if (!region.ok()) return Fail(region.error);
   if (parsed.values.count("--pdf")) {
     if (parsed.Has("--json")) return Fail("--pdf lässt sich nicht mit --json verbinden.");
-    std::string error;
-    if (!WritePdfFile({true, year, 0, region.code, julian}, parsed.values.at("--pdf"), error)) {
-      return Fail(error);
-    }
-    return {kExitOk, "", ""};
+    return PdfOutcome({true, year, 0, region.code, julian}, parsed.values.at("--pdf"));
   }
   const YearSheets sheets = SheetsOf(year, region.code, julian);
   if (!sheets.ok) return Fail("Außerhalb des Kalenderbereiches.");

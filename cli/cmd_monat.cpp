@@ -43,7 +43,8 @@ constexpr const char* kMonatHelp =
     "                 Wochen mit ihren Hinweisen, der Monatshinweis und die\n"
     "                 Kalenderbeschriftung\n"
     "  --pdf DATEI    der Monat als PDF (A4, eine Seite): das Kalenderblatt und die\n"
-    "                 benannten Tage; eine vorhandene Datei wird ersetzt\n";
+    "                 benannten Tage; eine vorhandene Datei wird ersetzt, - schreibt\n"
+    "                 auf die Standardausgabe\n";
 
 struct Selection {
   int jd = 0;
@@ -98,8 +99,19 @@ int MonthOfWord(const std::string& word) {
   return 0;
 }
 
+bool AllLetters(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           static_cast<unsigned char>(c) >= 0x80;
+  });
+}
+
+bool HasDigit(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string CalendarRange(bool julian) {
-  return julian ? "01.0001 und 12.3000 (julianisch)." : "01.0001 und 12.3000.";
+  return julian ? "01.0001 und 12.2999 (julianisch)." : "01.0001 und 12.3000.";
 }
 
 // The first day of the month, or the refusal; `typed` names the input in messages.
@@ -112,8 +124,9 @@ Selection MonthSelection(int month, const std::string& yearText, const std::stri
   }
   const int year = yearText.size() > 4 ? 0 : ReadIntOrZero(yearText);
   const int first = julian ? JulianJD(year, month, 1) : GregorianJD(year, month, 1);
-  // Julian January of the year 1 and December of 3000 lie partly outside the range.
-  if (year < 1 || first > kLastJD || first + 27 < kFirstJD) {
+  // Julian January of the year 1 lies partly outside the range; the Julian range ends with
+  // December 2999, as the date field's does.
+  if (year < 1 || first > (julian ? kLastJulianJD : kLastJD) || first + 27 < kFirstJD) {
     return {0, true,
             "Außerhalb des Kalenderbereiches: der Monat „" + typed + "“ liegt nicht zwischen " +
                 CalendarRange(julian)};
@@ -137,8 +150,14 @@ Selection ReadSelection(const ParsedArgs& parsed, bool julian) {
   const std::vector<std::string>& words = parsed.positional;
   if (words.empty()) return {TodayJD(), false, ""};
   if (words.size() == 2) {
+    // "13 2024" and "Februarr 2024" are a month and a year; "12.2024 1.2025" or "feb märz" two.
+    const bool monthAndYear = (AllDigits(words[0]) || AllLetters(words[0])) && HasDigit(words[1]);
+    if (!monthAndYear) return {0, true, kAtMostOne};
     const int month = MonthOfWord(words[0]);
-    if (month == 0 || !AllDigits(words[1])) return {0, true, kAtMostOne};
+    if (month == 0) return {0, true, "Ungültiger Monat „" + words[0] + "“: " + kExpectedMonth};
+    if (!AllDigits(words[1])) {
+      return {0, true, "Ungültiges Jahr „" + words[1] + "“: erwartet wird JJJJ (etwa 2024)."};
+    }
     return MonthSelection(month, words[1], words[0] + " " + words[1], julian);
   }
   const std::string& text = words[0];
@@ -259,12 +278,8 @@ Outcome RunMonat(const Args& args) {
   }
   if (parsed.values.count("--pdf")) {
     if (parsed.Has("--json")) return Fail("--pdf lässt sich nicht mit --json verbinden.");
-    std::string error;
-    if (!WritePdfFile({false, sheet.year, sheet.month, region.code, julian},
-                      parsed.values.at("--pdf"), error)) {
-      return Fail(error);
-    }
-    return {kExitOk, "", ""};
+    return PdfOutcome({false, sheet.year, sheet.month, region.code, julian},
+                      parsed.values.at("--pdf"));
   }
   const bool markSelected = !selection.wholeMonth;
   return {kExitOk,

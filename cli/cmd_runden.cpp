@@ -64,6 +64,12 @@ Outcome RunRunden(const Args& args) {
   Amount rounded;
   RoundDecimal(value.value, decimals.value, mode, rounded.text, rounded.value);
   if (IsRoundingFailure(rounded)) return Overflow("Der Wert");
+  // The core keeps the sign of a negative value that rounds to zero (-0,00), as its window
+  // does; on the command line zero has no sign.
+  if (rounded.value == 0 && !rounded.text.empty() && rounded.text[0] == '-') {
+    rounded.text.erase(0, 1);
+    rounded.value = 0;
+  }
   if (parsed.Has("--json")) {
     return {
         kExitOk,

@@ -25,7 +25,7 @@ constexpr const char* kUhrHelp =
     "  DATUM        TT.MM.JJJJ (Vorgabe: heute)\n"
     "  UHRZEIT      HH:MM oder HH:MM:SS, die gesetzliche Uhrzeit des Tages\n"
     "               (Vorgabe: jetzt)\n"
-    "  --land CODE  Region, etwa D-NI, D-BY, A oder A-W (Vorgabe D-NI)\n"
+    "  --land CODE  Region mit Hauptstadt, etwa D-NI, D-BY, A oder A-W (Vorgabe D-NI)\n"
     "  --utc        UHRZEIT ist die UTC-Zeit\n"
     "  --sekunden   Zeiten mit Sekunden (sonst HH:MM, Sekunden abgeschnitten)\n"
     "  --json       ein JSON-Objekt statt Text\n"
@@ -54,6 +54,7 @@ std::string Text(const ClockView& v, const std::string& date, const std::string&
        RegionLabel(region) + (v.Label(3).caption.empty() ? "" : ", " + v.Label(3).caption));
   line("Ort", v.Label(5).caption + ", " + v.Label(6).caption);
   line("Gesetzliche Zeit", v.zone + (v.switchText.empty() ? "" : " (" + v.switchText + ")"));
+  if (!v.hourNote.empty()) line("Umstellung", v.hourNote);
   line("Julianisches Datum", v.Label(7).caption.empty() ? "-" : v.Label(7).caption);
   // Around midnight the scales show different days; then every row names its own.
   bool daysDiffer = false;
@@ -94,6 +95,7 @@ std::string JsonText(const ClockView& v, const std::string& date, const std::str
                   {"utc_date", Json::OrNull(v.utcDate)},
                   {"utc_time", v.utcTime},
                   {"julian_date", Json::OrNull(v.Label(7).caption)},
+                  {"hour_note", Json::OrNull(v.hourNote)},
                   {"rows", rows},
                   {"mean_local_time", LocalTimeJson(v, kMeanLocalField, v.meanToLegal)},
                   {"true_local_time", LocalTimeJson(v, kTrueLocalField, v.trueToLegal)},
@@ -130,7 +132,8 @@ Outcome RunUhr(const Args& args) {
   if (!IsClockTime(time)) {
     return Fail("Ungültige Uhrzeit „" + time + "“: erwartet wird HH:MM oder HH:MM:SS.");
   }
-  const RegionArg region = ReadRegionArg(parsed);
+  // Local mean and true time need the place, as the sun times do.
+  const RegionArg region = ReadRegionWithCapitalArg(parsed);
   if (!region.ok()) return Fail(region.error);
   const std::string date = FormatDate(GregorianDateOfJD(jd));
   const ClockView view =

@@ -87,7 +87,8 @@ Outcome RunZeitraum(const Args& args) {
   const bool f1 = first.counts;
   const bool f2 = last.counts;
   if (parsed.Has("--text")) {
-    // The comparison text answers reversed dates with its own notice.
+    // The comparison text's notice about reversed dates is a refusal here.
+    if (jds[1] < jds[0]) return Fail(kReversedPeriodNotice);
     const std::string text = PeriodText(FormatDate(GregorianDateOfJD(jds[0])),
                                         FormatDate(GregorianDateOfJD(jds[1])), f1, f2);
     if (parsed.Has("--json"))

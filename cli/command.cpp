@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "core/calendar/holidays.hpp"
+#include "core/services/code_page.hpp"
 #include "core/services/system_info.hpp"
+#include "core/services/text_services.hpp"
 
 namespace kal::cli {
 namespace {
@@ -118,7 +120,7 @@ std::string WriteErrorReason(int error) {
     case EIO:
       return "Ein-/Ausgabefehler";
     case EFBIG:
-      return "die Datei ist zu groß";
+      return "die Datei wird zu groß";
     default:
       return "Fehler " + std::to_string(error);
   }
@@ -145,7 +147,7 @@ std::string NearestOption(const std::string& typed, const OptionSpec& options) {
 std::string UnknownOption(const std::string& arg, const OptionSpec& options) {
   const std::string name = arg.substr(0, arg.find('='));
   const std::string nearest = NearestOption(name, options);
-  return "Unbekannte Option: " + arg +
+  return "Unbekannte Option: " + EchoedInput(arg) +
          (nearest.empty() ? "" : " (gemeint ist vielleicht " + nearest + ")");
 }
 
@@ -161,10 +163,48 @@ ParsedArgs HelpOnly() {
   return parsed;
 }
 
+// The program's own words around echoed input: bytes that are not UTF-8 and control
+// characters escaped, so that nothing raw reaches the terminal.
+std::string EscapedText(std::string_view text) {
+  std::string out;
+  for (const std::string_view character : Utf8Characters(text)) {
+    const auto byte = static_cast<unsigned char>(character.front());
+    const bool raw = character.size() > 1 || (byte >= 0x20 && byte < 0x7F) || byte == '\n';
+    out += raw ? std::string(character) : EchoedInput(character);
+  }
+  return out;
+}
+
+constexpr std::size_t kMessageLimit = 2000;
+
+// Messages quote input between „ and “; what is quoted is cut and escaped as echoed input.
+std::string WithEchoedInput(const std::string& message) {
+  static const std::string kOpen = "„";
+  static const std::string kClose = "“";
+  std::string out;
+  std::size_t at = 0;
+  for (auto open = message.find(kOpen); open != std::string::npos; open = message.find(kOpen, at)) {
+    const std::size_t start = open + kOpen.size();
+    const auto close = message.find(kClose, start);
+    if (close == std::string::npos) break;
+    out += EscapedText(std::string_view(message).substr(at, start - at));
+    out += EchoedInput(std::string_view(message).substr(start, close - start));
+    at = close;
+  }
+  out += EscapedText(std::string_view(message).substr(at));
+  // Input with its own quotation marks may escape the cut above; a message stays readable.
+  if (out.size() > kMessageLimit) {
+    std::size_t cut = kMessageLimit;
+    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+    out = out.substr(0, cut) + "…";
+  }
+  return out;
+}
+
 }  // namespace
 
 Outcome Fail(const std::string& germanMessage) {
-  return {kExitBadInput, "", "kal: " + germanMessage + "\n"};
+  return {kExitBadInput, "", "kal: " + WithEchoedInput(germanMessage) + "\n"};
 }
 
 std::string ParsedArgs::Value(const std::string& name, const std::string& fallback) const {

@@ -52,6 +52,8 @@ using FileWriter =
     std::function<bool(const std::string& path, std::string_view content, std::string& error)>;
 void SetFileWriter(FileWriter writer);
 bool WriteOutputFile(const std::string& path, std::string_view content, std::string& error);
+// The content written to `path`, or printed when the path is "-" (standard output).
+Outcome FileOutcome(const std::string& path, std::string_view content);
 
 // The whole tool: args without the program name. A first word that is neither a command
 // nor a date is refused as an unknown command.

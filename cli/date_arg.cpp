@@ -55,15 +55,17 @@ TypedDate SplitGermanDate(const std::string& text) {
 // `yearText` names the year when it alone is the reason.
 std::string OutOfRange(const std::string& typed, bool julian, const std::string& yearText) {
   return "Außerhalb des Kalenderbereiches: „" + typed + "“ liegt nicht zwischen " +
-         (julian ? "03.01.0001 und 10.12.3000 (julianisch)." : "01.01.0001 und 31.12.3000.") +
-         (yearText.empty() ? "" : " Das Jahr " + yearText + " liegt nach 3000.");
+         (julian ? "03.01.0001 und 31.12.2999 (julianisch)." : "01.01.0001 und 31.12.3000.") +
+         (yearText.empty()
+              ? ""
+              : " Das Jahr " + yearText + " liegt nach " + (julian ? "2999." : "3000."));
 }
 
 // The year of a date in the core's form when it lies after the calendar's last year.
-std::string YearAfterRange(const std::string& text) {
+std::string YearAfterRange(const std::string& text, bool julian) {
   if (text.size() != 10) return "";
   const std::string year = text.substr(6, 4);
-  return AllDigits(year) && ReadIntOrZero(year) > 3000 ? year : "";
+  return AllDigits(year) && ReadIntOrZero(year) > LastYearOf(julian) ? year : "";
 }
 
 }  // namespace
@@ -109,8 +111,19 @@ DateArg ReadDateArg(const std::string& typed, bool julian) {
                    " Kalender nicht." + earlier};
   }
   const int jd = ReadIntOrZero(jdText);
-  if (JDInRange(jd) != 1) return {0, OutOfRange(typed, julian, YearAfterRange(text))};
+  if (JDInRange(jd) != 1 || (julian && jd > kLastJulianJD)) {
+    return {0, OutOfRange(typed, julian, YearAfterRange(text, julian))};
+  }
   return {jd, ""};
+}
+
+int LastYearOf(bool julian) {
+  return julian ? 2999 : 3000;
+}
+
+std::string JulianYearAfterRange(const std::string& typed) {
+  return "Außerhalb des Kalenderbereiches: das Jahr „" + typed +
+         "“ liegt nach 2999; der julianische Kalender reicht vom 03.01.0001 bis 31.12.2999.";
 }
 
 }  // namespace kal::cli

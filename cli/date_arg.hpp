@@ -19,4 +19,11 @@ DateArg ReadDateArg(const std::string& text, bool julian);
 // a command that hands a typed date to the core without ReadDateArg.
 std::string CoreDateText(const std::string& text);
 
+// The last whole year of the calendar: the Julian range ends on 31.12.2999 (jul.), as in the
+// date field, the Gregorian on 31.12.3000.
+int LastYearOf(bool julian);
+
+// The refusal of a Julian year after 2999.
+std::string JulianYearAfterRange(const std::string& typed);
+
 }  // namespace kal::cli

@@ -21,4 +21,11 @@ bool WriteOutputFile(const std::string& path, std::string_view content, std::str
   return Writer()(path, content, error);
 }
 
+Outcome FileOutcome(const std::string& path, std::string_view content) {
+  if (path == "-") return {kExitOk, std::string(content), ""};
+  std::string error;
+  if (!WriteOutputFile(path, content, error)) return Fail(error);
+  return {kExitOk, "", ""};
+}
+
 }  // namespace kal::cli

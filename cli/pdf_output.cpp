@@ -125,10 +125,11 @@ void SetPrintModulePath(const std::string& path) {
   ModulePathOverride() = path;
 }
 
-bool WritePdfFile(const PdfRequest& request, const std::string& path, std::string& error) {
+Outcome PdfOutcome(const PdfRequest& request, const std::string& path) {
   std::string pdf;
-  if (!RenderPdf(request, pdf, error)) return false;
-  return WriteOutputFile(path, pdf, error);
+  std::string error;
+  if (!RenderPdf(request, pdf, error)) return Fail(error);
+  return FileOutcome(path, pdf);
 }
 
 }  // namespace kal::cli

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "cli/command.hpp"
+
 namespace kal::cli {
 
 struct PdfRequest {
@@ -26,7 +28,7 @@ void SetPdfRenderer(PdfRenderer renderer);
 // Where the module is looked for first; tests point it into the build tree.
 void SetPrintModulePath(const std::string& path);
 
-// Renders the page and writes it atomically to `path`; the German message otherwise.
-bool WritePdfFile(const PdfRequest& request, const std::string& path, std::string& error);
+// Renders the page and writes it atomically to `path`, or prints it for "-".
+Outcome PdfOutcome(const PdfRequest& request, const std::string& path);
 
 }  // namespace kal::cli

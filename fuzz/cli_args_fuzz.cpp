@@ -6,7 +6,29 @@
 #include "cli/command.hpp"
 #include "cli/pdf_output.hpp"
 #include "core/services/clock.hpp"
+#include "core/services/code_page.hpp"
 #include "fuzz/fuzz_check.hpp"
+
+namespace {
+
+// A message is valid UTF-8 without control characters, however hostile the input it
+// repeats, and repeats no input longer than 60 characters and the cut's "…".
+bool CleanMessage(const std::string& message) {
+  if (message.empty() || message.back() != '\n') return false;
+  const std::string body = message.substr(0, message.size() - 1);
+  for (const std::string_view character : kal::Utf8Characters(body)) {
+    const auto byte = static_cast<unsigned char>(character.front());
+    if (character.size() == 1 && (byte < 0x20 || byte >= 0x7F)) return false;
+  }
+  for (auto open = body.find("„"); open != std::string::npos; open = body.find("„", open + 1)) {
+    const auto close = body.find("“", open);
+    if (close == std::string::npos) break;
+    if (kal::Utf8Characters(body.substr(open + 3, close - open - 3)).size() > 61) return false;
+  }
+  return body.size() < 4000;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static kal::ScopedClock fixedToday({2026, 12, 15, 12, 0, 0, 0});
@@ -43,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const kal::cli::Outcome outcome = kal::cli::RunKal(args);
   FUZZ_CHECK(outcome.exitCode == 0 || outcome.exitCode == 2, text);
-  if (outcome.exitCode == 2) FUZZ_CHECK(outcome.out.empty() && !outcome.err.empty(), text);
+  if (outcome.exitCode == 2) FUZZ_CHECK(outcome.out.empty() && CleanMessage(outcome.err), text);
   // Success may carry a note on standard error (a value beyond the rounding limit).
   if (outcome.exitCode == 0) FUZZ_CHECK(!outcome.out.empty() || wroteFile, text);
   return 0;

@@ -61,6 +61,14 @@ std::string Folded(std::string_view text) {
         continue;
       }
     }
+    // A, O or U followed by the combining diaeresis (decomposed, not NFC) is the umlaut.
+    const bool diaeresis = c == '\xCC' && i + 1 < text.size() && text[i + 1] == '\x88';
+    if (diaeresis && !out.empty() &&
+        (out.back() == 'A' || out.back() == 'O' || out.back() == 'U')) {
+      out += 'E';
+      ++i;
+      continue;
+    }
     out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }
   return out;

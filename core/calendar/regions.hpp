@@ -55,8 +55,8 @@ const std::vector<KnownRegion>& KnownRegions();
 int HolidaysSince(std::string_view region);
 
 // The code of a known region typed as its code or its name, in any case and with Ä, Ö, Ü
-// also written AE, OE, UE and ß as SS ("d-by", "Bayern", "a-noe", "oberoesterreich");
-// empty for anything else.
+// also written AE, OE, UE, decomposed (O and a combining diaeresis, as NFC reads it) and ß
+// as SS ("d-by", "Bayern", "a-noe", "oberoesterreich"); empty for anything else.
 std::string RegionCodeOfSpelling(std::string_view typed);
 
 // The regions a payment can be due in: the names of the table without its first row, the

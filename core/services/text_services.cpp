@@ -65,6 +65,26 @@ std::string ReplaceAll(std::string_view text, std::string_view search,
   return done;
 }
 
+std::string EchoedInput(std::string_view input, std::size_t limit) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const std::vector<std::string_view> characters = Utf8Characters(input.substr(0, (limit + 1) * 4));
+  std::string echoed;
+  for (std::size_t i = 0; i < characters.size() && i < limit; ++i) {
+    const std::string_view character = characters[i];
+    const auto first = static_cast<unsigned char>(character.front());
+    const bool escaped = character.size() == 1 && (first < 0x20 || first >= 0x7F);
+    if (escaped) {
+      echoed += "\\x";
+      echoed += kHex[first >> 4];
+      echoed += kHex[first & 15];
+    } else {
+      echoed += character;
+    }
+  }
+  if (characters.size() > limit) echoed += "…";
+  return echoed;
+}
+
 std::string EscapeForWeb(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string escaped;

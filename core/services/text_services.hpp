@@ -20,6 +20,11 @@ std::string ReplaceAll(std::string_view text, std::string_view search,
                        std::string_view replacement);
 inline constexpr std::size_t kReplaceAllLimit = std::size_t{1} << 20;
 
+// User input as a message repeats it: at most `limit` characters (then "…"), and every byte
+// that is not valid UTF-8, and every control character, written as "\xFF".
+inline constexpr std::size_t kEchoedCharacters = 60;
+std::string EchoedInput(std::string_view input, std::size_t limit = kEchoedCharacters);
+
 // The text escaped for a web address, counted in Windows-1252 codes: codes 0-31 dropped,
 // "&" as "&amp;", blank ! # % * < > and codes 128-255 as "%XX" (ä as %E4), all else copied.
 // A character Windows-1252 cannot hold is written as its UTF-8 bytes, each as "%XX".

@@ -1,5 +1,6 @@
 #include "core/texts/clock_rows.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -157,6 +158,63 @@ void ApplyHistory(ClockView& v, int jd, int year, const std::string& region,
   if (RegionBelongsTo(region, "A") && jd > 2411733) l[14].hint = "MEZ = Zeit in " + regionName;
 }
 
+std::string ZoneOfCode(int code) {
+  return code == kMEHSZ ? "MEHSZ" : code == kMESZ ? "MESZ" : "MEZ";
+}
+
+std::string HourText(long long seconds) {
+  return seconds == kSecondsPerDay ? "24:00" : ClockTextOfDaySeconds(seconds).substr(0, 5);
+}
+
+// On the day the clocks change, the zone that holds at one moment of it: the old zone before
+// the change, the new one after. The moment is the legal time of that day (a time of the
+// repeated hour is read as its first pass, one of the skipped hour in the old zone), or a
+// UTC time whose legal time falls on that day. Sets the note that names the hour.
+struct SwitchMoment {
+  int code = 0;
+  long long legal = 0;  // seconds after the day's midnight
+  std::string note;
+};
+
+bool MomentOnSwitchDay(const ClockChange& change, long long given, ClockTimeKind kind,
+                       SwitchMoment& moment) {
+  const long long switchWall = change.minuteOfDay * 60LL;
+  const long long shift = (change.after - change.before) * kHour;
+  const long long switchUtc = switchWall - change.before * kHour;
+  bool second = false;
+  if (kind == ClockTimeKind::Legal) {
+    moment.legal = given;
+    moment.code = given < switchWall || (shift > 0 && given < switchWall + shift) ? change.before
+                                                                                  : change.after;
+  } else {
+    // The first pass of this UTC time of day whose legal time lies on the day.
+    bool found = false;
+    for (long long day = -1; day <= 1 && !found; ++day) {
+      const long long utc = given + day * kSecondsPerDay;
+      const int code = utc < switchUtc ? change.before : change.after;
+      const long long legal = utc + code * kHour;
+      if (legal < 0 || legal >= kSecondsPerDay) continue;
+      found = true;
+      moment = {code, legal, ""};
+      second = shift < 0 && code == change.after;
+    }
+    if (!found) return false;
+  }
+  const long long first = std::min(switchWall, switchWall + shift);
+  const long long last = std::max(switchWall, switchWall + shift);
+  if (moment.legal < first || moment.legal >= last) return true;
+  const std::string hour = HourText(first) + "–" + HourText(last);
+  const std::string zone = " (" + ZoneOfCode(moment.code) + ")";
+  if (shift < 0) {
+    moment.note = hour + " zweimal: " + HourText(moment.legal) + " hier zum " +
+                  (second ? "zweiten" : "ersten") + " Mal" + zone;
+  } else {
+    moment.note =
+        hour + " fällt aus: " + HourText(moment.legal) + " gilt als " + ZoneOfCode(moment.code);
+  }
+  return true;
+}
+
 int LegalFieldOf(const ClockView& v) {
   if (v.zone == "MOZ") return kMeanLocalField;
   if (v.zone == "WOZ") return kTrueLocalField;
@@ -233,6 +291,15 @@ ClockView ClockOf(const ClockInput& input) {
   v.zoneName = day.clockZone;
   if (v.legalCode == 0) return v;
   if (v.switchText.size() >= 2) v.switchText.resize(v.switchText.size() - 2);
+  ClockChange change;
+  SwitchMoment moment;
+  const bool switchDay = !day.beforeZoneTime && ClockChangeOf(jd, region, change) &&
+                         MomentOnSwitchDay(change, given, input.kind, moment);
+  if (switchDay) {
+    v.legalCode = moment.code;
+    v.zone = v.zoneName = ZoneOfCode(moment.code);
+    v.hourNote = moment.note;
+  }
 
   const std::string regionName = RegionNameOfCode(region);
   const std::string& latitude = day.latitudeText;
@@ -248,8 +315,8 @@ ClockView ClockOf(const ClockInput& input) {
 
   // The moment: the legal time on the given day, or the UTC time that shows on that day's
   // legal clock. Its UTC day may be the day before or after.
-  long long legal = given;
-  if (input.kind == ClockTimeKind::Utc) {
+  long long legal = switchDay ? moment.legal : given;
+  if (!switchDay && input.kind == ClockTimeKind::Utc) {
     legal = given + legalOffset;
     legal -= FloorDiv(legal, kSecondsPerDay) * kSecondsPerDay;
   }
@@ -273,6 +340,7 @@ ClockView ClockOf(const ClockInput& input) {
   v.labels[7].caption = v.utcDate.empty() ? "" : FormatJD(v.utcDate, v.utcTime, "+00:00");
   SetCodeHints(v, regionName);
   v.labels[kClockCaptionLabel[v.legalField]].red = true;
+  if (!v.hourNote.empty()) v.labels[kClockCaptionLabel[v.legalField]].hint += kEnd + v.hourNote;
   ApplyHistory(v, jd, GregorianDateOfJD(jd).year, region, regionName);
 
   // The hints of the local times count from the zone of the legal-time code.

@@ -47,10 +47,14 @@ struct ClockView {
   std::string zone;        // "MEZ", "MESZ", "MEHSZ", "MOZ" or "WOZ"
   std::string switchText;  // the switch or zone-time note without its line break
   std::string zoneName;    // the zone the hints count from
-  int legalField = -1;     // the field whose time is the legal time: 1, 2, 3, 5 or 6
-  std::string legalTime;   // HH:MM:SS, always with seconds
-  std::string utcDate;     // the date of the moment in UTC
-  std::string utcTime;     // HH:MM:SS
+  // On the day the clocks change, a time of the hour that comes twice or not at all names
+  // it: "02:00–03:00 zweimal: 02:30 hier zum ersten Mal (MESZ)", "02:00–03:00 fällt aus:
+  // 02:30 gilt als MEZ". Otherwise "".
+  std::string hourNote;
+  int legalField = -1;    // the field whose time is the legal time: 1, 2, 3, 5 or 6
+  std::string legalTime;  // HH:MM:SS, always with seconds
+  std::string utcDate;    // the date of the moment in UTC
+  std::string utcTime;    // HH:MM:SS
   std::array<std::string, kClockFields> times;    // HH:MM:SS, or HH:MM with seconds hidden
   std::array<std::string, kClockFields> dates;    // the day each time belongs to, DD.MM.YYYY
   std::array<long long, kClockFields> offsets{};  // seconds east of UTC

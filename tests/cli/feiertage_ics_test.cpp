@@ -115,8 +115,7 @@ TEST_F(KalFeiertageIcs, FailedWriteKeepsTheExistingFile) {
 
   EXPECT_EQ(outcome.exitCode, 2);
   EXPECT_TRUE(outcome.out.empty());
-  EXPECT_NE(outcome.err.find("Die Datei „" + path +
-                             "“ konnte nicht geschrieben werden: die Datei wird zu groß."),
+  EXPECT_NE(outcome.err.find("Die Datei wird zu groß: „" + path + "“ wurde nicht geschrieben."),
             std::string::npos)
       << outcome.err;
   EXPECT_EQ(ReadFile(path), "alter Inhalt");

@@ -213,8 +213,16 @@ TEST_F(KalJahr, PdfRequestsAndFailures) {
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].substr(written[0].find(':')), ":%PDF-1.4 test");
   }
-  renderFails = true;
+  // "-" is standard output, not a file of that name.
   written.clear();
+  for (const Args& args : {Args{"jahr", "2025", "--pdf", "-"}, Args{"monat", "12.2024", "--pdf=-"},
+                           Args{"feiertage", "2024", "--ics", "-"}}) {
+    const Outcome outcome = RunKal(args);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.out.substr(0, 5), args[0] == "feiertage" ? "BEGIN" : "%PDF-") << args[0];
+  }
+  EXPECT_TRUE(written.empty());
+  renderFails = true;
   for (const Args& args :
        {Args{"jahr", "2025", "--pdf", "x.pdf"}, Args{"monat", "12.2024", "--pdf", "x.pdf"}}) {
     const Outcome outcome = RunKal(args);

@@ -114,6 +114,10 @@ TEST_F(KalMonat, MonthsAsPeopleTypeThem) {
       {{"feb", "3001"}, "Außerhalb des Kalenderbereiches: der Monat „feb 3001“"},
       {{"feb", "12345"}, "Außerhalb des Kalenderbereiches"},
       {{"feb", "märz"}, "höchstens ein Monat oder Datum"},
+      // A month and a year: the wrong one is named.
+      {{"13", "2024"}, "Ungültiger Monat „13“: erwartet wird ein Monat (2, feb oder Februar)"},
+      {{"Februarr", "2024"}, "Ungültiger Monat „Februarr“"},
+      {{"feb", "2o24"}, "Ungültiges Jahr „2o24“"},
       {{"feb", "2025", "1"}, "höchstens ein Monat oder Datum"},
   };
   for (const auto& r : refused) {

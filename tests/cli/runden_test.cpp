@@ -25,7 +25,11 @@ TEST(KalRunden, RoundsTheWayTheProgramDoes) {
       {{"runden", "0,251", "1", "--modus=ieee"}, "0,2\n"},
 
       {{"runden", "-2,675", "2", "--modus=cut"}, "-2,67\n"},
-      {{"runden", "-0,001", "2"}, "-0,00\n"},
+      // Zero has no sign, whatever the sign of the value rounded.
+      {{"runden", "-0,001", "2"}, "0,00\n"},
+      {{"runden", "-0,4", "0"}, "0\n"},
+      {{"runden", "-0,4", "0", "--json"}, "{\"text\": \"0\", \"value\": 0}\n"},
+      {{"runden", "-0,5", "0"}, "-1\n"},
       {{"runden", "1,49E-6", "6"}, "0,000002\n"},
       {{"runden", "12,3", "3", "--json"}, "{\"text\": \"12,300\", \"value\": 12.3}\n"},
       {{"runden", "0,996", "2", "--json"}, "{\"text\": \"1,00\", \"value\": 1}\n"},

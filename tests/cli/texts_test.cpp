@@ -72,8 +72,10 @@ TEST(KalTexts, PeriodText) {
   EXPECT_EQ(outcome.out.find('\r'), std::string::npos);
 
   const Outcome reversed = RunKal({"zeitraum", "10.06.2021", "15.03.2019", "--text"});
-  EXPECT_EQ(reversed.exitCode, 0);
-  EXPECT_EQ(reversed.out.rfind("Das Enddatum liegt vor dem Anfangsdatum", 0), 0u);
+  EXPECT_EQ(reversed.exitCode, 2);
+  EXPECT_EQ(reversed.err,
+            "kal: Das Enddatum liegt vor dem Anfangsdatum: bitte zuerst das frühere Datum "
+            "angeben.\n");
 }
 
 }  // namespace

@@ -108,6 +108,16 @@ TEST(KalUhr, RowsNameTheirDayAroundMidnight) {
        {"Moskauer Sommerzeit:              01:30:00  UTC+04:00:00  am 16.12.2026\n",
         "Mittel. Zeit = West. Sommerzeit:  22:30:00  UTC+01:00:00  am 15.12.2026  <- "
         "gesetzliche Zeit\n"}},
+      // Before the change of the clocks the day keeps the old zone; the doubled hour is named.
+      {{"uhr", "31.03.2024", "01:30"},
+       {"Gesetzliche Zeit:                 MEZ (Sommerzeit: 02:00 MEZ = 03:00 MESZ)\n",
+        "Mittel. Zeit = West. Sommerzeit:  01:30  UTC+01:00:00  <- gesetzliche Zeit\n"}},
+      {{"uhr", "27.10.2024", "02:30"},
+       {"Gesetzliche Zeit:                 MESZ (Winterzeit: 03:00 MESZ = 02:00 MEZ)\n",
+        "Umstellung:                       02:00–03:00 zweimal: 02:30 hier zum ersten Mal (MESZ)\n",
+        "Mittel. Sommerzeit = Ost. Zeit:   02:30  UTC+02:00:00  <- gesetzliche Zeit\n"}},
+      {{"uhr", "27.10.2024", "02:30", "--json"},
+       {"\"zone\": \"MESZ\"", "\"hour_note\": \"02:00–03:00 zweimal: 02:30 hier zum ersten Mal"}},
       {{"uhr", "15.12.2026", "12:00", "--sekunden"},
        {"Mittel. Zeit = West. Sommerzeit:  12:00:00  UTC+01:00:00  <- gesetzliche Zeit\n",
         "UTC = Westeuropäische Zeit:       11:00:00  UTC+00:00:00\n"}},
@@ -132,6 +142,13 @@ TEST(KalUhr, BadInput) {
     EXPECT_EQ(o.exitCode, 2) << args.back();
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err.rfind("kal: ", 0), 0u) << o.err;
+  }
+  // A region without a place has no local time; the clock refuses it as the sun times do.
+  for (const char* code : {"DK", "CH", "HR"}) {
+    const Outcome clock = RunKal({"uhr", "01.01.2000", "12:00", "--land", code});
+    EXPECT_EQ(clock.exitCode, 2) << code;
+    EXPECT_EQ(clock.err, RunKal({"zeit", "01.01.2000", "--land", code}).err);
+    EXPECT_NE(clock.err.find("keine Ortszeit"), std::string::npos) << clock.err;
   }
 }
 

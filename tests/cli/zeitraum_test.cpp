@@ -62,8 +62,6 @@ TEST(KalZeitraum, ReversedDatesGiveTheSameAnswer) {
                 .out.find("Kalenderjahre:          1 ganzes Jahr, 291 Tage im ersten und 161 "
                           "Tage im letzten Jahr"),
             std::string::npos);
-  EXPECT_EQ(RunKal({"zeitraum", "10.06.2021", "15.03.2019", "--text"}).out,
-            "Das Enddatum liegt vor dem Anfangsdatum: bitte zuerst das frühere Datum angeben.\n");
 }
 
 TEST(KalZeitraum, TextNamesEveryBreakdown) {
@@ -94,6 +92,9 @@ TEST(KalZeitraum, BadInputIsRefused) {
       {{"zeitraum", "15.03.2019", "10.06.2021", "--erster", "ja"}, "inkl oder exkl"},
       {{"zeitraum", "15.03.2019", "10.06.2021", "--letzter"}, "verlangt einen Wert"},
       {{"zeitraum", "15.03.2019", "10.06.2021", "--julianisch"}, "Unbekannte Option"},
+      // The comparison text needs the earlier date first; its notice is a refusal.
+      {{"zeitraum", "10.06.2021", "15.03.2019", "--text"}, "Das Enddatum liegt vor dem"},
+      {{"zeitraum", "31.12.3000", "01.01.0001", "--text", "--json"}, "Das Enddatum liegt vor"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = RunKal(c.args);

@@ -211,6 +211,26 @@ for args in ([2024, "D-NI", False], [1700, "D-NI", True], [1582, "D-BY", False],
 check_month_page()
 check_failures()
 
+
+def check_piped():
+    """--pdf - into a PDF reader through a pipe, as a shell's | gives it."""
+    for args, title in ((["jahr", "2025", "--land", "D-BY"], "Kalender 2025 – Bayern"),
+                        (["monat", "12.2024"], "Dezember 2024 – Niedersachsen")):
+        kal = subprocess.Popen([KAL, *args, "--pdf", "-"], stdout=subprocess.PIPE)
+        info = subprocess.run(["pdfinfo", "fd://0"], stdin=kal.stdout, capture_output=True,
+                              text=True, check=False)
+        kal.stdout.close()
+        check(kal.wait() == 0, "%s --pdf -: exit %d" % (args, kal.returncode))
+        check(info.returncode == 0 and re.search(r"^Pages: +1$", info.stdout, re.M) is not None,
+              "%s --pdf - | pdfinfo: %r" % (args, info.stdout + info.stderr))
+        text = subprocess.run([KAL, *args, "--pdf", "-"], capture_output=True, check=False).stdout
+        words = subprocess.run(["pdftotext", "fd://0", "-"], input=text, capture_output=True,
+                               check=False).stdout.decode()
+        check(title in words, "%s --pdf - | pdftotext: %r" % (args, words[:200]))
+
+
+check_piped()
+
 for failure in failures:
     print("FAIL:", failure)
 print("%d failures" % len(failures))

@@ -96,6 +96,24 @@ TEST_F(ClockTest, TypingIntoTheUtcField) {
   EXPECT_EQ(Count("Change"), Count("chClock"));
 }
 
+// On the day the clocks go back the hours before the change are summer time; typing a UTC
+// time of the second pass of the doubled hour turns the mark to MEZ and names the hour.
+TEST_F(ClockTest, SwitchDayMarksTheZoneOfTheMoment) {
+  Show("27.10.2024D-NI", "01:30:00");
+  EXPECT_TRUE(IsRed(Clock()->Label(12)));
+  EXPECT_FALSE(IsRed(Clock()->Label(14)));
+  EXPECT_EQ(Time(4), "23:30:00");
+  TypeHoursAndMinutes(Clock()->TimeField(4), "01", "30");
+  EXPECT_EQ(Time(3), "02:30:00");
+  EXPECT_TRUE(IsRed(Clock()->Label(14)));
+  EXPECT_FALSE(IsRed(Clock()->Label(12)));
+  EXPECT_TRUE(Clock()->Label(14)->toolTip().contains("02:30 hier zum zweiten Mal (MEZ)"))
+      << Clock()->Label(14)->toolTip().toStdString();
+  Show("31.03.2024D-NI", "01:30:00");
+  EXPECT_TRUE(IsRed(Clock()->Label(14)));
+  EXPECT_EQ(Time(4), "00:30:00");
+}
+
 // The panel's seconds box is the only one; it switches the clock's fields and the block.
 TEST_F(ClockTest, SecondsBoxSwitchesTheFields) {
   beam_->SetDateKey("15.12.2026D-NI");

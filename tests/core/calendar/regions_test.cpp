@@ -139,6 +139,13 @@ TEST(Regions, CodesAndNamesInEverySpelling) {
       {"schweiz", "CH"},
       {"Daenemark", "DK"},
       {"slo", "SLO"},
+      // Decomposed umlauts: the letter and U+0308, as macOS and some keyboards give them.
+      {"A-NO\xCC\x88", "A-NÖ"},
+      {"a-no\xCC\x88", "A-NÖ"},
+      {"Ka\xCC\x88rnten", "A-K"},
+      {"Thu\xCC\x88ringen", "D-TH"},
+      {"\xCC\x88", ""},
+      {"A-N\xCC\x88", ""},
       {"A-NO", ""},
       {"Niedersachsen ", ""},
       {"Bayer", ""},

@@ -128,6 +128,57 @@ TEST(ClockOf, DoubleSummerTimeOf1945) {
             std::string::npos);
 }
 
+// On the day the clocks change, the hours before the change keep the old zone; the hour
+// that comes twice or not at all is named. UTC times are worked out by hand from the offsets.
+TEST(ClockOf, SwitchDaysKeepTheOldZoneUntilTheChange) {
+  const struct {
+    const char* date;
+    const char* time;
+    ClockTimeKind kind;
+    const char* zone;
+    const char* legalTime;
+    const char* utc;
+    const char* note;
+  } cases[] = {
+      {"31.03.2024", "01:30", ClockTimeKind::Legal, "MEZ", "01:30:00", "00:30:00", ""},
+      {"31.03.2024", "01:59:59", ClockTimeKind::Legal, "MEZ", "01:59:59", "00:59:59", ""},
+      {"31.03.2024", "02:30", ClockTimeKind::Legal, "MEZ", "02:30:00", "01:30:00",
+       "02:00–03:00 fällt aus: 02:30 gilt als MEZ"},
+      {"31.03.2024", "03:00", ClockTimeKind::Legal, "MESZ", "03:00:00", "01:00:00", ""},
+      {"31.03.2024", "00:59", ClockTimeKind::Utc, "MEZ", "01:59:00", "00:59:00", ""},
+      {"31.03.2024", "01:00", ClockTimeKind::Utc, "MESZ", "03:00:00", "01:00:00", ""},
+      {"27.10.2024", "01:30", ClockTimeKind::Legal, "MESZ", "01:30:00", "23:30:00", ""},
+      {"27.10.2024", "02:30", ClockTimeKind::Legal, "MESZ", "02:30:00", "00:30:00",
+       "02:00–03:00 zweimal: 02:30 hier zum ersten Mal (MESZ)"},
+      {"27.10.2024", "03:00", ClockTimeKind::Legal, "MEZ", "03:00:00", "02:00:00", ""},
+      {"27.10.2024", "00:30", ClockTimeKind::Utc, "MESZ", "02:30:00", "00:30:00",
+       "02:00–03:00 zweimal: 02:30 hier zum ersten Mal (MESZ)"},
+      {"27.10.2024", "01:30", ClockTimeKind::Utc, "MEZ", "02:30:00", "01:30:00",
+       "02:00–03:00 zweimal: 02:30 hier zum zweiten Mal (MEZ)"},
+      // The first change, at 23:00 of 30.04.1916, and the day after one is plain.
+      {"30.04.1916", "22:59", ClockTimeKind::Legal, "MEZ", "22:59:00", "21:59:00", ""},
+      {"30.04.1916", "23:30", ClockTimeKind::Legal, "MEZ", "23:30:00", "22:30:00",
+       "23:00–24:00 fällt aus: 23:30 gilt als MEZ"},
+      {"28.10.2024", "02:30", ClockTimeKind::Legal, "MEZ", "02:30:00", "01:30:00", ""},
+  };
+  for (const auto& c : cases) {
+    const ClockView v = ClockOf({c.date, "D-NI", c.time, c.kind, true});
+    const std::string name = std::string(c.date) + " " + c.time;
+    ASSERT_TRUE(v.ok) << name;
+    EXPECT_EQ(v.zone, c.zone) << name;
+    EXPECT_EQ(v.legalTime, c.legalTime) << name;
+    EXPECT_EQ(v.utcTime, c.utc) << name;
+    EXPECT_EQ(v.hourNote, c.note) << name;
+    const int legalField = std::string(c.zone) == "MESZ" ? 2 : 3;
+    EXPECT_EQ(v.legalField, legalField) << name;
+    EXPECT_TRUE(v.Label(kClockCaptionLabel[legalField]).red) << name;
+    EXPECT_FALSE(v.Label(kClockCaptionLabel[5 - legalField]).red) << name;
+    EXPECT_EQ(v.times[legalField], c.legalTime) << name;
+    const std::string hint = v.Label(kClockCaptionLabel[legalField]).hint;
+    EXPECT_EQ(hint.find(c.note) != std::string::npos, true) << name;
+  }
+}
+
 TEST(ClockOf, HistoricalHints) {
   const struct {
     const char* date;
