@@ -167,9 +167,10 @@ TEST(WorkingDayPeriods, RangeEndsAreClear) {
   EXPECT_EQ(WorkingDaysBetween(kLastJD, kLastJD, false, false, week), 0);
   EXPECT_EQ(WorkingDaysBetween(kFirstJD - 1, kFirstJD, true, true, week), std::nullopt);
 
-  // 31.12.3000 is Silvester in Austria, a Wednesday; 30.12. the last working day.
+  // 31.12.3000, a Wednesday, is the last working day (Silvester is no legal holiday).
   EXPECT_EQ(NthWorkingDay(kLastJD - 2, 1, week), kLastJD - 1);
-  EXPECT_EQ(NthWorkingDay(kLastJD - 2, 2, week), std::nullopt);
+  EXPECT_EQ(NthWorkingDay(kLastJD - 2, 2, week), kLastJD);
+  EXPECT_EQ(NthWorkingDay(kLastJD - 2, 3, week), std::nullopt);
   EXPECT_EQ(NthWorkingDay(kLastJD, 1, week), std::nullopt);
   // 01.01.0001 is a Monday, long before any holiday law: the first working day.
   EXPECT_EQ(NthWorkingDay(kFirstJD + 2, -2, week), kFirstJD);
