@@ -521,7 +521,8 @@ void TDateCal::Step(const QString& tag) {
   const int start = dateEdt_->K_JD().toInt();
   dateEdt_->SetSelectedJD(start);
   if (tag.isEmpty()) return;
-  const DayStep step = StepInRange(start, tag.toStdString(), beam_->StepCount());
+  const DayStep step =
+      StepInRange(start, tag.toStdString(), beam_->StepCount(), dateEdt_->Gregorian());
   beam_->SetActionTag("");
   if (step.outOfRange) {
     dateEdt_->RangeMessage();
@@ -597,6 +598,12 @@ bool TDateCal::eventFilter(QObject* watched, QEvent* event) {
     }
     if (key == Qt::Key_Space) {
       OpenRegionArticle();
+      return true;
+    }
+    // The region is chosen in the date field's list, opened as a combo box opens its own.
+    const bool alt = static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier;
+    if ((key == Qt::Key_Down && alt) || key == Qt::Key_F4) {
+      dateEdt_->OpenListByKeys();
       return true;
     }
   }
