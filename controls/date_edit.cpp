@@ -428,7 +428,12 @@ bool TDateEdt::ListKey(const QKeyEvent& key) {
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
     const int row = list_->currentRow();
     ListClick(row);
+    // Taking the line hides the list for a moment, and the focus falls to the date field;
+    // going back must not evaluate the field, which would close the list.
+    opening_ = true;
+    list_->show();
     list_->setFocus(Qt::OtherFocusReason);
+    opening_ = false;
     if (list_->currentRow() < 0 && list_->count() > 0) list_->setCurrentRow(0);
     return true;
   }
