@@ -12,6 +12,7 @@ must equal what kal gives for the same inputs.
 import datetime
 import importlib
 import json
+import os
 import re
 import sys
 
@@ -200,6 +201,30 @@ def holiday_by_keys(app, popup, keys, name):
         print("keys only: the hint at the focused day reads %r" % tip())
 
 
+def year_pdf_by_menu_key(app, popup):
+    """The year in the sheet's title is a Tab stop; the menu key opens the year menu there, Up
+    reaches its last entry ("als PDF speichern"), Enter asks for the file, Enter saves it."""
+    year = tab_to(app, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name == "1916",
+                  "the year in the sheet's title", key="shift+Tab")
+    print("keys only: the year as a screen reader reads it: " + A.spoken(year))
+    x.key("Menu")
+    x.settle()
+    x.key("Up")
+    x.settle()
+    x.shot("year-menu")
+    x.key("Return")
+    dialog = x.window("Jahreskalender als PDF speichern")
+    x.shot("save-dialog")
+    x.key("Return")
+    path = os.path.join(x.env["HOME"], "Kalender_1916_D-NI.pdf")
+    x.try_for(10.0, lambda: not x.visible_windows("Jahreskalender als PDF speichern"))
+    x.try_for(5.0, lambda: os.path.exists(path))
+    ok = os.path.exists(path) and open(path, "rb").read(5) == b"%PDF-"
+    if check("year PDF by the menu key", ok, "no PDF at %s (dialog %s)" % (path, dialog)):
+        print("keys only: the year planner saved through the menu key: %s, %d bytes"
+              % (os.path.basename(path), os.path.getsize(path)))
+
+
 def show_deadline_program(app, popup_xid):
     """Return on "P" until the deadline program shows; the title names the one shown."""
     next_program = tab_to(app, A.named("Nächstes Programm", pyatspi.ROLE_PUSH_BUTTON),
@@ -270,6 +295,18 @@ def pop_up_by_keys(app, main):
           "focus on %s, opened from %s" % (A.chain(now) if now else None, opener_chain))
     check("date after Escape", date_of_field(main) == EVENT_DAY,
           "the docked field shows %s" % date_of_field(main))
+
+    # Once more, for the year menu: back to the sheet with "K". Saving leaves the pop-up,
+    # which then docks the field back.
+    x.key("Return")
+    # The pop-up is titled after the program it shows.
+    popup = A.wait_for("the pop-up again", lambda: (lambda w: w if w is not None and
+                       w.name != MAIN_TITLE else None)(A.active_window(app)))
+    tab_to(app, A.named("Zum Kalender", pyatspi.ROLE_PUSH_BUTTON), "the button \"K\"")
+    x.key("Return")
+    year_pdf_by_menu_key(app, popup)
+    x.wait_for("the pop-up to close", lambda: A.active_window(app) is None or
+               A.active_window(app).name == MAIN_TITLE)
 
 
 def choose(app, start, value):
