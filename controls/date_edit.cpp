@@ -76,6 +76,7 @@ TDateEdt::TDateEdt(QWidget* parent) : QFrame(parent) {
           [this](QListWidgetItem* item) { ListDblClick(list_->row(item)); });
   connect(list_, &THolidayList::Left, this, &TDateEdt::ListLeft);
   list_->installEventFilter(this);
+  list_->setAccessibleName("Feiertage und Regionen");
   BuildRegionTable();
   auto makeField = [this](const char* name, const char* modus, int left) {
     auto* field = new TDate(this, modus, editHeight_);
