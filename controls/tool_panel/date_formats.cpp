@@ -369,10 +369,14 @@ void ITFormatsProgram::ShowRows() {
   if (!inputs_) return;
   std::vector<FormatField> shown;
   for (const ITRow& row : inputs_->Panels().Panel(program_)) {
-    // Spoken as its caption, or where a row has none, as the first line of its hint.
-    const QString name = !QString::fromStdString(row.caption).trimmed().isEmpty()
-                             ? Q(row.caption).trimmed()
-                             : TooltipText(Q(row.fieldHint)).section('\n', 0, 0).trimmed();
+    // Spoken as its caption with what the caption's hint adds (two rows say "DMY"), or where
+    // a row has no caption, as the first line of its hint.
+    const QString captionText = Q(row.caption).trimmed();
+    const QString more = TooltipText(Q(row.captionHint)).section('\n', 0, 0).trimmed();
+    const QString name = captionText.isEmpty()
+                             ? TooltipText(Q(row.fieldHint)).section('\n', 0, 0).trimmed()
+                         : more.isEmpty() || more == captionText ? captionText
+                                                                 : captionText + ", " + more;
     shown.push_back({row.number, row.value, row.fieldHint, row.info, name.toStdString()});
     QLineEdit* field = Field(row.number);
     field->resize(field->width(), row.low ? 17 : 18);
