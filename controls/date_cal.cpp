@@ -521,8 +521,7 @@ void TDateCal::Step(const QString& tag) {
   const int start = dateEdt_->K_JD().toInt();
   dateEdt_->SetSelectedJD(start);
   if (tag.isEmpty()) return;
-  const DayStep step =
-      StepInRange(start, tag.toStdString(), beam_->StepCount(), dateEdt_->Gregorian());
+  const DayStep step = StepInRange(start, tag.toStdString(), beam_->StepCount());
   beam_->SetActionTag("");
   if (step.outOfRange) {
     dateEdt_->RangeMessage();

@@ -54,6 +54,7 @@ class TDateCal : public QFrame {
   static constexpr int kHeight = 289;
   // The range the steps may reach.
   static constexpr int kLowestJD = kLowestStepJD;
+  static constexpr int kHighestJD = kHighestStepJD;
 
   explicit TDateCal(QWidget* parent = nullptr);
   ~TDateCal() override;

@@ -263,7 +263,12 @@ EntryMessage StepRangeMessage(bool gregorian, std::string_view shownDate) {
   const std::string range = gregorian ? kRangeGregorian : kRangeJulian;
   const std::size_t end = range.find("begrenzt.");
   std::string text = range.substr(0, end + std::string_view("begrenzt.").size());
-  text += " Der Schritt würde darüber hinaus führen; das Datum bleibt beim ";
+  // Steps reach less far than the calendar; say how far, in the calendar in use.
+  const int calendar = gregorian ? kGregorian : kJulian;
+  const char* mark = gregorian ? " (Greg.)" : " (Jul.)";
+  text += " Die Schritte des Kalenderblatts reichen vom " +
+          FormatDate(DateOfJD(kLowestStepJD, calendar)) + " bis zum " +
+          FormatDate(DateOfJD(kHighestStepJD, calendar)) + mark + "; das Datum bleibt beim ";
   text.append(shownDate);
   text += ".";
   return {kOutOfRange, text};
@@ -331,12 +336,8 @@ int SteppedJD(int jd, std::string_view stepTag, int count) {
   return static_cast<int>(target);
 }
 
-int LastStepJD(bool gregorian) {
-  return gregorian ? kLastJD : kLastJulianJD;
-}
-
-DayStep StepInRange(int jd, std::string_view stepTag, int count, bool gregorian) {
-  const int last = LastStepJD(gregorian);
+DayStep StepInRange(int jd, std::string_view stepTag, int count) {
+  const int last = kHighestStepJD;
   int target = SteppedJD(jd, stepTag, count);
   // SteppedJD keeps the day when the step leaves the range.
   if (target == jd && count > 0) {

@@ -49,8 +49,8 @@ DateEntry EvaluateEntry(EntryField field, const EntryPieces& typed, bool gregori
 
 // The message for a year beyond the calendar's range.
 EntryMessage YearRangeMessage(bool gregorian);
-// The message for a step that would leave the range of the calendar in use: the range, and
-// that the shown date (DD.MM.YYYY) stays.
+// The message for a step that would leave the steps' range: the range of the calendar in use,
+// how far steps reach in it, and that the shown date (DD.MM.YYYY) stays.
 EntryMessage StepRangeMessage(bool gregorian, std::string_view shownDate);
 
 // The bounds of one piece (0 first, 1 middle, 2 year) of a field in a mode of the date field
@@ -68,14 +68,14 @@ std::string NormalizedPiece(std::string_view modus, int piece, std::string_view 
 // calendar's range.
 int SteppedJD(int jd, std::string_view stepTag, int count);
 
-// The range a step of the calendar panel may reach: the range of the calendar in use.
-inline constexpr int kLowestStepJD = kFirstJD;
-int LastStepJD(bool gregorian);
+// The range a step of the calendar panel may reach: 01.01.0001 to 30.12.2999 (Gregorian).
+inline constexpr int kLowestStepJD = 1721426;
+inline constexpr int kHighestStepJD = 2816786;
 
 struct DayStep {
   int jd = 0;               // the target, or the start when it lies outside the range
   bool outOfRange = false;  // the step would leave the range: the range message is due
 };
-DayStep StepInRange(int jd, std::string_view stepTag, int count, bool gregorian);
+DayStep StepInRange(int jd, std::string_view stepTag, int count);
 
 }  // namespace kal

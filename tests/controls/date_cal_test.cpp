@@ -29,8 +29,8 @@ namespace {
 
 const char kGregorianStepEnd[] =
     "Der Kalenderbereich dieser software ist auf den Zeitraum vom 01.01.01 bis 31.12.3000 des "
-    "Gregorianischen Kalenders begrenzt. Der Schritt würde darüber hinaus führen; das Datum "
-    "bleibt beim 01.12.3000.";
+    "Gregorianischen Kalenders begrenzt. Die Schritte des Kalenderblatts reichen vom 01.01.0001 "
+    "bis zum 30.12.2999 (Greg.); das Datum bleibt beim 01.12.3000.";
 
 class DateCal : public CalendarTest {
  protected:
@@ -110,8 +110,8 @@ TEST_F(DateCal, JulianReturnsAShownProgramToTheCalendarState) {
   EXPECT_FALSE(Beam()->Gregorian());
 }
 
-// A step past the last day of the calendar in use names that calendar's range and keeps the
-// date; a step that stays inside it is taken.
+// A step past the steps' range names the range of the calendar in use, how far steps reach,
+// and keeps the date; a step that stays inside it is taken.
 TEST_F(DateCal, AStepPastTheLastDayNamesTheRangeOfTheCalendarInUse) {
   ASSERT_TRUE(cal_->SetDateText("01.12.3000"));
   ASSERT_EQ(Unit(), "Monat");
@@ -120,22 +120,25 @@ TEST_F(DateCal, AStepPastTheLastDayNamesTheRangeOfTheCalendarInUse) {
   EXPECT_EQ(sink_->Messages()[0].title, "Außerhalb des Kalenderbereiches");
   EXPECT_EQ(sink_->Messages()[0].text, kGregorianStepEnd);
   EXPECT_EQ(cal_->K_Date(), "01.12.3000");
+  ASSERT_TRUE(cal_->SetDateText("29.12.2999"));
   CycleUnit(2);
   ASSERT_EQ(Unit(), "Tag");
   Click(Beam()->Button("Forw"));
-  EXPECT_EQ(cal_->K_Date(), "02.12.3000");
+  EXPECT_EQ(cal_->K_Date(), "30.12.2999");
   EXPECT_EQ(sink_->Messages().size(), 1u);
 }
 
 TEST_F(DateCal, AJulianStepPastTheLastDayNamesTheJulianRange) {
   cal_->SetCalendar("J");
-  ASSERT_TRUE(cal_->DateEdt()->SetJDText(QString::number(LastStepJD(false))));
+  ASSERT_TRUE(cal_->DateEdt()->SetJDText(QString::number(kHighestStepJD)));
   const QString last = cal_->K_Date();
   CycleUnit(2);
   ASSERT_EQ(Unit(), "Tag");
   Click(Beam()->Button("Forw"));
   ASSERT_EQ(sink_->Messages().size(), 1u);
-  EXPECT_NE(sink_->Messages()[0].text.find("des Julianischen Kalenders begrenzt. Der Schritt"),
+  EXPECT_NE(sink_->Messages()[0].text.find("des Julianischen Kalenders begrenzt. Die Schritte des "
+                                           "Kalenderblatts reichen vom 03.01.0001 bis zum "
+                                           "10.12.2999 (Jul.)"),
             std::string::npos)
       << sink_->Messages()[0].text;
   EXPECT_NE(sink_->Messages()[0].text.find("bleibt beim " + last.toStdString() + "."),

@@ -259,25 +259,20 @@ TEST(DateEntry, StepsStopAtTheRange) {
       {start, "backWeek", 2, start - 14, false},
       {start, "forwMonth", 1, ChronoJD(2024, 2, 29), false},
       {start, "backYear", 1, ChronoJD(2023, 1, 31), false},
-      {LastStepJD(true), "forwDay", 1, LastStepJD(true), true},
-      {LastStepJD(true) - 1, "forwDay", 1, LastStepJD(true), false},
+      {kHighestStepJD, "forwDay", 1, kHighestStepJD, true},
+      {kHighestStepJD - 1, "forwDay", 1, kHighestStepJD, false},
+      {ChronoJD(2999, 1, 1), "forwYear", 1, ChronoJD(2999, 1, 1), true},  // 3000 is past it
       {ChronoJD(3000, 12, 1), "forwMonth", 1, ChronoJD(3000, 12, 1), true},
-      {ChronoJD(3000, 12, 1), "forwDay", 1, ChronoJD(3000, 12, 2), false},
-      {ChronoJD(2999, 12, 30), "forwYear", 1, ChronoJD(3000, 12, 30), false},
       {kLowestStepJD, "backDay", 1, kLowestStepJD, true},
       {kLowestStepJD + 7, "backWeek", 1, kLowestStepJD, false},
       {start, "forwDay", 0, start, false},
   };
   for (const Case& c : cases) {
-    const DayStep step = StepInRange(c.jd, c.tag, c.count, true);
+    const DayStep step = StepInRange(c.jd, c.tag, c.count);
     EXPECT_EQ(step.jd, c.target) << c.jd << " " << c.tag << " " << c.count;
     EXPECT_EQ(step.outOfRange, c.outOfRange) << c.jd << " " << c.tag << " " << c.count;
   }
-  // The Julian calendar ends earlier; its steps end with it.
-  const int julianLast = LastStepJD(false);
-  EXPECT_TRUE(StepInRange(julianLast, "forwDay", 1, false).outOfRange);
-  EXPECT_FALSE(StepInRange(julianLast - 1, "forwDay", 1, false).outOfRange);
-  EXPECT_EQ(LastStepJD(true), ChronoJD(3000, 12, 31));
+  EXPECT_EQ(kHighestStepJD, ChronoJD(2999, 12, 30));
   EXPECT_EQ(kLowestStepJD, ChronoJD(1, 1, 1));
 }
 
