@@ -10,19 +10,13 @@
 #include <QVariant>
 
 #include "controls/date_field.hpp"
-#include "core/numbers/number_text.hpp"
+#include "core/numbers/typed_number.hpp"
 #include "platform/qt_text.hpp"
 
 namespace kal {
 namespace {
 
 constexpr int kTypedLength = 12;  // the longest capital or amount a person may type
-
-// A separator the filter left out is named at the field, so "12.5" does not turn into 125
-// without a word.
-void NoteDroppedSeparator(QLineEdit* edit) {
-  QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), Q(DroppedSeparatorNote()), edit);
-}
 
 }  // namespace
 
@@ -123,23 +117,20 @@ void NameForScreenReaders(std::span<const std::pair<QWidget*, const char*>> name
 }
 
 void FilterNumberTyping(ClickEdit* edit) {
-  // The note stays with the typing (a key press hides a tool tip) until the field is left or
-  // clicked into anew.
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
-    if (DropsSeparators(edit->text().toStdString())) edit->setProperty("separatorDropped", true);
-    FilterTyping(edit);
-    if (edit->property("separatorDropped").toBool()) NoteDroppedSeparator(edit);
-  });
-  const auto forget = [edit] { edit->setProperty("separatorDropped", false); };
-  QObject::connect(edit, &QLineEdit::editingFinished, edit, forget);
-  QObject::connect(edit, &ClickEdit::Clicked, edit, forget);
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { FilterTyping(edit); });
+}
+
+void NameReadingProblem(QLineEdit* edit, const std::string& hint) {
+  const QString text = TooltipText(Q(hint));
+  edit->setAccessibleDescription(text);
+  QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), text, edit);
 }
 
 // A text beyond the typed length is refused as a length limit refuses a keystroke (a set
 // length would cut the run's padded amounts).
 void FilterTyping(QLineEdit* edit) {
   const QString before = edit->property("filtered").toString();
-  QString filtered = Q(NumberCharsOnly(edit->text().toStdString()));
+  QString filtered = Q(TypedNumberChars(edit->text().toStdString()));
   if (filtered.size() > kTypedLength)
     filtered = before.isEmpty() ? filtered.left(kTypedLength) : before;
   SetQuietly(edit, filtered.toStdString());

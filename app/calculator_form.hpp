@@ -64,9 +64,11 @@ void FillList(QComboBox* list, const std::vector<std::string>& items, const std:
 // The spoken names; every list also gets a hidden label that carries its name.
 void NameForScreenReaders(std::span<const std::pair<QWidget*, const char*>> names);
 
-// Keeps digits and one decimal separator in a typed amount, and names at the field a
-// separator the filter dropped.
+// Keeps digits, "," and "." in a typed amount; the run reads them by the one rule for typed
+// numbers and names at the field what it cannot read.
 void FilterNumberTyping(ClickEdit* edit);
+// Shows at the field, and tells a screen reader, why its number was not read.
+void NameReadingProblem(QLineEdit* edit, const std::string& hint);
 // The filter once, on the edit's present text.
 void FilterTyping(QLineEdit* edit);
 

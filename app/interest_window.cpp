@@ -583,6 +583,7 @@ void TWyZins::ShowRun(const InterestRun& run) {
   }
   ShowResultFields(run);
   ShowRunHints(run);
+  NameStopAtField(run);
   Label25->setText(Q(run.startMarker));
   Label26->setText(Q(run.endMarker));
   for (QLabel* label : {Label25, Label26}) label->adjustSize();
@@ -615,6 +616,13 @@ void TWyZins::ShowResultFields(const InterestRun& run) {
     SetQuietly(edit, run.fields.*field);
     edit->setCursorPosition(0);
   }
+}
+
+// A capital or rate the run could not read is named where it was typed, not only in a hint.
+void TWyZins::NameStopAtField(const InterestRun& run) {
+  for (QLineEdit* edit : {Edt_Capital, Edt_rent}) edit->setAccessibleDescription({});
+  if (run.stop == InterestStop::kCapital) NameReadingProblem(Edt_Capital, run.hints.capital);
+  if (run.stop == InterestStop::kRate) NameReadingProblem(Edt_rent, run.hints.rate);
 }
 
 void TWyZins::ShowRunHints(const InterestRun& run) {

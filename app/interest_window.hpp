@@ -83,6 +83,7 @@ class TWyZins : public QWidget {
   void ShowRun(const InterestRun& run);
   void ShowResultFields(const InterestRun& run);
   void ShowRunHints(const InterestRun& run);
+  void NameStopAtField(const InterestRun& run);
   void ShowEuroColumn(bool shown);
   void ShowLeapRow(bool shown);
 

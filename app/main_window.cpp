@@ -157,6 +157,8 @@ TCalKmo::TCalKmo(QWidget* parent) : QWidget(parent) {
   Kalender1->SetDateText("30.04.1916");
   SetCaptionsAndHints();
   Bnt_Quest->setToolTip("Warum?");
+  // "???" spoken is no purpose.
+  Bnt_Quest->setAccessibleName("Warum? – Bild wechseln");
   SwitchPicture();  // from the second picture's state: places and docks the calendar on the first
 
   const QRect frame(QPoint(), size());

@@ -195,6 +195,12 @@ void TPercentView::ShowFields(const PercentRun& run) {
   if (!run.finalDecimalsList.empty()) {
     FillList(CB_RoundDeciExtP, run.finalDecimalsList, std::to_string(run.finalDecimals));
   }
+  for (QLineEdit* edit : {Edt_Cap1, Edt_Perc2}) edit->setAccessibleDescription({});
+  if (!run.problem.empty()) {
+    NameReadingProblem(run.stop == PercentStop::kAmount ? Edt_Cap1 : Edt_Perc2, run.problem);
+    // The results of the number before it must not stand beside one that was not read.
+    for (QLineEdit* result : {Edt_Perc1, Edt_Cap2, Edt_Perc3, Edt_Cap3}) SetQuietly(result, "");
+  }
   if (run.stop != PercentStop::kNone) return;
   kal::ShowFields(fieldControls_, run.fields);
 }

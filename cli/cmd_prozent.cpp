@@ -36,12 +36,14 @@ std::string ReadInput(const ParsedArgs& parsed, PercentInput& in) {
     return "Erwartet werden genau zwei Zahlen: BETRAG und PROZENT, zum Beispiel: "
            "kal prozent 1000 12,5";
   }
-  const NumberArg amount = ReadNumberArg(parsed.positional[0], "BETRAG", true);
+  const NumberArg amount =
+      ReadNumberArg(parsed.positional[0], "BETRAG", TypedNumberUse::kAmount, true);
   if (!amount.ok()) return amount.error;
-  const NumberArg percentage = ReadNumberArg(parsed.positional[1], "PROZENT", true);
+  const NumberArg percentage =
+      ReadNumberArg(parsed.positional[1], "PROZENT", TypedNumberUse::kDecimal, true);
   if (!percentage.ok()) return percentage.error;
-  in.amount = FieldNumberText(parsed.positional[0]);
-  in.percentage = FieldNumberText(parsed.positional[1]);
+  in.amount = amount.text;
+  in.percentage = percentage.text;
   const RoundingArgs rounding = ReadRoundingArgs(parsed);
   if (!rounding.ok()) return rounding.error;
   const IntArg d = ReadIntArg(parsed.Value("--prozentstellen", "3"), "--prozentstellen", 0, 8);

@@ -56,7 +56,8 @@ Outcome RunRunden(const Args& args) {
     return Fail("Unbekannter Rundungsmodus „" + typedMode +
                 "“: erwartet wird kaufm, mathe, ieee oder abschneiden.");
   }
-  const NumberArg value = ReadNumberArg(parsed.positional[0], "WERT", false);
+  const NumberArg value =
+      ReadNumberArg(parsed.positional[0], "WERT", TypedNumberUse::kDecimal, false);
   if (!value.ok()) return Fail(value.error);
   const IntArg decimals = ReadIntArg(parsed.positional[1], "STELLEN", 0, kMaxDecimals);
   if (!decimals.ok()) return Fail(decimals.error);

@@ -221,15 +221,17 @@ std::string ReadRequest(const ParsedArgs& parsed, Request& q) {
       return std::string("Die Option ") + required + " fehlt.";
     }
   }
-  const NumberArg capital = ReadNumberArg(parsed.Value("--kapital", ""), "--kapital", true);
+  const NumberArg capital =
+      ReadNumberArg(parsed.Value("--kapital", ""), "--kapital", TypedNumberUse::kAmount, true);
   if (!capital.ok()) return capital.error;
-  const NumberArg rate = ReadNumberArg(parsed.Value("--zins", ""), "--zins", true);
+  const NumberArg rate =
+      ReadNumberArg(parsed.Value("--zins", ""), "--zins", TypedNumberUse::kDecimal, true);
   if (!rate.ok()) return rate.error;
   if (capital.value > kRoundingLimit || rate.value > kRoundingLimit) {
     return "Kapital und Zinssatz dürfen höchstens 2147483646 betragen.";
   }
-  in.capital = FieldNumberText(parsed.Value("--kapital", ""));
-  in.rate = FieldNumberText(parsed.Value("--zins", ""));
+  in.capital = capital.text;
+  in.rate = rate.text;
   const IntArg method = ReadIntArg(parsed.Value("--methode", ""), "--methode", 0, 11);
   if (!method.ok()) return method.error;
   if (method.value == 2) return "Die Zinsmethode 2 gibt es nicht; erlaubt sind 0, 1 und 3 bis 11.";

@@ -7,37 +7,53 @@
 #include "core/numbers/int_text.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/separators.hpp"
+#include "core/numbers/typed_number.hpp"
 
 namespace kal::cli {
 
-NumberArg ReadNumberArg(const std::string& text, const std::string& what, bool plainOnly) {
-  const std::string bad = "Ungültige Zahl für " + what + " „" + text + "“: ";
+namespace {
+
+bool HasExponent(const std::string& text) {
+  return text.find_first_of("Ee") != std::string::npos;
+}
+
+// "2E-7", "-1,5E3": one separator, either mark.
+NumberArg ReadWithExponent(const std::string& text, const std::string& bad) {
   std::string core;
   int separators = 0;
   for (const char c : text) {
-    if (c == ',' || c == '.') {
-      ++separators;
-      core.push_back(DecimalSeparator());
-    } else if (plainOnly && !(c >= '0' && c <= '9')) {
-      return {0, bad + "erlaubt sind nur Ziffern und ein Dezimaltrennzeichen."};
-    } else {
-      core.push_back(c);
-    }
+    const bool separator = c == ',' || c == '.';
+    separators += separator;
+    core.push_back(separator ? DecimalSeparator() : c);
   }
-  if (separators > 1) return {0, bad + "höchstens ein Dezimaltrennzeichen („,“ oder „.“)."};
+  if (separators > 1) return {0, "", bad + "höchstens ein Dezimaltrennzeichen („,“ oder „.“)."};
   long double value = 0;
-  if (!ReadDecimal(core, value)) {
-    return {0, bad + "erwartet wird eine Dezimalzahl wie 1234,56."};
-  }
-  return {value, ""};
+  if (!ReadDecimal(core, value))
+    return {0, "", bad + "erwartet wird eine Dezimalzahl wie 1234,56."};
+  return {value, core, ""};
 }
 
-std::string FieldNumberText(const std::string& typed) {
-  std::string text = typed;
-  for (char& c : text) {
-    if (c == ',' || c == '.') c = DecimalSeparator();
+}  // namespace
+
+NumberArg ReadNumberArg(const std::string& text, const std::string& what, TypedNumberUse use,
+                        bool plainOnly) {
+  const std::string bad = "Ungültige Zahl für " + what + " „" + text + "“: ";
+  if (plainOnly && text.find_first_not_of("0123456789,.") != std::string::npos) {
+    return {0, "", bad + "erlaubt sind nur Ziffern, ein Komma und Tausenderpunkte."};
   }
-  return text;
+  if (!plainOnly && HasExponent(text)) return ReadWithExponent(text, bad);
+  const TypedNumber read = ReadTypedNumber(text, use);
+  switch (read.status) {
+    case TypedNumberStatus::kNumber:
+      return {read.value, read.text, ""};
+    case TypedNumberStatus::kAmbiguous:
+      return {0, "", bad + "mehrdeutig. " + read.problem};
+    case TypedNumberStatus::kMalformed:
+      return {0, "", bad + read.problem};
+    case TypedNumberStatus::kEmpty:
+      break;
+  }
+  return {0, "", bad + "erwartet wird eine Dezimalzahl wie 1234,56."};
 }
 
 std::string TrimmedField(const std::string& field) {

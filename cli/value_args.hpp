@@ -3,24 +3,24 @@
 #include <string>
 
 #include "cli/command.hpp"
+#include "core/numbers/typed_number.hpp"
 
 namespace kal::cli {
 
-// A decimal number typed on the command line, with "," or "." as the decimal separator
-// (one of them, once). `error` holds the German message when it is refused.
+// A decimal number typed on the command line, read as a person's typed number is read
+// everywhere (core/numbers/typed_number.hpp). `text` holds it as a calculator's field does,
+// with the core's decimal separator; `error` the German message when it is refused.
 struct NumberArg {
   long double value = 0;
+  std::string text;
   std::string error;
   bool ok() const { return error.empty(); }
 };
 
-// plainOnly: digits and one separator only (amounts and rates); otherwise a sign and an
-// exponent ("-1,5", "2E-7") are accepted too.
-NumberArg ReadNumberArg(const std::string& text, const std::string& what, bool plainOnly);
-
-// A number ReadNumberArg accepted, as a calculator's field holds it: with the core's decimal
-// separator.
-std::string FieldNumberText(const std::string& typed);
+// plainOnly: digits, "," and "." only (amounts and rates); otherwise a sign and an exponent
+// ("-1,5", "2E-7") are accepted too.
+NumberArg ReadNumberArg(const std::string& text, const std::string& what, TypedNumberUse use,
+                        bool plainOnly);
 
 // A field's text without the blanks that right-align it.
 std::string TrimmedField(const std::string& field);

@@ -599,6 +599,12 @@ bool TDateCal::eventFilter(QObject* watched, QEvent* event) {
       OpenRegionArticle();
       return true;
     }
+    // The region is chosen in the date field's list, opened as a combo box opens its own.
+    const bool alt = static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier;
+    if ((key == Qt::Key_Down && alt) || key == Qt::Key_F4) {
+      dateEdt_->OpenListByKeys();
+      return true;
+    }
   }
   return QFrame::eventFilter(watched, event);
 }

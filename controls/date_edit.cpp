@@ -75,6 +75,8 @@ TDateEdt::TDateEdt(QWidget* parent) : QFrame(parent) {
   connect(list_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { ListDblClick(list_->row(item)); });
   connect(list_, &THolidayList::Left, this, &TDateEdt::ListLeft);
+  list_->installEventFilter(this);
+  list_->setAccessibleName("Feiertage und Regionen");
   BuildRegionTable();
   auto makeField = [this](const char* name, const char* modus, int left) {
     auto* field = new TDate(this, modus, editHeight_);
@@ -357,19 +359,30 @@ void TDateEdt::SwitchMode() {
   // The list and the other fields show the typed day, not the one before it.
   TakePendingEntry();
   if (modus_ == "D" && list_->isHidden()) {
-    list_->clear();
-    list_->show();
-    resize(width(), 100);
-    FollowListWidth();
-    // Leaving the date field for the list must not evaluate it: that would close the list.
-    opening_ = true;
-    list_->setFocus();
-    QApplication::processEvents();
-    FillHolidayBox();
-    opening_ = false;
-    list_->show();
-    button_->Switch1Asc()->setToolTip(kOpenListHint);
-  } else if (modus_ == "D") {
+    DropList();
+  } else {
+    NextModus();
+  }
+}
+
+void TDateEdt::DropList() {
+  list_->clear();
+  list_->show();
+  resize(width(), 100);
+  FollowListWidth();
+  // Leaving the date field for the list must not evaluate it: that would close the list.
+  opening_ = true;
+  list_->setFocus();
+  QApplication::processEvents();
+  FillHolidayBox();
+  opening_ = false;
+  list_->show();
+  if (list_->count() > 0) list_->setCurrentRow(0);
+  button_->Switch1Asc()->setToolTip(kOpenListHint);
+}
+
+void TDateEdt::NextModus() {
+  if (modus_ == "D") {
     HideList();
     SetModus("A");
   } else if (modus_ == "A") {
@@ -379,6 +392,61 @@ void TDateEdt::SwitchMode() {
   } else if (modus_ == "J") {
     SetModus("D");
   }
+}
+
+void TDateEdt::OpenListByKeys() {
+  TakePendingEntry();
+  if (modus_ != "D") SetModus("D");
+  if (list_->isHidden()) DropList();
+  list_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TDateEdt::FieldKey(const QKeyEvent& key, Kind kind) {
+  const bool alt = key.modifiers() & Qt::AltModifier;
+  if ((key.key() == Qt::Key_Down && alt) || key.key() == Qt::Key_F4) {
+    OpenListByKeys();
+    return true;
+  }
+  if (kind == Kind::Time || !alt) return false;
+  if (key.key() == Qt::Key_M) {
+    TakePendingEntry();
+    NextModus();
+    FocusFirst();
+    return true;
+  }
+  if (key.key() == Qt::Key_K && calEnabled_) {
+    SwitchCalendar();
+    FocusFirst();
+    return true;
+  }
+  return false;
+}
+
+// The open list answers the keys of a combo box's list: arrows move (the list's own), Enter
+// takes the item as a click does, Escape and Alt+Up close it and give the field the focus.
+bool TDateEdt::ListKey(const QKeyEvent& key) {
+  const bool alt = key.modifiers() & Qt::AltModifier;
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    const int row = list_->currentRow();
+    ListClick(row);
+    // Taking the line hides the list for a moment, and the focus falls to the date field;
+    // going back must not evaluate the field, which would close the list.
+    opening_ = true;
+    list_->show();
+    list_->setFocus(Qt::OtherFocusReason);
+    opening_ = false;
+    if (list_->currentRow() < 0 && list_->count() > 0) list_->setCurrentRow(0);
+    return true;
+  }
+  if (key.key() == Qt::Key_Escape || key.key() == Qt::Key_F4 || (key.key() == Qt::Key_Up && alt)) {
+    opening_ = true;
+    FocusFirst();
+    opening_ = false;
+    HideList();
+    button_->Switch1Asc()->setToolTip(kRegionsAndHolidays);
+    return true;
+  }
+  return false;
 }
 
 void TDateEdt::SwitchCalendar() {
@@ -407,7 +475,7 @@ void TDateEdt::Announce(const EntryMessage& message) {
 }
 
 void TDateEdt::RangeMessage() {
-  Announce(YearRangeMessage(false));
+  Announce(StepRangeMessage(gregorian_, K_Date().toStdString()));
 }
 
 // Only a corrected piece is written: writing moves the cursor of an edit being read.
@@ -740,6 +808,9 @@ void TDateEdt::TimeHints() {
 
 bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
   if (partsLost_) return QFrame::eventFilter(watched, event);
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    return ListKey(*static_cast<QKeyEvent*>(event));
+  }
   Kind kind = Kind::Date;
   Piece piece = Piece::First;
   if (!FindEdit(watched, kind, piece)) return QFrame::eventFilter(watched, event);
@@ -750,6 +821,7 @@ bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
   }
   switch (event->type()) {
     case QEvent::KeyPress: {
+      if (FieldKey(*static_cast<QKeyEvent*>(event), kind)) return true;
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
       // Enter takes the typed day as a double click does (docked, that opens the pop-up).

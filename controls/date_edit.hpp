@@ -18,6 +18,8 @@
 #include "core/calendar/day_info.hpp"
 #include "core/texts/day_description.hpp"
 
+class QKeyEvent;
+
 namespace kal {
 
 class TDateEdt : public QFrame {
@@ -130,8 +132,9 @@ class TDateEdt : public QFrame {
   void ConfirmDate();
   // Evaluates an entry still being typed, as leaving its field would.
   void TakePendingEntry();
-  // The message for a day outside the Julian calendar's range (the owner's steps end there).
+  // The message for a step that would leave the range of the calendar in use; the date stays.
   void RangeMessage();
+  bool Gregorian() const { return gregorian_; }
   // Lists the holidays of the date field's year in the region, with the marker line first.
   void FillHolidayBox();
   // Fills the holiday grid, K_slHolidayText and the list's holiday lines; returns the year
@@ -161,6 +164,9 @@ class TDateEdt : public QFrame {
   // The halves of the step button: the calendar toggle and the mode cycle.
   void SwitchCalendar();
   void SwitchMode();
+  // The keyboard's way to the holiday and region list (Alt+Down, F4): opens it in the date
+  // mode with the focus on its first item.
+  void OpenListByKeys();
 
  signals:
   void OnChange();
@@ -194,6 +200,10 @@ class TDateEdt : public QFrame {
   void ChooseRegion(const QString& item);
   void ChooseHoliday(const QString& item);
   void OpenList();
+  void DropList();
+  void NextModus();
+  bool FieldKey(const QKeyEvent& key, Kind kind);
+  bool ListKey(const QKeyEvent& key);
   void ListLeft();
   // A list of its own widens the control while it is open; back to the field's width after.
   void FollowListWidth();

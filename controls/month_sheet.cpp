@@ -3,11 +3,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -143,6 +146,10 @@ void TMoCal::BuildTitle() {
     label->adjustSize();
     label->installEventFilter(this);
   }
+  // The year is a Tab stop of its own: there the menu key opens the year menu.
+  year_->setFocusPolicy(Qt::TabFocus);
+  year_->setAccessibleDescription("Kontextmenütaste oder Umschalt+F10: Jahresmenü");
+  title_->installEventFilter(this);
 }
 
 void TMoCal::BuildGrid() {
@@ -334,7 +341,22 @@ bool TMoCal::Covered() const {
   return false;
 }
 
+namespace {
+
+// Shift+F10 is the menu key of keyboards without one; X11 turns only the menu key itself into
+// a context menu event.
+bool IsMenuShortcut(const QKeyEvent& event) {
+  return event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
+}
+
+}  // namespace
+
 void TMoCal::keyPressEvent(QKeyEvent* event) {
+  if (IsMenuShortcut(*event)) {
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+    contextMenuEvent(&menu);
+    return;
+  }
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   if (!plain || Covered()) return QFrame::keyPressEvent(event);
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -363,13 +385,37 @@ void TMoCal::focusInEvent(QFocusEvent* event) {
   // comes back gives the sheet the focus it had.
   const bool opening = event->reason() == Qt::ActiveWindowFocusReason && !focusedOnLeave_;
   if (Covered() || opening) {
+    passingOn_ = true;
     focusNextPrevChild(event->reason() != Qt::BacktabFocusReason);
+    passingOn_ = false;
     return;
   }
   QFrame::focusInEvent(event);
   dayPanel_->update();
   // After the focus event Qt sends for the whole table, so that the cell is spoken last.
   QMetaObject::invokeMethod(this, &TMoCal::TellFocus, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &TMoCal::ShowFocusedHint, Qt::QueuedConnection);
+}
+
+// The menu key and Shift+F10 open the menu of the focused cell, where a right click would.
+void TMoCal::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() != QContextMenuEvent::Keyboard || limeCell_ < 0 || Covered()) {
+    QFrame::contextMenuEvent(event);
+    return;
+  }
+  PrepareDayMenu(limeCell_);
+  if (menuDate_.isEmpty()) return;
+  const QLabel* cell = days_[limeCell_];
+  dayMenu_->popup(cell->mapToGlobal(QPoint(0, cell->height())));
+}
+
+// A keyboard user reads the focused day's hint (its holidays and their kind) where a mouse
+// user would: at the cell.
+void TMoCal::ShowFocusedHint() {
+  if (!hasFocus() || limeCell_ < 0 || Covered() || !isVisible()) return;
+  QLabel* cell = days_[limeCell_];
+  if (cell->toolTip().isEmpty()) return;
+  QToolTip::showText(cell->mapToGlobal(QPoint(0, cell->height())), cell->toolTip(), cell);
 }
 
 void TMoCal::focusOutEvent(QFocusEvent* event) {
@@ -386,6 +432,7 @@ void TMoCal::PaintFocusRing() {
 }
 
 void TMoCal::TellSelection(int previous) {
+  ShowFocusedHint();
   if (!QAccessible::isActive() || Covered()) return;
   for (const int cell : {previous, limeCell_}) {
     if (cell < 0) continue;
@@ -420,6 +467,14 @@ bool TMoCal::eventFilter(QObject* watched, QEvent* event) {
   if (watched == dayPanel_) {
     // The panel draws only its frame: the ring goes between the cells before it.
     if (event->type() == QEvent::Paint) PaintFocusRing();
+    return false;
+  }
+  if (watched == title_) {
+    if (event->type() == QEvent::Paint && year_->hasFocus()) {
+      QPainter painter(title_);
+      painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+      painter.drawRect(year_->geometry().adjusted(-2, -1, 1, 0));
+    }
     return false;
   }
   if (auto* label = qobject_cast<QLabel*>(watched)) return LabelEvent(label, event);
@@ -457,8 +512,40 @@ bool TMoCal::LabelEvent(QLabel* label, QEvent* event) {
       if (calendar_->text() != "(Jul.)") OpenMaximised(pickedLink_.toStdString());
       return true;
     }
+    case QEvent::FocusIn: {
+      if (label != year_) return false;
+      // As the sheet itself: an opening window's first focus and a covered sheet pass on.
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (Covered() || passingOn_ || (reason == Qt::ActiveWindowFocusReason && !focusedOnLeave_)) {
+        focusNextPrevChild(reason != Qt::BacktabFocusReason);
+        return false;
+      }
+      title_->update();
+      return false;
+    }
+    case QEvent::FocusOut:
+      if (label != year_) return false;
+      focusedOnLeave_ = static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
+      title_->update();
+      return false;
+    case QEvent::KeyPress: {
+      if (label != year_) return false;
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (IsMenuShortcut(*key)) {
+        yearMenu_->popup(label->mapToGlobal(QPoint(0, label->height())));
+        return true;
+      }
+      if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+          key->key() != Qt::Key_Space)
+        return false;
+      OpenLabelArticle(label);
+      return true;
+    }
     case QEvent::ContextMenu: {
-      const QPoint where = static_cast<QContextMenuEvent*>(event)->globalPos();
+      const auto* menu = static_cast<QContextMenuEvent*>(event);
+      const QPoint where = menu->reason() == QContextMenuEvent::Keyboard
+                               ? label->mapToGlobal(QPoint(0, label->height()))
+                               : menu->globalPos();
       if (day >= 0 && !menuDate_.isEmpty()) {
         dayMenu_->popup(where);
         return true;

@@ -83,6 +83,7 @@ class TMoCal : public QFrame {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void BuildTitle();
@@ -97,6 +98,7 @@ class TMoCal : public QFrame {
   void TellSelection(int previous);
   void TellFocus();
   void TellNames();
+  void ShowFocusedHint();
   void PrepareDayMenu(int index);
   void PlaceTitle();
   bool LabelEvent(QLabel* label, QEvent* event);
@@ -126,6 +128,7 @@ class TMoCal : public QFrame {
   bool todayOnRequest_ = false;
   bool movedByKeys_ = false;
   bool focusedOnLeave_ = false;  // the sheet had the focus when its window was left
+  bool passingOn_ = false;       // the sheet hands an opening window's focus on past its year
   int limeCell_ = -1;
   bool gregorian_ = true;
   QString region_ = "D-NI";

@@ -1,6 +1,6 @@
 // Number texts and rounding. The first three bytes choose the count of decimals (-5 to 34),
 // the rounding mode and the separators; the rest is the text, cleaned by NumberCharsOnly
-// and read, as the calculators do, before it is rounded.
+// and read, as the calculators do, before it is rounded, and read as a typed number.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
 #include "core/numbers/separators.hpp"
+#include "core/numbers/typed_number.hpp"
 #include "fuzz/fuzz_check.hpp"
 
 namespace {
@@ -74,6 +75,25 @@ void CheckTextTools(const std::string& text, const std::string& input) {
   kal::PadLeftZeros(text, 12);
 }
 
+// A typed number is read, refused with a reason, or asked back; what is read is the core's
+// own decimal text of the value, read back the same way.
+void CheckTypedNumber(const std::string& text, const std::string& input) {
+  for (const kal::TypedNumberUse use :
+       {kal::TypedNumberUse::kAmount, kal::TypedNumberUse::kDecimal}) {
+    const kal::TypedNumber read = kal::ReadTypedNumber(text, use);
+    if (!read.ok()) {
+      FUZZ_CHECK(!read.problem.empty() && read.text.empty(), input);
+      continue;
+    }
+    long double again = 0;
+    FUZZ_CHECK(kal::ReadDecimal(read.text, again) && again == read.value, input);
+    const kal::TypedNumber twice = kal::ReadTypedNumber(read.text, kal::TypedNumberUse::kDecimal);
+    FUZZ_CHECK(twice.ok() && twice.value == read.value, input);
+  }
+  const std::string kept = kal::TypedNumberChars(text);
+  for (const char c : kept) FUZZ_CHECK(IsDigit(c) || c == ',' || c == '.', input);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -87,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = input.substr(3);
 
   CheckTextTools(text, input);
+  CheckTypedNumber(text, input);
   long double value = 0;
   if (kal::ReadDecimal(kal::NumberCharsOnly(text), value)) {
     CheckRounding(value, decimals, mode, input);

@@ -45,7 +45,11 @@ ScreenSize PrimaryScreenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
   const QSize size = screen->size();
-  return {size.width(), size.height()};
+  return DevicePixels(size.width(), size.height(), screen->devicePixelRatio());
+}
+
+ScreenSize DevicePixels(int width, int height, double ratio) {
+  return {qRound(width * ratio), qRound(height * ratio)};
 }
 
 char DecimalSeparatorOf(const QLocale& locale) {

@@ -15,8 +15,11 @@ namespace kal {
 void CopyToClipboard(const std::string& text);
 std::string ClipboardText();
 
-// The size of the primary screen in pixels; 0 x 0 without a screen.
+// The size of the primary screen in device pixels (the screen's own, not the ones scaled by
+// a scale factor); 0 x 0 without a screen.
 ScreenSize PrimaryScreenSize();
+// Device pixels of a size in scaled pixels under a device pixel ratio.
+ScreenSize DevicePixels(int width, int height, double ratio);
 
 // The decimal and thousands separators the program uses under a locale, as the core's
 // single characters: a German locale's own, the German "," and "." under any other. A

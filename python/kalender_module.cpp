@@ -364,9 +364,12 @@ py::object Zeitraum(const py::handle& von, const py::handle& bis, bool erster, b
                      BreakdownOf(calendar), BreakdownOf(roman)));
 }
 
-// A number argument as kal reads it: an int, a float, a decimal.Decimal or a text.
+// A number argument: a text is read as kal reads it; an int, a float or a decimal.Decimal
+// already is a number, so its point is the decimal mark and never a thousands point.
 std::string NumberText(const py::handle& value) {
-  return py::str(value).cast<std::string>();
+  std::string text = py::str(value).cast<std::string>();
+  if (!py::isinstance<py::str>(value)) std::replace(text.begin(), text.end(), '.', ',');
+  return text;
 }
 
 int ListEntryOfMethod(int method) {
@@ -397,15 +400,17 @@ py::object Zinsen(const py::handle& kapital, const py::handle& zinssatz, const p
   InterestInput in;
   const std::string capitalText = NumberText(kapital);
   const std::string rateText = NumberText(zinssatz);
-  const cli::NumberArg capital = cli::ReadNumberArg(capitalText, "kapital", true);
+  const cli::NumberArg capital =
+      cli::ReadNumberArg(capitalText, "kapital", TypedNumberUse::kAmount, true);
   Check(capital.error);
-  const cli::NumberArg rate = cli::ReadNumberArg(rateText, "zinssatz", true);
+  const cli::NumberArg rate =
+      cli::ReadNumberArg(rateText, "zinssatz", TypedNumberUse::kDecimal, true);
   Check(rate.error);
   if (capital.value > 2147483646 || rate.value > 2147483646) {
     Check("Kapital und Zinssatz dürfen höchstens 2147483646 betragen.");
   }
-  in.capital = cli::FieldNumberText(capitalText);
-  in.rate = cli::FieldNumberText(rateText);
+  in.capital = capital.text;
+  in.rate = rate.text;
   if (methode < 0 || methode > 11 || methode == 2) {
     Check("Die Zinsmethode " + std::to_string(methode) +
           " gibt es nicht; erlaubt sind 0, 1 und 3 bis 11.");

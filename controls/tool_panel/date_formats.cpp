@@ -89,12 +89,7 @@ void FormatProgram::ShowFields(const std::vector<FormatField>& shown) {
     field->setText(Q(f.value));
     field->setCursorPosition(0);
     field->setToolTip(TooltipText(Q(f.hint)));
-    // Spoken as its caption, or where a row has none, as the first line of its hint.
-    const QLabel* caption = Caption(f.number);
-    const QString captionText = caption ? caption->text().trimmed() : QString();
-    field->setAccessibleName(!captionText.isEmpty()
-                                 ? captionText
-                                 : TooltipText(Q(f.hint)).section('\n', 0, 0).trimmed());
+    field->setAccessibleName(Q(f.name));
     SetInfoBackground(field, f.info);
     field->show();
   }
@@ -374,7 +369,15 @@ void ITFormatsProgram::ShowRows() {
   if (!inputs_) return;
   std::vector<FormatField> shown;
   for (const ITRow& row : inputs_->Panels().Panel(program_)) {
-    shown.push_back({row.number, row.value, row.fieldHint, row.info});
+    // Spoken as its caption with what the caption's hint adds (two rows say "DMY"), or where
+    // a row has no caption, as the first line of its hint.
+    const QString captionText = Q(row.caption).trimmed();
+    const QString more = TooltipText(Q(row.captionHint)).section('\n', 0, 0).trimmed();
+    const QString name = captionText.isEmpty()
+                             ? TooltipText(Q(row.fieldHint)).section('\n', 0, 0).trimmed()
+                         : more.isEmpty() || more == captionText ? captionText
+                                                                 : captionText + ", " + more;
+    shown.push_back({row.number, row.value, row.fieldHint, row.info, name.toStdString()});
     QLineEdit* field = Field(row.number);
     field->resize(field->width(), row.low ? 17 : 18);
     QLabel* caption = Caption(row.number);

@@ -258,6 +258,22 @@ EntryMessage YearRangeMessage(bool gregorian) {
   return {kOutOfRange, gregorian ? kRangeGregorian : kRangeJulian};
 }
 
+EntryMessage StepRangeMessage(bool gregorian, std::string_view shownDate) {
+  // The range sentence is the year message's own, so both name the same bounds.
+  const std::string range = gregorian ? kRangeGregorian : kRangeJulian;
+  const std::size_t end = range.find("begrenzt.");
+  std::string text = range.substr(0, end + std::string_view("begrenzt.").size());
+  // Steps reach less far than the calendar; say how far, in the calendar in use.
+  const int calendar = gregorian ? kGregorian : kJulian;
+  const char* mark = gregorian ? " (Greg.)" : " (Jul.)";
+  text += " Die Schritte des Kalenderblatts reichen vom " +
+          FormatDate(DateOfJD(kLowestStepJD, calendar)) + " bis zum " +
+          FormatDate(DateOfJD(kHighestStepJD, calendar)) + mark + "; das Datum bleibt beim ";
+  text.append(shownDate);
+  text += ".";
+  return {kOutOfRange, text};
+}
+
 PieceLimits LimitsOfPiece(std::string_view modus, int piece) {
   const bool time = !modus.empty() && modus[0] == 'T';
   if (time) return piece == 0 ? PieceLimits{0, 23} : PieceLimits{0, 59};
@@ -321,12 +337,13 @@ int SteppedJD(int jd, std::string_view stepTag, int count) {
 }
 
 DayStep StepInRange(int jd, std::string_view stepTag, int count) {
+  const int last = kHighestStepJD;
   int target = SteppedJD(jd, stepTag, count);
   // SteppedJD keeps the day when the step leaves the range.
   if (target == jd && count > 0) {
-    target = stepTag.substr(0, 4) == "forw" ? kHighestStepJD + 1 : kLowestStepJD - 1;
+    target = stepTag.substr(0, 4) == "forw" ? last + 1 : kLowestStepJD - 1;
   }
-  if (target > kHighestStepJD || target < kLowestStepJD) return {jd, true};
+  if (target > last || target < kLowestStepJD) return {jd, true};
   return {target, false};
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calendar/day_numbers.hpp"
+
 namespace kal {
 
 // The fields of a date control; each corrects its own pieces, then hands a date on.
@@ -47,6 +49,9 @@ DateEntry EvaluateEntry(EntryField field, const EntryPieces& typed, bool gregori
 
 // The message for a year beyond the calendar's range.
 EntryMessage YearRangeMessage(bool gregorian);
+// The message for a step that would leave the steps' range: the range of the calendar in use,
+// how far steps reach in it, and that the shown date (DD.MM.YYYY) stays.
+EntryMessage StepRangeMessage(bool gregorian, std::string_view shownDate);
 
 // The bounds of one piece (0 first, 1 middle, 2 year) of a field in a mode of the date field
 // ("D", "A", "W", "J", "T", "TM"), and the form a piece takes when its edit is left: held to

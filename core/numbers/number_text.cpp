@@ -185,15 +185,6 @@ std::string NumberCharsOnly(std::string_view text) {
   return kept.empty() ? "0" : kept;
 }
 
-bool DropsSeparators(std::string_view text) {
-  int decimals = 0;
-  for (const char c : text) {
-    if (c == ThousandsSeparator()) return true;
-    if (c == DecimalSeparator() && ++decimals > 1) return true;
-  }
-  return false;
-}
-
 std::string DroppedSeparatorNote() {
   return std::string("Dezimaltrennzeichen ist „") + DecimalSeparator() + "“ (nur eines); „" +
          ThousandsSeparator() + "“ gliedert nur Tausender und entfällt.";

@@ -42,11 +42,8 @@ std::string PadLeftZeros(std::string_view text, int width);
 std::string TrimZeros(std::string_view text);          // 12,500 -> 12,5; ,5 -> 0,5
 std::string BlankLeadingZeros(std::string_view text);  // 007 -> "  7"; 00,5 -> " 0,5"
 std::string NumberCharsOnly(std::string_view text);    // digits and the first sep; "" -> "0"
-// True when NumberCharsOnly would lose a separator of the text: a thousands separator or a
-// second decimal separator. Whoever filters typing with it says so instead of dropping it
-// silently.
-bool DropsSeparators(std::string_view text);
-// What such a typist is told, with the separators in force.
+// What a typist is told whose separator a digits-only field refused, with the separators in
+// force.
 std::string DroppedSeparatorNote();
 std::string RemoveGroupSeparators(std::string_view text);
 std::string GroupThousands(std::string_view text);  // 1234567,5 -> 1.234.567,5

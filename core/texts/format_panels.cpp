@@ -36,6 +36,31 @@ const char* LanguageWord(Language language) {
   return "USA";
 }
 
+struct PatternWord {
+  std::string_view token;
+  const char* word;
+};
+
+// Longer tokens first, so that "Month" is not read as "M".
+constexpr PatternWord kPatternWords[] = {
+    {"YYYY", "Jahr"},
+    {"YY", "Jahr"},
+    {"Month", "Monatsname"},
+    {"Mon.", "Monatskürzel mit Punkt"},
+    {"Mon", "Monatskürzel"},
+    {"MM", "Monat"},
+    {"M", "Monat"},
+    {"DD", "Tag"},
+    {"D", "Tag"},
+};
+
+const char* SeparatorWords(std::string_view pattern) {
+  if (pattern.find('-') != std::string_view::npos) return "mit Bindestrichen";
+  if (pattern.find('/') != std::string_view::npos) return "mit Schrägstrichen";
+  if (pattern.find('.') != std::string_view::npos) return "mit Punkten";
+  return "ohne Trennzeichen";
+}
+
 void SortByNumber(std::vector<FormatField>& fields) {
   std::sort(fields.begin(), fields.end(),
             [](const FormatField& a, const FormatField& b) { return a.number < b.number; });
@@ -203,6 +228,33 @@ std::string Block(const std::string& name, const std::string& value) {
 
 }  // namespace
 
+std::string DatePatternName(std::string_view pattern, const char* language) {
+  std::string order;
+  bool leadingZeros = false;
+  for (std::size_t at = 0; at < pattern.size();) {
+    const PatternWord* found = nullptr;
+    for (const PatternWord& word : kPatternWords) {
+      if (pattern.substr(at, word.token.size()) == word.token) {
+        found = &word;
+        break;
+      }
+    }
+    if (!found) {
+      ++at;
+      continue;
+    }
+    if (!order.empty()) order += " ";
+    order += found->word;
+    leadingZeros = leadingZeros || found->token == "DD" || found->token == "MM";
+    at += found->token.size();
+  }
+  const bool shortYear = pattern.find("YYYY") == std::string_view::npos;
+  std::string name = order + (shortYear ? ", Jahr zweistellig" : ", Jahr vierstellig");
+  if (language) return name + (leadingZeros ? ", Tag zweistellig, " : ", ") + language;
+  if (!leadingZeros) name += ", ohne führende Nullen";
+  return name + ", " + SeparatorWords(pattern);
+}
+
 std::string DateFormatsByCountryPage() {
   return SettingValue(Setting::EnglishEncyclopediaSite) + "/wiki/Date_format_by_country";
 }
@@ -215,7 +267,8 @@ DatePanel NumericFormatsOf(std::string_view date) {
   const auto& patterns = NumericDatePatterns();
   for (std::size_t i = 0; i < patterns.size() && i < std::size(kNumericFields); ++i) {
     const int number = kNumericFields[i];
-    panel.fields.push_back({number, FormatDatePattern(date, patterns[i]), kCopyHint, number == 7});
+    panel.fields.push_back({number, FormatDatePattern(date, patterns[i]), kCopyHint, number == 7,
+                            DatePatternName(patterns[i])});
   }
   SortByNumber(panel.fields);
   panel.resultText = NumericBlock(panel);
@@ -233,7 +286,9 @@ DatePanel AlphanumericFormatsOf(std::string_view date) {
     const std::string value = FormatDatePattern(date, patterns[i].pattern, patterns[i].language);
     const std::string hint =
         value + "\n\r" + LanguageWord(patterns[i].language) + "\n\r" + kCopyHint;
-    panel.fields.push_back({number, value, hint, number == 1});
+    panel.fields.push_back(
+        {number, value, hint, number == 1,
+         DatePatternName(patterns[i].pattern, LanguageWord(patterns[i].language))});
   }
   SortByNumber(panel.fields);
   panel.resultText = AlphanumericBlock(panel);

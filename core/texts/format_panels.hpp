@@ -21,7 +21,14 @@ struct FormatField {
   std::string value;
   std::string hint;
   bool info = false;  // shown on the info background
+  // What a screen reader says: what the field shows ("Tag Monat Jahr, Jahr zweistellig,
+  // mit Bindestrichen"), different for every field of a panel.
+  std::string name;
 };
+
+// The spoken name of a date pattern ("DD-MM-YY" and the like, date_patterns.hpp); a
+// language is named when the pattern writes month names.
+std::string DatePatternName(std::string_view pattern, const char* language = nullptr);
 
 // A heading label of the numeric and alphanumeric panels.
 struct FormatHeading {

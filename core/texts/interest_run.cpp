@@ -11,6 +11,7 @@
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
 #include "core/numbers/separators.hpp"
+#include "core/numbers/typed_number.hpp"
 #include "core/services/text_services.hpp"
 #include "core/texts/day_description.hpp"
 #include "core/texts/interest_report.hpp"
@@ -196,14 +197,21 @@ std::string SettledDueDate(const InterestInput& in) {
   return in.dueDate;
 }
 
-// Why the run cannot compute: a hint for the field to correct.
-std::string CorrectionHint(const char* what) {
+// Why the run cannot compute: a hint for the field to correct, with what the reading found.
+std::string CorrectionHint(const char* what, const TypedNumber& read) {
   const char sep = DecimalSeparator();
+  if (read.status == TypedNumberStatus::kAmbiguous)
+    return std::string(what) + kHintBreak + read.problem;
+  if (read.status == TypedNumberStatus::kMalformed) {
+    return std::string(what) + kHintBreak + read.problem +
+           " Bitte eine Zahl eingeben, zum Beispiel 1000" + sep + "50.";
+  }
   return std::string(what) + kHintBreak + "Bitte eine Zahl eingeben, zum Beispiel 1000" + sep +
          "50.";
 }
 
-void Stop(InterestRun& run, InterestStop why, const InterestInput& in) {
+void Stop(InterestRun& run, InterestStop why, const InterestInput& in,
+          const TypedNumber& read = {}) {
   run.stop = why;
   InterestFields kept;
   kept.capital = in.capital;
@@ -212,8 +220,9 @@ void Stop(InterestRun& run, InterestStop why, const InterestInput& in) {
   run.fields = kept;
   run.dayLabel.clear();
   run.leapDayLabel.clear();
-  if (why == InterestStop::kCapital) run.hints.capital = CorrectionHint("zu verzinsendes Kapital");
-  if (why == InterestStop::kRate) run.hints.rate = CorrectionHint("Zinssatz pro Jahr");
+  if (why == InterestStop::kCapital)
+    run.hints.capital = CorrectionHint("zu verzinsendes Kapital", read);
+  if (why == InterestStop::kRate) run.hints.rate = CorrectionHint("Zinssatz pro Jahr", read);
 }
 
 // A capital or rate beyond the rounding's limit: nothing can be computed on it.
@@ -263,15 +272,17 @@ void SettleListChoices(const InterestInput& in, InterestRun& run) {
 
 // Capital and rate as read and rounded; false when the run stopped on one of them.
 bool SettleCapitalAndRate(const InterestInput& typed, InterestRun& run) {
-  long double K = 0, p = 0;
-  if (!ReadDecimal(typed.capital, K)) {
-    Stop(run, InterestStop::kCapital, typed);
+  const TypedNumber capital = ReadTypedNumber(typed.capital, TypedNumberUse::kAmount);
+  if (!capital.ok()) {
+    Stop(run, InterestStop::kCapital, typed, capital);
     return false;
   }
-  if (!ReadDecimal(typed.rate, p)) {
-    Stop(run, InterestStop::kRate, typed);
+  const TypedNumber rate = ReadTypedNumber(typed.rate, TypedNumberUse::kDecimal);
+  if (!rate.ok()) {
+    Stop(run, InterestStop::kRate, typed, rate);
     return false;
   }
+  const long double K = capital.value, p = rate.value;
   run.capital = RoundAmount(run.roundingMethod, run.finalDecimals, K);
   run.rate = RoundAmount(run.roundingMethod, 3, p);
   FillHints(typed, run);

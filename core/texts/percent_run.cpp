@@ -6,6 +6,7 @@
 #include "core/numbers/interest.hpp"
 #include "core/numbers/number_text.hpp"
 #include "core/numbers/rounding.hpp"
+#include "core/numbers/typed_number.hpp"
 #include "core/texts/interest_lists.hpp"
 
 namespace kal {
@@ -38,14 +39,15 @@ bool Overflows(int method, int amountDecimals, int d, long double amount, long d
 }
 
 // The report's last line when a run gave no result.
-std::string NoResultLine(PercentStop stop, const std::string& amount) {
-  switch (stop) {
+std::string NoResultLine(const PercentRun& run, const std::string& amount) {
+  const std::string why = run.problem.empty() ? "" : " " + run.problem;
+  switch (run.stop) {
     case PercentStop::kAmount:
       return amount.find_first_not_of(' ') == std::string::npos
                  ? "Kein Ergebnis: Der Betrag (100 %) fehlt."
-                 : "Kein Ergebnis: Der Betrag (100 %) ist keine Zahl.";
+                 : "Kein Ergebnis: Der Betrag (100 %) ist keine Zahl." + why;
     case PercentStop::kPercentage:
-      return "Kein Ergebnis: Der Prozentsatz ist keine Zahl.";
+      return "Kein Ergebnis: Der Prozentsatz ist keine Zahl." + why;
     case PercentStop::kOverflow:
       return "Kein Ergebnis: Die Beträge sind für die Rundung zu groß.";
     case PercentStop::kNone:
@@ -68,17 +70,18 @@ PercentRun RunPercent(const PercentInput& in) {
                  run.finalDecimalsList);
   const int method = RoundingMethodOfEntry(in.roundingEntry);
   const int d = std::clamp(in.percentDecimals, 0, kMostListDecimals);
-  long double amount = 0, percentage = 0;
   const std::string percentageText =
       in.percentage.find_first_not_of(' ') == std::string::npos ? "0" : in.percentage;
-  if (!ReadDecimal(in.amount, amount)) {
-    run.stop = PercentStop::kAmount;
+  const TypedNumber amountRead = ReadTypedNumber(in.amount, TypedNumberUse::kAmount);
+  const TypedNumber percentageRead = ReadTypedNumber(percentageText, TypedNumberUse::kDecimal);
+  if (!amountRead.ok() || !percentageRead.ok()) {
+    const bool amountFails = !amountRead.ok();
+    run.stop = amountFails ? PercentStop::kAmount : PercentStop::kPercentage;
+    const TypedNumber& failed = amountFails ? amountRead : percentageRead;
+    if (failed.status != TypedNumberStatus::kEmpty) run.problem = failed.problem;
     return run;
   }
-  if (!ReadDecimal(percentageText, percentage)) {
-    run.stop = PercentStop::kPercentage;
-    return run;
-  }
+  const long double amount = amountRead.value, percentage = percentageRead.value;
   run.amountDecimals = in.finalResult ? run.finalDecimals : run.intermediateDecimals;
   if (Overflows(method, run.amountDecimals, d, amount, percentage)) {
     run.stop = PercentStop::kOverflow;
@@ -123,7 +126,7 @@ std::vector<std::string> PercentReport(const PercentInput& in, PercentRun& last)
   };
   last = intermediate;
   if (intermediate.stop != PercentStop::kNone) {
-    lines.push_back(NoResultLine(intermediate.stop, in.amount));
+    lines.push_back(NoResultLine(intermediate, in.amount));
     return lines;
   }
   table("Zwischenergebnis:", intermediate);

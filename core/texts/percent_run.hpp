@@ -39,6 +39,9 @@ struct PercentFields {
 
 struct PercentRun {
   PercentStop stop = PercentStop::kNone;
+  // What the reading of the stopping field found ("Gemeint ist 1000 oder 1,000? ..."); empty
+  // when it is missing or the run did not stop on it.
+  std::string problem;
   int intermediateDecimals = 5;  // after the coupling
   int finalDecimals = 2;
   std::vector<std::string> finalDecimalsList;

@@ -17,6 +17,7 @@
 #include "controls/date_field.hpp"
 #include "controls/kalender.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
+#include "core/numbers/number_text.hpp"
 #include "core/numbers/separators.hpp"
 #include "core/services/clock.hpp"
 #include "core/services/launcher.hpp"
@@ -24,6 +25,7 @@
 #include "platform/desktop.hpp"
 #include "platform/message_sink.hpp"
 #include "tests/support/mouse.hpp"
+#include "tests/support/typed_numbers.hpp"
 
 namespace kal {
 namespace {
@@ -121,13 +123,13 @@ TEST_F(InterestWindow, ShowsItsPresetsAndTheRunOfThemOnShowing) {
   EXPECT_EQ(Get<QWidget>("CB_Begin")->toolTip(), "Anfangstag wird NICHT verzinst");
 }
 
-TEST_F(InterestWindow, TypingKeepsDigitsAndOneDecimalSeparator) {
+TEST_F(InterestWindow, TypingKeepsDigitsAndBothMarks) {
   QLineEdit* capital = Get("Edt_Capital");
   QTest::mouseClick(capital, Qt::LeftButton);
   QTest::keyClicks(capital, "1.000,50 EUR");
-  EXPECT_EQ(capital->text(), "1000,50");
+  EXPECT_EQ(capital->text(), "1.000,50");
   QTest::keyClicks(capital, "123456789");  // beyond twelve characters nothing more is taken
-  EXPECT_EQ(capital->text(), "1000,5012345");
+  EXPECT_EQ(capital->text(), "1.000,501234");
 }
 
 // On an English machine the window still reads and writes German amounts, as kal does.
@@ -148,30 +150,55 @@ TEST_F(InterestWindow, UnderAnEnglishLocaleACommaIsTheDecimalSeparator) {
   EXPECT_EQ(Shown("Edt_Sum"), "1055,00");
 }
 
-// A separator the filter leaves out is named at the field instead of vanishing unseen.
-TEST_F(InterestWindow, ADroppedSeparatorIsNamedAtTheField) {
-  const struct {
-    const char* field;
-    const char* typed;
-    const char* kept;
-    bool noted;
-  } cases[] = {
-      {"Edt_rent", "12.5", "125", true},
-      {"Edt_rent", "5,5,", "5,5", true},
-      {"Edt_rent", "5,5", "5,5", false},
-      {"Edt_Capital", "1.000", "1000", true},
+// A typed number reads in both views as kal and the Python module read it: as its plain
+// writing, or refused with the reason at the field before anything is computed.
+TEST_F(InterestWindow, TypedNumbersReadAsKalReadsThem) {
+  struct Field {
+    const char* view;  // "Z" interest, "%" percent
+    const char* edit;
+    const char* other;  // the second input of the run, given a plain value
+    const char* result;
+    bool amount;
   };
-  for (const auto& c : cases) {
-    QToolTip::hideText();
-    QLineEdit* edit = Get(c.field);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClicks(edit, c.typed);
-    EXPECT_EQ(edit->text(), c.kept) << c.typed;
-    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
-    EXPECT_EQ(tip.contains("Dezimaltrennzeichen ist „,“"), c.noted)
-        << c.typed << " " << tip.toStdString();
+  const Field fields[] = {
+      {"Z", "Edt_Capital", "Edt_rent", "Edt_Sum", true},
+      {"Z", "Edt_rent", "Edt_Capital", "Edt_Sum", false},
+      {"%", "Edt_Cap1", "Edt_Perc2", "Edt_Cap2", true},
+      {"%", "Edt_Perc2", "Edt_Cap1", "Edt_Cap2", false},
+  };
+  const auto run = [this](const Field& f, const QString& typed) {
+    if (window_->ViewState() != f.view)
+      Click(f.view == std::string("%") ? "Btn_Percent" : "BitBtn1");
+    Type(f.other, "5");
+    Type(f.edit, typed);
+    if (f.view == std::string("Z")) Click("Button1");
+    return std::pair{Shown(f.result), Shown(f.edit)};
+  };
+  for (const Field& f : fields) {
+    for (const auto& c : test_support::kTypedNumbers) {
+      const auto value = f.amount ? c.asAmount : c.asDecimal;
+      QToolTip::hideText();
+      const auto [result, shown] = run(f, c.typed);
+      const std::string what = std::string(f.edit) + " " + c.typed;
+      if (!value) {
+        EXPECT_EQ(result, "") << what;
+        EXPECT_FALSE(Get(f.edit)->accessibleDescription().isEmpty()) << what;
+        continue;
+      }
+      EXPECT_TRUE(Get(f.edit)->accessibleDescription().isEmpty()) << what;
+      const auto plain = run(f, QString::fromStdString(GeneralNumberText(*value)));
+      EXPECT_EQ(result, plain.first) << what;
+      EXPECT_EQ(shown, plain.second) << what;
+    }
   }
+  // "3.5" is 3,5 % in the rate, not 35 %.
+  run(fields[1], "3.5");
+  EXPECT_EQ(Shown("Edt_rent"), "3,500");
+  run(fields[1], "1.000");
+  EXPECT_TRUE(Get("Edt_rent")
+                  ->accessibleDescription()
+                  .endsWith("Gemeint ist 1000 oder 1,000? Bitte „1000“ oder „1,000“ schreiben."));
+  EXPECT_TRUE(QToolTip::isVisible());
 }
 
 TEST_F(InterestWindow, RunsFromTypedCapitalToTheReportWithTheEuroColumn) {

@@ -284,7 +284,7 @@ TEST_F(Keyboard, TabFollowsThePopUpInReadingOrder) {
       {-1, joined({date,
                    steps,
                    {"Im Internet suchen", "In die Zwischenablage kopieren", "Nächstes Programm",
-                    "[sheet]"}})},
+                    "1916", "[sheet]"}})},
       {1, joined({date, {"Zum Kalender", "In die Zwischenablage kopieren", "Nächstes Programm"}})},
       {0, joined({date,
                   steps,

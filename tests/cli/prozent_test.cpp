@@ -58,7 +58,7 @@ TEST(KalProzent, BadInputIsRefused) {
   const Case cases[] = {
       {{"prozent", "1000"}, "genau zwei Zahlen"},
       {{"prozent", "1000", "-5"}, "nur Ziffern"},
-      {{"prozent", "1,000,5", "5"}, "höchstens ein Dezimaltrennzeichen"},
+      {{"prozent", "1,000,5", "5"}, "Das Komma trennt die Dezimalen"},
       {{"prozent", ",", "5"}, "Ungültige Zahl für BETRAG"},
       {{"prozent", "1000", "5", "--prozentstellen", "9"}, "0 bis 8"},
       {{"prozent", "1000", "5", "--rundung", "IEEE"}, "kaufm oder mathe"},

@@ -83,8 +83,10 @@ TEST(KalRunden, BadInputIsRefused) {
   };
   const Case cases[] = {
       {{"runden", "abc", "2"}, "Ungültige Zahl"},
-      {{"runden", "1,2,3", "2"}, "höchstens ein Dezimaltrennzeichen"},
-      {{"runden", "1.000,5", "2"}, "höchstens ein Dezimaltrennzeichen"},
+      {{"runden", "1,2,3", "2"}, "Das Komma trennt die Dezimalen"},
+      {{"runden", "1,000.5", "2"}, "Das Komma trennt die Dezimalen"},
+      {{"runden", "1.5E3,2", "2"}, "höchstens ein Dezimaltrennzeichen"},
+      {{"runden", "2.345", "2"}, "mehrdeutig"},
       {{"runden", "", "2"}, "Ungültige Zahl"},
       {{"runden", "--5", "2"}, "Unbekannte Option"},
       {{"runden", "+-5", "2"}, "Ungültige Zahl"},

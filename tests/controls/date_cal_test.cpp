@@ -15,6 +15,7 @@
 #include "controls/tool_panel/clock.hpp"
 #include "controls/tool_panel/date_difference.hpp"
 #include "controls/tool_panel/tool_panel.hpp"
+#include "core/calendar/date_entry.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/services/settings.hpp"
@@ -26,9 +27,10 @@
 namespace kal {
 namespace {
 
-const char kRangeJulian[] =
-    "Der Kalenderbereich dieser software ist auf den Zeitraum vom 03.01.01 bis 31.12.2999 des "
-    "Julianischen Kalenders begrenzt. Die Jahreszahl wird jetzt auf 2999 (Jul.) gesetzt.";
+const char kGregorianStepEnd[] =
+    "Der Kalenderbereich dieser software ist auf den Zeitraum vom 01.01.01 bis 31.12.3000 des "
+    "Gregorianischen Kalenders begrenzt. Die Schritte des Kalenderblatts reichen vom 01.01.0001 "
+    "bis zum 30.12.2999 (Greg.); das Datum bleibt beim 01.12.3000.";
 
 class DateCal : public CalendarTest {
  protected:
@@ -108,15 +110,41 @@ TEST_F(DateCal, JulianReturnsAShownProgramToTheCalendarState) {
   EXPECT_FALSE(Beam()->Gregorian());
 }
 
-TEST_F(DateCal, ForwardYearFromTheLastDayButOneEndsInTheRangeMessage) {
-  ASSERT_TRUE(cal_->SetDateText("30.12.2999"));
-  CycleUnit(1);
-  ASSERT_EQ(Unit(), "Jahr");
+// A step past the steps' range names the range of the calendar in use, how far steps reach,
+// and keeps the date; a step that stays inside it is taken.
+TEST_F(DateCal, AStepPastTheLastDayNamesTheRangeOfTheCalendarInUse) {
+  ASSERT_TRUE(cal_->SetDateText("01.12.3000"));
+  ASSERT_EQ(Unit(), "Monat");
   Click(Beam()->Button("Forw"));
   ASSERT_EQ(sink_->Messages().size(), 1u);
   EXPECT_EQ(sink_->Messages()[0].title, "Außerhalb des Kalenderbereiches");
-  EXPECT_EQ(sink_->Messages()[0].text, kRangeJulian);
+  EXPECT_EQ(sink_->Messages()[0].text, kGregorianStepEnd);
+  EXPECT_EQ(cal_->K_Date(), "01.12.3000");
+  ASSERT_TRUE(cal_->SetDateText("29.12.2999"));
+  CycleUnit(2);
+  ASSERT_EQ(Unit(), "Tag");
+  Click(Beam()->Button("Forw"));
   EXPECT_EQ(cal_->K_Date(), "30.12.2999");
+  EXPECT_EQ(sink_->Messages().size(), 1u);
+}
+
+TEST_F(DateCal, AJulianStepPastTheLastDayNamesTheJulianRange) {
+  cal_->SetCalendar("J");
+  ASSERT_TRUE(cal_->DateEdt()->SetJDText(QString::number(kHighestStepJD)));
+  const QString last = cal_->K_Date();
+  CycleUnit(2);
+  ASSERT_EQ(Unit(), "Tag");
+  Click(Beam()->Button("Forw"));
+  ASSERT_EQ(sink_->Messages().size(), 1u);
+  EXPECT_NE(sink_->Messages()[0].text.find("des Julianischen Kalenders begrenzt. Die Schritte des "
+                                           "Kalenderblatts reichen vom 03.01.0001 bis zum "
+                                           "10.12.2999 (Jul.)"),
+            std::string::npos)
+      << sink_->Messages()[0].text;
+  EXPECT_NE(sink_->Messages()[0].text.find("bleibt beim " + last.toStdString() + "."),
+            std::string::npos)
+      << sink_->Messages()[0].text;
+  EXPECT_EQ(cal_->K_Date(), last);
 }
 
 TEST_F(DateCal, StepsMoveFieldAndSheetByCountAndUnit) {
@@ -263,11 +291,12 @@ TEST_F(DateCal, TakesTheClocksTimeAndCopiesTheFormatBlocks) {
 
 TEST_F(DateCal, MessagesGoIntoTheMessagePanelWhenRouted) {
   cal_->DateEdt()->SetRouteMessages(true);
+  ASSERT_TRUE(cal_->SetDateText("01.12.3000"));
   cal_->DateEdt()->RangeMessage();
   EXPECT_TRUE(sink_->Messages().empty());
   EXPECT_FALSE(cal_->Mess()->isHidden());
   EXPECT_EQ(cal_->MessCaption()->text(), "Außerhalb des Kalenderbereiches");
-  EXPECT_EQ(cal_->MessText()->toPlainText(), kRangeJulian);
+  EXPECT_EQ(cal_->MessText()->toPlainText(), kGregorianStepEnd);
   Click(cal_->MessBtn());
   EXPECT_TRUE(cal_->Mess()->isHidden());
 }

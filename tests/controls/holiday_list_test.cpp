@@ -250,6 +250,45 @@ TEST_F(HolidayList, ChoosingARegionShowsItsHolidays) {
   EXPECT_EQ(edit_->Land(), "D-BW");
 }
 
+// The keys of a combo box: Alt+Down opens the list from the date field, the arrows move,
+// Enter takes the line as a click does, Escape closes it and gives the field the focus.
+TEST_F(HolidayList, ARegionIsChosenByKeysAlone) {
+  edit_ = new TDateEdt(&window_);
+  window_.resize(300, 200);
+  window_.show();
+  QApplication::setActiveWindow(&window_);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  ASSERT_TRUE(edit_->SetDateText("01.01.2024"));
+  edit_->FocusFirst();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+  QListWidget* list = edit_->HolidayList();
+  ASSERT_TRUE(edit_->K_HolidayVis());
+  ASSERT_TRUE(list->hasFocus());
+  ASSERT_EQ(list->currentItem()->text(), ">>>>>");
+  QTest::keyClick(list, Qt::Key_Return);  // the marker turns to the regions
+  for (int i = 0; i < list->count() && list->currentItem()->text() != "Bayern"; ++i) {
+    QTest::keyClick(list, Qt::Key_Down);
+  }
+  ASSERT_EQ(list->currentItem()->text(), "Bayern");
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(edit_->Land(), "D-BY");
+  EXPECT_TRUE(Items(list).contains("Heilige Drei Könige"));
+  EXPECT_TRUE(list->hasFocus());
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_FALSE(edit_->K_HolidayVis());
+  EXPECT_EQ(QApplication::focusWidget(), edit_->DateField()->Edit(TDate::First));
+  // F4 opens it again; Alt+M steps through the modes, Alt+K switches the calendar.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+  EXPECT_TRUE(edit_->K_HolidayVis());
+  QTest::keyClick(list, Qt::Key_F4);
+  EXPECT_FALSE(edit_->K_HolidayVis());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(edit_->Modus(), "A");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(edit_->Calendar(), "J");
+  EXPECT_TRUE(edit_->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST_F(HolidayList, CountryAndAllRegionPages) {
   OpenList("15.06.2024");
   Click(">>>>>");

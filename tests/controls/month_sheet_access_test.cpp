@@ -5,12 +5,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 #include <vector>
 
@@ -243,6 +245,35 @@ TEST_F(SheetAccess, KeysMoveTheChosenDay) {
   Press(Qt::Key_Down);
   EXPECT_EQ(sheet_->CalendarLabel()->text().trimmed(), "");
   EXPECT_EQ(SelectedNames(sheet_), QStringList{"Freitag, 15. Oktober 1582"});
+}
+
+// The menu key (a context menu event from the keyboard) and Shift+F10 open the focused cell's
+// day menu; the year in the title opens the year menu the same way.
+TEST_F(SheetAccess, MenuKeysOpenTheDayMenuAndTheYearMenu) {
+  Focused(GregorianJD(2024, 12, 25));
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+  QApplication::sendEvent(sheet_, &menuKey);
+  EXPECT_TRUE(sheet_->DayMenu()->isVisible());
+  sheet_->DayMenu()->hide();
+  Press(Qt::Key_Down);
+  QTest::keyClick(sheet_, Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_TRUE(sheet_->DayMenu()->isVisible());
+  sheet_->DayMenu()->hide();
+  sheet_->YearLabel()->setFocus(Qt::BacktabFocusReason);
+  ASSERT_TRUE(sheet_->YearLabel()->hasFocus());
+  QTest::keyClick(sheet_->YearLabel(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_TRUE(sheet_->YearMenu()->isVisible());
+  sheet_->YearMenu()->hide();
+}
+
+// Without a mouse the focused day's hint (its holidays) shows at the cell.
+TEST_F(SheetAccess, TheFocusedDaysHintShowsAtTheCell) {
+  Focused(GregorianJD(2024, 12, 24));
+  Press(Qt::Key_Down);
+  const QLabel* cell = sheet_->DayLabel(sheet_->SelectedCell() + 1);
+  ASSERT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), cell->toolTip());
+  EXPECT_TRUE(QToolTip::text().contains("Weihnacht")) << QToolTip::text().toStdString();
 }
 
 // A window that opens gives its first focus to a control after the sheet; one that comes

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QObject>
+#include <QScreen>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +100,25 @@ TEST(Screen, FeedsTheCoreScreenSize) {
   EXPECT_GT(size.width, 0);
   EXPECT_GT(size.height, 0);
   EXPECT_EQ(size.width, PrimaryScreenSize().width);
+}
+
+// Under a scale factor Qt measures the screen in scaled pixels; the info reports the screen's.
+TEST(Screen, ReportsDevicePixels) {
+  struct Case {
+    int width, height;
+    double ratio;
+    int deviceWidth, deviceHeight;
+  };
+  const Case cases[] = {
+      {800, 500, 2.0, 1600, 1000}, {1920, 1080, 1.0, 1920, 1080}, {1093, 615, 1.25, 1366, 769}};
+  for (const Case& c : cases) {
+    const ScreenSize size = DevicePixels(c.width, c.height, c.ratio);
+    EXPECT_EQ(size.width, c.deviceWidth) << c.ratio;
+    EXPECT_EQ(size.height, c.deviceHeight) << c.ratio;
+  }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(PrimaryScreenSize().width, qRound(screen->size().width() * screen->devicePixelRatio()));
 }
 
 // A German locale keeps its separators; every other takes the German ones, like kal.

@@ -343,6 +343,7 @@ def test_errors_carry_kals_message(call, args):
 @pytest.mark.parametrize("wrong,option,parameter", [
     (dict(kapital="abc"), "--kapital", "kapital"), (dict(zinssatz="-5"), "--zins", "zinssatz"),
     (dict(kapital="1,000.5"), "--kapital", "kapital"),
+    (dict(zinssatz="1.000"), "--zins", "zinssatz"), (dict(kapital="3,5,6"), "--kapital", "kapital"),
     (dict(waehrung="XYZ"), "--waehrung", "waehrung")])
 def test_zinsen_refuses_as_kal_does(wrong, option, parameter):
     case = dict(kapital=1000, zinssatz=5, von=D(2024, 1, 1), bis=D(2024, 12, 31), methode=3)
@@ -350,6 +351,27 @@ def test_zinsen_refuses_as_kal_does(wrong, option, parameter):
     with pytest.raises(ValueError) as raised:
         kalender.zinsen(**case)
     assert str(raised.value) == kal_error(*interest_args(case)).replace(option, parameter)
+
+
+# A typed text reads as kal and the windows read it; a Python number is the number it is.
+@pytest.mark.parametrize("typed,kapital,zinssatz", [
+    (dict(kapital="1.000,50"), decimal.Decimal("1000.50"), 5),
+    (dict(kapital="12.345,6"), decimal.Decimal("12345.6"), 5),
+    (dict(kapital="1.000"), 1000, 5),
+    (dict(zinssatz="3.5"), 1000, 3.5),
+    (dict(zinssatz="0.75"), 1000, decimal.Decimal("0.75")),
+    (dict(zinssatz=1.125), 1000, "1,125"),
+])
+def test_typed_numbers_read_as_kal_reads_them(typed, kapital, zinssatz):
+    base = dict(von=D(2024, 1, 1), bis=D(2024, 12, 31), methode=5)
+    got = kalender.zinsen(**dict(dict(kapital=kapital, zinssatz=zinssatz, **base), **typed))
+    plain = kalender.zinsen(kapital=kapital, zinssatz=zinssatz, **base)
+    assert got.interest_sum == plain.interest_sum
+    assert list(got.report) == list(plain.report)
+    if isinstance(next(iter(typed.values())), str):
+        case = dict(dict(kapital=kapital, zinssatz=zinssatz, methode=5, von=base["von"],
+                         bis=base["bis"]), **typed)
+        assert list(got.report) == kal_json(*interest_args(case))["report"]
 
 
 @pytest.mark.parametrize("value", ["2024-01-01", 20240101, None])

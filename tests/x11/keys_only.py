@@ -12,6 +12,7 @@ must equal what kal gives for the same inputs.
 import datetime
 import importlib
 import json
+import os
 import re
 import sys
 
@@ -152,6 +153,78 @@ def sheet_by_keys(app, popup):
           "the date field shows %s after Enter, not %s" % (date_of_field(popup), last))
 
 
+def choose_region(app, popup, region):
+    """Alt+Down in the date field opens the holiday and region list; Enter on its first line
+    turns to the regions, Down walks to the region, Enter takes it, Escape closes the list."""
+    tab_to(app, is_piece("Tag"), "the day piece in the pop-up")
+    x.key("alt+Down")
+    first = A.wait_for("the list's first line", lambda: (
+        lambda f: f if f is not None and f.getRole() == pyatspi.ROLE_LIST_ITEM else None)(
+            focus(app)))
+    print("keys only: the list's first line as a screen reader reads it: " + A.spoken(first))
+    x.key("Return")
+    x.try_for(2.0, lambda: focus(app) is not None and focus(app).name != first.name)
+    for _ in range(40):
+        now = focus(app)
+        if now is not None and now.name.strip() == region:
+            break
+        x.key("Down")
+        x.try_for(2.0, lambda: not A.same(focus(app), now))
+    x.key("Return")
+    shown = A.find(popup, A.named("Region"))
+    x.try_for(3.0, lambda: A.text_of(shown) == region)
+    x.shot("region-" + region)
+    check("region %s by keys" % region, A.text_of(shown) == region,
+          "the region shows %r" % A.text_of(shown))
+    x.key("Escape")
+    x.try_for(2.0, lambda: is_piece("Tag")(focus(app)))
+    check("Escape closes the list", is_piece("Tag")(focus(app)),
+          "focus on %s" % A.label(focus(app)))
+
+
+def holiday_by_keys(app, popup, keys, name):
+    """On the sheet the keys move to a holiday; its name shows at the cell without a mouse."""
+    tables = A.find_all(popup, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
+    sheet = tables[0]
+    tab_to(app, lambda n: A.same(n, sheet) or A.same(n.parent, sheet), "the month sheet")
+    for key in keys:
+        x.key(key)
+        x.settle()
+
+    def tip():
+        node = A.find(app, lambda n: n.getRole() == pyatspi.ROLE_TOOL_TIP)
+        return node.name if node is not None else ""
+
+    x.try_for(3.0, lambda: name in tip())
+    x.shot("holiday-hint")
+    if check("holiday read from the screen", name in tip(), "the hint shows %r" % tip()):
+        print("keys only: the hint at the focused day reads %r" % tip())
+
+
+def year_pdf_by_menu_key(app, popup):
+    """The year in the sheet's title is a Tab stop; the menu key opens the year menu there, Up
+    reaches its last entry ("als PDF speichern"), Enter asks for the file, Enter saves it."""
+    year = tab_to(app, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name == "1916",
+                  "the year in the sheet's title", key="shift+Tab")
+    print("keys only: the year as a screen reader reads it: " + A.spoken(year))
+    x.key("Menu")
+    x.settle()
+    x.key("Up")
+    x.settle()
+    x.shot("year-menu")
+    x.key("Return")
+    dialog = x.window("Jahreskalender als PDF speichern")
+    x.shot("save-dialog")
+    x.key("Return")
+    path = os.path.join(x.env["HOME"], "Kalender_1916_D-NI.pdf")
+    x.try_for(10.0, lambda: not x.visible_windows("Jahreskalender als PDF speichern"))
+    x.try_for(5.0, lambda: os.path.exists(path))
+    ok = os.path.exists(path) and open(path, "rb").read(5) == b"%PDF-"
+    if check("year PDF by the menu key", ok, "no PDF at %s (dialog %s)" % (path, dialog)):
+        print("keys only: the year planner saved through the menu key: %s, %d bytes"
+              % (os.path.basename(path), os.path.getsize(path)))
+
+
 def show_deadline_program(app, popup_xid):
     """Return on "P" until the deadline program shows; the title names the one shown."""
     next_program = tab_to(app, A.named("Nächstes Programm", pyatspi.ROLE_PUSH_BUTTON),
@@ -180,6 +253,10 @@ def pop_up_by_keys(app, main):
     x.shot("pop-up")
     sheet_by_keys(app, popup)
     x.shot("sheet-by-keys")
+    choose_region(app, popup, "Bayern")
+    # From 01.04.1916, a Saturday: three weeks on and a day back is Good Friday.
+    holiday_by_keys(app, popup, ("Right", "Right", "Right", "Up"), "Karfreitag")
+    choose_region(app, popup, "Niedersachsen")
 
     show_deadline_program(app, popup_xid)
     x.shot("deadline-program")
@@ -218,6 +295,18 @@ def pop_up_by_keys(app, main):
           "focus on %s, opened from %s" % (A.chain(now) if now else None, opener_chain))
     check("date after Escape", date_of_field(main) == EVENT_DAY,
           "the docked field shows %s" % date_of_field(main))
+
+    # Once more, for the year menu: back to the sheet with "K". Saving leaves the pop-up,
+    # which then docks the field back.
+    x.key("Return")
+    # The pop-up is titled after the program it shows.
+    popup = A.wait_for("the pop-up again", lambda: (lambda w: w if w is not None and
+                       w.name != MAIN_TITLE else None)(A.active_window(app)))
+    tab_to(app, A.named("Zum Kalender", pyatspi.ROLE_PUSH_BUTTON), "the button \"K\"")
+    x.key("Return")
+    year_pdf_by_menu_key(app, popup)
+    x.wait_for("the pop-up to close", lambda: A.active_window(app) is None or
+               A.active_window(app).name == MAIN_TITLE)
 
 
 def choose(app, start, value):

@@ -28,6 +28,11 @@ RESULTS = ("Valuta", "Zinsjahre", "Zinstage", "Zins pro Jahr", "Zins pro Tag",
 # check name, KNOWN_NAMELESS by what the nameless object is: (reason, predicate of the node).
 KNOWN = {}
 KNOWN_NAMELESS = ()
+# Names that focusable controls of one window still share in this build (the clock's hours and
+# minutes, the pieces of the interest window's three date fields, the step arrows of every
+# date and time field, "Minute später"): reported, not failed on.
+# Any other name two focusable controls of a window share fails the run.
+KNOWN_SHARED_NAMES = {"Stunde", "Minute", "Tag", "Monat", "Jahr"}
 
 x = None  # the running Session
 A = pyatspi = None  # imported once the buses run: they join the bus at import
@@ -47,6 +52,22 @@ def check_names(where, window):
                % (where, len(unknown), "\n  ".join(unknown)))
     else:
         print("read tree: %s: no other control without a name" % where)
+
+
+def check_shared_names(where, window):
+    """Focusable controls a screen reader cannot tell apart: one name for two of them."""
+    seen = {}
+    for node in A.find_all(window, lambda n: A.has(n, pyatspi.STATE_FOCUSABLE) and
+                           A.has(n, pyatspi.STATE_SHOWING) and n.name.strip()):
+        seen.setdefault(node.name, []).append(node)
+    for name, nodes in sorted(seen.items()):
+        if len(nodes) < 2:
+            continue
+        if name in KNOWN_SHARED_NAMES or name.endswith((" später", " vorher")):
+            check.note_known("focusable controls share the name %r" % name, where)
+            continue
+        x.fail("shared names", "%s: %d focusable controls named %r: %s" % (
+            where, len(nodes), name, "; ".join(A.chain(n) for n in nodes)))
 
 
 def check_lists(where, window):
@@ -114,6 +135,7 @@ def session(program):
     x.shot("main-window")
     check_window("main window", main, main_xid, {pyatspi.ROLE_FRAME})
     check_names("main window", main)
+    check_shared_names("main window", main)
     for piece in A.find_all(main, lambda n: n.name in ("Tag", "Monat", "Jahr")):
         # The long day description belongs to the date field, said once, not per piece.
         check("description of " + piece.name, "\n" not in piece.description,
@@ -127,6 +149,7 @@ def session(program):
     x.shot("pop-up")
     check_window("pop-up", popup, popup_xid, {pyatspi.ROLE_FRAME})
     check_names("pop-up, calendar", popup)
+    check_shared_names("pop-up, calendar", popup)
     check_sheet(popup)
 
     # "P" shows the programs in turn; each names itself in the title, the last leads back.
@@ -150,6 +173,7 @@ def session(program):
         check("pop-up title", popup.name == title,
               "accessible name %r, window title %r" % (popup.name, title))
         check_names("pop-up, program \"%s\"" % title, popup)
+        check_shared_names("pop-up, program \"%s\"" % title, popup)
         cells = A.find_all(popup, lambda n: n.getRole() == pyatspi.ROLE_TABLE_CELL)
         check("sheet hidden under a program", not cells,
               "%d day cells showing under \"%s\"" % (len(cells), title))
@@ -166,6 +190,7 @@ def session(program):
     x.shot("interest-window")
     check_window("interest window", interest, interest_xid, {pyatspi.ROLE_FRAME})
     check_names("interest window", interest)
+    check_shared_names("interest window", interest)
     check_lists("interest window", interest)
     check_results(interest)
 
@@ -181,6 +206,7 @@ def main():
         try:
             session(program)
             report_known()
+            check.report()
         finally:
             x.print_program_output()
     x.finish()

@@ -262,6 +262,7 @@ TEST(DateEntry, StepsStopAtTheRange) {
       {kHighestStepJD, "forwDay", 1, kHighestStepJD, true},
       {kHighestStepJD - 1, "forwDay", 1, kHighestStepJD, false},
       {ChronoJD(2999, 1, 1), "forwYear", 1, ChronoJD(2999, 1, 1), true},  // 3000 is past it
+      {ChronoJD(3000, 12, 1), "forwMonth", 1, ChronoJD(3000, 12, 1), true},
       {kLowestStepJD, "backDay", 1, kLowestStepJD, true},
       {kLowestStepJD + 7, "backWeek", 1, kLowestStepJD, false},
       {start, "forwDay", 0, start, false},

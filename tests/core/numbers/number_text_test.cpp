@@ -119,20 +119,6 @@ TEST_P(NumberTextUnderSeparator, ColumnTools) {
   EXPECT_EQ(GroupThousands("1" + group + "234567"), "1.234.567");
 }
 
-// The filter may drop letters, but a dropped separator has to be told to the typist.
-TEST_P(NumberTextUnderSeparator, DropsSeparatorsSeesEveryLostSeparator) {
-  const std::string group(1, ThousandsSeparator());
-  const struct {
-    std::string text;
-    bool dropped;
-  } cases[] = {
-      {WithSep("5,5"), false}, {"1000", false},         {"", false},
-      {"12 EUR", false},       {WithSep("5,5,"), true}, {"12" + group + "5", true},
-      {group, true},           {WithSep(",,"), true},
-  };
-  for (const auto& c : cases) EXPECT_EQ(DropsSeparators(c.text), c.dropped) << c.text;
-}
-
 INSTANTIATE_TEST_SUITE_P(CommaAndPoint, NumberTextUnderSeparator, ::testing::Values(',', '.'));
 
 TEST(Padding, WidthsCountCharacters) {

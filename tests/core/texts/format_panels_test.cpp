@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <chrono>
 #include <string>
 
@@ -71,6 +73,36 @@ TEST(AlphanumericFormats, BlockAndHints) {
     EXPECT_TRUE(found) << h.number;
   }
   for (const FormatField& f : p.fields) EXPECT_TRUE(f.number != 12 && f.number < 18);
+}
+
+// A screen reader tells the fields apart by what they show.
+TEST(DateFormatNames, EveryFieldIsNamedByItsPatternAndNoTwoAlike) {
+  const struct {
+    const char* pattern;
+    const char* language;
+    const char* name;
+  } cases[] = {
+      {"DD-MM-YY", nullptr, "Tag Monat Jahr, Jahr zweistellig, mit Bindestrichen"},
+      {"D/M/YY", nullptr,
+       "Tag Monat Jahr, Jahr zweistellig, ohne führende Nullen, mit Schrägstrichen"},
+      {"YYYYMMDD", nullptr, "Jahr Monat Tag, Jahr vierstellig, ohne Trennzeichen"},
+      {"MM.DD.YYYY", nullptr, "Monat Tag Jahr, Jahr vierstellig, mit Punkten"},
+      {"D. Month YY", "deutsch", "Tag Monatsname Jahr, Jahr zweistellig, deutsch"},
+      {"Mon. DD, YYYY", "USA",
+       "Monatskürzel mit Punkt Tag Jahr, Jahr vierstellig, Tag zweistellig, USA"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DatePatternName(c.pattern, c.language), c.name);
+  for (const DatePanel& panel :
+       {NumericFormatsOf("30.04.1916"), AlphanumericFormatsOf("30.04.1916")}) {
+    std::set<std::string> names;
+    for (const FormatField& field : panel.fields) {
+      EXPECT_TRUE(names.insert(field.name).second) << field.name;
+      EXPECT_EQ(field.name.find("DblClick"), std::string::npos);
+    }
+  }
+  const DatePanel numeric = NumericFormatsOf("30.04.2016");
+  EXPECT_EQ(numeric.fields[1].value, "30-04-16");
+  EXPECT_EQ(numeric.fields[1].name, "Tag Monat Jahr, Jahr zweistellig, mit Bindestrichen");
 }
 
 TEST(ITPanels, OneMomentInEveryNotation) {

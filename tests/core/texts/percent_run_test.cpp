@@ -137,8 +137,13 @@ TEST(PercentReport, WithoutAResultSaysWhy) {
   const Case cases[] = {
       {"", "5", PercentStop::kAmount, "Kein Ergebnis: Der Betrag (100 %) fehlt."},
       {"   ", "5", PercentStop::kAmount, "Kein Ergebnis: Der Betrag (100 %) fehlt."},
-      {",", "5", PercentStop::kAmount, "Kein Ergebnis: Der Betrag (100 %) ist keine Zahl."},
-      {"100", ",", PercentStop::kPercentage, "Kein Ergebnis: Der Prozentsatz ist keine Zahl."},
+      {",", "5", PercentStop::kAmount,
+       "Kein Ergebnis: Der Betrag (100 %) ist keine Zahl. Es fehlen die Ziffern."},
+      {"1000", "1.000", PercentStop::kPercentage,
+       "Kein Ergebnis: Der Prozentsatz ist keine Zahl. Gemeint ist 1000 oder 1,000? Bitte "
+       "„1000“ oder „1,000“ schreiben."},
+      {"100", ",", PercentStop::kPercentage,
+       "Kein Ergebnis: Der Prozentsatz ist keine Zahl. Es fehlen die Ziffern."},
       {"3000000000", "5", PercentStop::kOverflow,
        "Kein Ergebnis: Die Beträge sind für die Rundung zu groß."},
   };
