@@ -26,11 +26,12 @@ TEST(KalArbeitstage, CountsBothEndsAndNamesTheHolidays) {
        "{\"from\": \"01.05.2024\", \"to\": \"31.05.2024\", \"region\": \"D-NI\", \"calendar\": "
        "\"G\", \"saturdays\": true, \"holiday_rules\": true, \"working_days\": 24, \"holidays\": "
        "[{\"date\": \"01.05.2024\", \"weekday\": 3, \"names\": \"Tag der Arbeit\", \"name_list\": "
-       "[\"Tag der Arbeit\"], \"legal\": true, \"legal_in\": null}, {\"date\": \"09.05.2024\", "
-       "\"weekday\": 4, \"names\": \"Himmelfahrt\", \"name_list\": [\"Himmelfahrt\"], \"legal\": "
-       "true, \"legal_in\": null}, {\"date\": \"20.05.2024\", \"weekday\": 1, \"names\": "
-       "\"Pfingstmontag\", \"name_list\": [\"Pfingstmontag\"], \"legal\": true, \"legal_in\": "
-       "null}], \"local_holidays\": []}\n"},
+       "[\"Tag der Arbeit\"], \"legal\": true, \"legal_in\": null, \"kind\": \"legal\"}, "
+       "{\"date\": \"09.05.2024\", \"weekday\": 4, \"names\": \"Himmelfahrt\", \"name_list\": "
+       "[\"Himmelfahrt\"], \"legal\": true, \"legal_in\": null, \"kind\": \"legal\"}, "
+       "{\"date\": \"20.05.2024\", \"weekday\": 1, \"names\": \"Pfingstmontag\", \"name_list\": "
+       "[\"Pfingstmontag\"], \"legal\": true, \"legal_in\": null, \"kind\": \"legal\"}], "
+       "\"local_holidays\": []}\n"},
       {{"arbeitstage", "01.08.2024", "31.08.2024", "--land", "D-BY"},
        "Arbeitstage vom 01.08.2024 bis 31.08.2024 in Bayern (D-BY), Montag bis Freitag: 22\n"
        "Gesetzliche Feiertage von Montag bis Freitag: 0\n"
