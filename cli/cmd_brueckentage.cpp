@@ -123,7 +123,10 @@ Outcome RunBrueckentage(const Args& args) {
   int year = GregorianDateOfJD(TodayJD()).year;
   if (!parsed.positional.empty()) {
     const IntArg typed = ReadIntArg(parsed.positional[0], "das Jahr", 1, 3000);
-    if (!typed.ok()) return Fail(typed.error);
+    if (!typed.ok()) {
+      return Fail("Ungültiges Jahr „" + parsed.positional[0] +
+                  "“: erwartet wird eine Jahreszahl von 1 bis 3000.");
+    }
     year = typed.value;
   }
   const RegionArg region = ReadRegionArg(parsed);
