@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -47,6 +48,7 @@ TBridgeList::TBridgeList(int year, const QString& region, QWidget* parent) : QDi
   layout->addWidget(list_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->setObjectName("BridgeDaysButtons");
+  buttons->button(QDialogButtonBox::Close)->setText("Schließen");
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   // Enter on the list chooses its entry, as a double click does; the dialog's default button

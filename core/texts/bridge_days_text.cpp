@@ -45,11 +45,15 @@ std::string LeaveDaysText(int days) {
   return std::to_string(days) + (days == 1 ? " Urlaubstag" : " Urlaubstage");
 }
 
-std::string BridgeLine(const Bridge& bridge) {
+std::string BridgeSummary(const Bridge& bridge) {
   std::string line = LeaveDaysText(bridge.LeaveDays()) + " → " + std::to_string(bridge.DaysOff()) +
                      " Tage frei: " + SpanText(bridge.fromJD, bridge.toJD);
   if (!bridge.holidays.empty()) line += " (" + Joined(bridge.holidays, ", ") + ")";
-  line += "; Urlaub: " + LeaveText(bridge.leave);
+  return line;
+}
+
+std::string BridgeLine(const Bridge& bridge) {
+  std::string line = BridgeSummary(bridge) + "; Urlaub: " + LeaveText(bridge.leave);
   for (const NamedDay& day : bridge.localHolidays) line += LocalHolidayText(day);
   return line;
 }

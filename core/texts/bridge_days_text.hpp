@@ -20,6 +20,10 @@ std::string LeaveDaysText(int days);
 // followed by "; in Teilen der Region: ..." for each holiday of part of the region it touches.
 std::string BridgeLine(const Bridge& bridge);
 
+// The line without its leave and local holidays: "1 Urlaubstag → 4 Tage frei: Do 14.05.–So
+// 17.05.2026 (Himmelfahrt)".
+std::string BridgeSummary(const Bridge& bridge);
+
 // One line per bridge, the best ratio first; "Keine Brückentage." when there are none.
 std::vector<std::string> BridgeLines(const BridgeYear& year);
 
