@@ -28,6 +28,8 @@ const std::vector<Command>& Commands() {
       {"zeitraum", RunZeitraum, "kal zeitraum DATUM1 DATUM2 [...]         Länge eines Zeitraums"},
       {"arbeitstage", RunArbeitstage,
        "kal arbeitstage VON BIS [--samstag]      Arbeitstage eines Zeitraums"},
+      {"brueckentage", RunBrueckentage,
+       "kal brueckentage [JAHR] [--urlaub N]     Brückentage und Urlaubsplan"},
       {"zinsen", RunZinsen, "kal zinsen --kapital K --zins P [...]    Zinsen auf ein Kapital"},
       {"prozent", RunProzent, "kal prozent BETRAG PROZENT [...]         Prozentrechnung"},
       {"runden", RunRunden, "kal runden WERT STELLEN [--modus M]      eine Zahl runden"},

@@ -1,5 +1,7 @@
 #include "controls/month_sheet.hpp"
 
+#include "controls/bridge_days_list.hpp"
+
 #include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
@@ -15,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+#include "controls/bridge_days_list.hpp"
 #include "controls/date_field.hpp"
 #include "controls/month_sheet_accessible.hpp"
 #include "controls/sheet_printing.hpp"
@@ -206,6 +209,9 @@ void TMoCal::BuildMenus() {
   yearItems_[2]->setToolTip("Ab urbe condita");
   yearItems_[4]->setVisible(false);
   yearItems_[5]->setVisible(false);
+  bridgeDays_ = yearMenu_->addAction(kBridgeDaysEntry);
+  bridgeDays_->setObjectName("BridgeDays");
+  connect(bridgeDays_, &QAction::triggered, this, &TMoCal::OpenBridgeDays);
   AddSheetPrintEntries(this, dayMenu_, yearMenu_, [this] {
     return PrintedMonth{sheet_.month, sheet_.year, region_, !gregorian_};
   });
@@ -239,6 +245,9 @@ void TMoCal::Fill() {
     yearItems_[i]->setVisible(menu.items[i].visible);
     yearAddresses_[i] = menu.items[i].address;
   }
+
+  // The bridge days know the Gregorian years only.
+  bridgeDays_->setVisible(gregorian_);
 
   SetBackground(dayPanel_, ColourOfSheet(sheet_.background));
   calendar_->setToolTip(TooltipText(Q(sheet_.calendarHint)));
@@ -377,6 +386,16 @@ void TMoCal::MoveTo(int jd) {
   todayOnRequest_ = false;
   movedByKeys_ = true;
   Fill();
+}
+
+void TMoCal::OpenBridgeDays() {
+  auto* window = new TBridgeList(sheet_.year, region_, this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  connect(window, &TBridgeList::DayChosen, this, [this](int jd) {
+    MoveTo(jd);
+    setFocus(Qt::OtherFocusReason);
+  });
+  window->open();
 }
 
 void TMoCal::focusInEvent(QFocusEvent* event) {

@@ -94,6 +94,8 @@ class TMoCal : public QFrame {
   void ResetBackgrounds();
   void ClickDay(int index);
   void MoveTo(int jd);
+  // Opens the list of the shown year's bridge days; a chosen entry moves the sheet there.
+  void OpenBridgeDays();
   void PaintFocusRing();
   void TellSelection(int previous);
   void TellFocus();
@@ -120,6 +122,7 @@ class TMoCal : public QFrame {
   QMenu* yearMenu_;
   std::array<QAction*, kDayMenuItems> dayItems_{};
   std::array<QAction*, kYearMenuItems> yearItems_{};
+  QAction* bridgeDays_ = nullptr;
   std::array<std::string, kDayMenuItems> dayAddresses_;
   std::array<std::string, kYearMenuItems> yearAddresses_;
 

@@ -17,6 +17,7 @@
 #include "cli/region_arg.hpp"
 #include "cli/value_args.hpp"
 #include "cli/working_day_parts.hpp"
+#include "core/calendar/bridge_days.hpp"
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_info.hpp"
 #include "core/calendar/day_numbers.hpp"
@@ -32,6 +33,7 @@
 #include "core/calendar/working_days.hpp"
 #include "core/numbers/int_text.hpp"
 #include "core/services/time_of_day.hpp"
+#include "core/texts/bridge_days_text.hpp"
 #include "core/texts/deadlines.hpp"
 #include "core/texts/ics.hpp"
 #include "core/texts/interest_run.hpp"
@@ -503,6 +505,61 @@ std::string Ics(const py::handle& jahre, const std::string& land, bool nurGesetz
   return HolidayIcs(request);
 }
 
+// The bridge days as plain tuples in the field order of kalender.Bridge and kalender.LeavePlan;
+// __init__.py makes the named tuples, so that no result type is registered here.
+py::tuple DatesOf(const std::vector<int>& days) {
+  py::tuple out(days.size());
+  for (std::size_t i = 0; i < days.size(); ++i) out[i] = DateOf(GregorianDateOfJD(days[i]));
+  return out;
+}
+
+py::tuple BridgeValues(const Bridge& bridge) {
+  return py::make_tuple(DatesOf(bridge.leave), DateOf(GregorianDateOfJD(bridge.fromJD)),
+                        DateOf(GregorianDateOfJD(bridge.toJD)), bridge.DaysOff(),
+                        bridge.LeaveDays(), py::tuple(py::cast(bridge.holidays)),
+                        NamedDaysOf(bridge.localHolidays), BridgeLine(bridge));
+}
+
+py::tuple PlanValues(const BridgeYear& year, const LeavePlan& plan) {
+  std::vector<int> leave;
+  py::list bridges;
+  for (const std::size_t i : plan.bridges) {
+    const Bridge& bridge = year.bridges[i];
+    leave.insert(leave.end(), bridge.leave.begin(), bridge.leave.end());
+    bridges.append(BridgeValues(bridge));
+  }
+  py::list periods;
+  for (const FreeStretch& period : plan.periods) {
+    periods.append(py::make_tuple(DateOf(GregorianDateOfJD(period.firstJD)),
+                                  DateOf(GregorianDateOfJD(period.lastJD))));
+  }
+  return py::make_tuple(DatesOf(leave), plan.leaveDays, plan.daysOff, py::tuple(bridges),
+                        py::tuple(periods));
+}
+
+py::tuple Brueckentage(int jahr, const std::string& land, const py::object& urlaub, bool samstag,
+                       bool frei2431) {
+  const int year = YearOf(jahr);
+  const std::string region = RegionCodeOf(land);
+  int budget = 0;
+  if (!urlaub.is_none()) {
+    // Its text, so that a huge number or a non-number gets kal's refusal.
+    const cli::IntArg typed =
+        cli::ReadIntArg(py::str(urlaub).cast<std::string>(), "urlaub", 1, kMaxLeaveBudget);
+    Check(typed.error);
+    budget = typed.value;
+  }
+  const std::optional<BridgeYear> found = BridgesOfYear(year, {region, samstag, frei2431});
+  py::list bridges;
+  for (const std::size_t i : BridgesByRatio(*found)) {
+    bridges.append(BridgeValues(found->bridges[i]));
+  }
+  const std::optional<LeavePlan> plan =
+      budget > 0 ? PlanLeave(*found, budget) : std::optional<LeavePlan>{};
+  return py::make_tuple(py::tuple(bridges),
+                        plan ? py::object(PlanValues(*found, *plan)) : py::object(py::none()));
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_kalender, m) {
@@ -549,6 +606,10 @@ PYBIND11_MODULE(_kalender, m) {
         py::arg("zwischen") = 5, py::arg("ende") = 2, py::arg("waehrung") = "EUR",
         py::arg("faellig") = py::none(), py::arg("zahlungsland") = kPresetPayRegion,
         py::arg("valuta") = 0);
+  m.def("brueckentage", &Brueckentage,
+
+        py::arg("jahr"), py::arg("land") = kDefaultRegion, py::arg("urlaub") = py::none(),
+        py::arg("samstag") = false, py::arg("frei_24_31") = false);
   m.def("ics", &Ics,
 
         py::arg("jahre"), py::arg("land") = kDefaultRegion, py::arg("nur_gesetzlich") = false);

@@ -1,12 +1,15 @@
 #include "core/texts/month_sheet.hpp"
 
 #include <algorithm>
+#include <optional>
 
+#include "core/calendar/bridge_days.hpp"
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/numbers/int_text.hpp"
 #include "core/services/sheet_addresses.hpp"
 #include "core/services/time_of_day.hpp"
+#include "core/texts/bridge_days_text.hpp"
 
 namespace kal {
 namespace {
@@ -167,6 +170,31 @@ std::string SheetDayInformation(const MonthSheet& sheet, int selectedJD,
   return text + rule + "\r\n" + title + rule + "\r\n";
 }
 
+namespace {
+
+// A leave day of a bridge says so in its hint and to a screen reader; the sheet's cells may
+// reach into a second year.
+void MarkBridgeDays(std::string_view region, MonthSheet& sheet) {
+  const int firstJD = sheet.cells.front().jd;
+  const int firstYear = GregorianDateOfJD(firstJD).year;
+  const int lastYear = GregorianDateOfJD(sheet.cells.back().jd).year;
+  for (int year = firstYear; year <= lastYear; ++year) {
+    const std::optional<BridgeYear> found =
+        BridgesOfYear(year, {std::string(region), false, false});
+    if (!found) continue;
+    for (const Bridge& bridge : found->bridges) {
+      for (const int jd : bridge.leave) {
+        const int n = jd - firstJD;
+        if (n < 0 || n >= kSheetCells || sheet.cells[n].jd != jd) continue;
+        sheet.cells[n].hint += "\r\nBrückentag: " + BridgeSummary(bridge);
+        if (sheet.cells[n].spokenNote.empty()) sheet.cells[n].spokenNote = "Brückentag";
+      }
+    }
+  }
+}
+
+}  // namespace
+
 std::string WeekDayAbbreviation(int weekDay) {
   return WeekDayNameOf(weekDay).substr(0, 2);
 }
@@ -209,6 +237,7 @@ bool MonthSheetOf(int selectedJD, bool gregorian, std::string_view region,
     sheet.weekCaptions[0].clear();
     sheet.weekNames[0] = "Kalenderwoche";
   }
+  if (gregorian) MarkBridgeDays(region, sheet);
   sheet.spokenTitle = SpokenTitle(sheet);
   return true;
 }

@@ -25,6 +25,7 @@ __all__ = ["tag", "feiertage", "ist_werktag", "naechster_werktag", "arbeitstage"
            "fristen", "gesetzliche_zeit", "sonnenzeiten", "zeitraum", "zinsen", "ics", "Day",
            "NamedDay", "WorkingDays", "Deadline", "Deadlines", "LocalDeadline", "LegalTime",
            "SunTimes", "Period", "TimeYears", "YearBreakdown", "Interest"]
+__all__ += ["brueckentage", "Bridge", "LeavePlan", "BridgeDays"]
 
 
 class Day(NamedTuple):
@@ -175,6 +176,33 @@ class Interest(NamedTuple):
     period_text: Tuple[str, ...]
 
 
+
+class Bridge(NamedTuple):
+    """Working days between free days around a holiday, as brueckentage() finds them."""
+    leave: Tuple[_datetime.date, ...]  # the days of leave to take
+    start: _datetime.date  # first and last day off, leave included
+    end: _datetime.date
+    days_off: int
+    leave_days: int
+    holidays: Tuple[str, ...]  # the free working weekdays within the days off
+    local_holidays: Tuple[NamedDay, ...]  # legal in part of the region only, at the bridge
+    text: str  # "1 Urlaubstag → 4 Tage frei: Do 14.05.–So 17.05.2026 (Himmelfahrt); ..."
+
+
+class LeavePlan(NamedTuple):
+    """The whole bridges that give the most days off for a budget of leave days."""
+    leave: Tuple[_datetime.date, ...]
+    leave_days: int
+    days_off: int  # a stretch shared by two bridges counts once
+    bridges: Tuple[Bridge, ...]  # in date order
+    periods: Tuple[Tuple[_datetime.date, _datetime.date], ...]  # first and last day off
+
+
+class BridgeDays(NamedTuple):
+    """The bridges of a year, the best ratio of days off to leave days first, and the plan."""
+    bridges: Tuple[Bridge, ...]
+    plan: Optional[LeavePlan]  # None without a budget
+
 _kalender._register_types(Day=Day, NamedDay=NamedDay, Deadline=Deadline, Deadlines=Deadlines,
                           LocalDeadline=LocalDeadline, LegalTime=LegalTime, SunTimes=SunTimes,
                           Period=Period, TimeYears=TimeYears, YearBreakdown=YearBreakdown,
@@ -279,3 +307,20 @@ def ics(jahre, land: str = "D-NI", nur_gesetzlich: bool = False) -> str:
     (RFC 5545), one all-day event per day; with nur_gesetzlich=True only the legal
     holidays."""
     return _kalender.ics(jahre, land, nur_gesetzlich)
+
+
+def brueckentage(jahr: int, land: str = "D-NI", urlaub: Optional[int] = None,
+                 samstag: bool = False, frei_24_31: bool = False) -> BridgeDays:
+    """The bridge days of a Gregorian year from 1 to 3000: runs of one to four working
+    days between free days (weekend and the region's legal holidays; with samstag=True
+    Saturday works, with frei_24_31=True 24.12. and 31.12. are free), as kal brueckentage
+    lists them. With urlaub (1 to 40) the plan of whole bridges that gives the most days
+    off for at most that many leave days; of equals the fewer leave days, then the
+    earlier ones."""
+    bridges, plan = _kalender.brueckentage(jahr, land, urlaub, samstag, frei_24_31)
+    made = tuple(Bridge._make(bridge) for bridge in bridges)
+    if plan is None:
+        return BridgeDays(made, None)
+    leave, leave_days, days_off, chosen, periods = plan
+    return BridgeDays(made, LeavePlan(leave, leave_days, days_off,
+                                      tuple(Bridge._make(bridge) for bridge in chosen), periods))

@@ -33,7 +33,8 @@ namespace {
 // program, when the whole pop-up was made with the calendar (the insides of the programs are
 // the tool panel's and left out).
 constexpr const char* kPartNames = R"(
-    ANumDateForm Act_SaveIcs Back BackLbl Beam BeamZ CBSek CalPanel1 CalPanelLeft CalPanelLeftTop
+    ANumDateForm Act_SaveIcs Back BackLbl Beam BeamZ BridgeDays CBSek CalPanel1 CalPanelLeft
+    CalPanelLeftTop
     CalPanelTop CalPanelTop0 Clock Copy CopyLbl Date DateCal DateDiff DateEdt DateEdtE Day DayMenu
     DayMenu0 DayMenu1 DayMenu2 DayMenu3 DayMenu4 DayMenu5 DayMenu6 DayMenu7 DblBtn Edt Edt1 Edt2
     Edt3 Edt_Period Forw ForwLbl HolidayList Hours ISIN ITDateForm1 ITDateForm2 ITDateForm3 JD Kal

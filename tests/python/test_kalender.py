@@ -412,3 +412,46 @@ def test_distribution_metadata():
     files = {str(f) for f in importlib.metadata.files("kalender")}
     assert {"kalender/__init__.py", "kalender-%s.dist-info/METADATA" % metadata["Version"]} <= files
     assert any(f.startswith("kalender/_kalender.") for f in files)
+
+
+def bridge_rows(bridges):
+    return [([german(d) for d in b.leave], german(b.start), german(b.end), b.days_off,
+             b.leave_days, list(b.holidays), named_day_rows(b.local_holidays)) for b in bridges]
+
+
+def kal_bridge_rows(bridges):
+    return [(b["leave"], b["from"], b["to"], b["days_off"], b["leave_days"], b["holidays"],
+             kal_named_day_rows(b["local_holidays"])) for b in bridges]
+
+
+@pytest.mark.parametrize("year,land,budget,saturday,eves", [
+    (2026, "D-BY", None, False, False), (2026, "D-NI", 10, False, False),
+    (2018, "A-W", 40, False, False), (2025, "D-SN", 6, True, True), (2026, "CH", 3, False, False)])
+def test_brueckentage_equal_kal(year, land, budget, saturday, eves):
+    common = ["brueckentage", str(year), "--land", land]
+    common += (["--samstag"] if saturday else []) + (["--frei-24-31"] if eves else [])
+    expected = kal_json(*common, *(["--urlaub", str(budget)] if budget else []))
+    got = kalender.brueckentage(year, land, urlaub=budget, samstag=saturday, frei_24_31=eves)
+    assert bridge_rows(got.bridges) == kal_bridge_rows(expected["bridges"])
+    lines = kal(*common).splitlines()
+    assert [b.text for b in got.bridges] == lines[len(lines) - len(got.bridges):]
+    if budget is None:
+        assert got.plan is None and "plan" not in expected
+        return
+    plan = expected["plan"]
+    assert [german(d) for d in got.plan.leave] == plan["leave"]
+    assert (got.plan.leave_days, got.plan.days_off) == (plan["leave_days"], plan["days_off"])
+    assert [(german(a), german(b)) for a, b in got.plan.periods] == [
+        (p["from"], p["to"]) for p in plan["periods"]]
+    assert sum(b.leave_days for b in got.plan.bridges) == got.plan.leave_days
+
+
+@pytest.mark.parametrize("call,args", [
+    (lambda: kalender.brueckentage(2026, urlaub=0), ["brueckentage", "2026", "--urlaub", "0"]),
+    (lambda: kalender.brueckentage(2026, urlaub=41), ["brueckentage", "2026", "--urlaub", "41"]),
+    (lambda: kalender.brueckentage(3001), ["brueckentage", "3001"]),
+    (lambda: kalender.brueckentage(2026, "XX"), ["brueckentage", "2026", "--land", "XX"])])
+def test_brueckentage_refuses_as_kal_does(call, args):
+    with pytest.raises(ValueError) as raised:
+        call()
+    assert str(raised.value) == kal_error(*args).replace("--urlaub", "urlaub")

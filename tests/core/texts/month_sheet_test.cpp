@@ -171,7 +171,16 @@ TEST_F(MonthSheetTest, SpokenNames) {
   EXPECT_EQ(sheet_.weekNames[5], "Kalenderwoche 1");
   EXPECT_EQ(sheet_.cells[0].spokenName, "Montag, 25. November 2024");
   EXPECT_EQ(sheet_.cells[29].spokenName, "Dienstag, 24. Dezember 2024, Heiligabend");
-  EXPECT_EQ(sheet_.cells[29].spokenNote, "");
+  // Monday and Tuesday before Christmas bridge the weekend to the holidays.
+  EXPECT_EQ(sheet_.cells[29].spokenNote, "Brückentag");
+  EXPECT_NE(sheet_.cells[29].hint.find("\r\nBrückentag: 2 Urlaubstage → 6 Tage frei: Sa "
+                                       "21.12.–Do 26.12.2024 (1. Weihnachtstag, 2. "
+                                       "Weihnachtstag)"),
+            std::string::npos)
+      << sheet_.cells[29].hint;
+  EXPECT_EQ(sheet_.cells[28].spokenNote, "Brückentag");
+  EXPECT_EQ(sheet_.cells[32].spokenNote, "Brückentag");  // Friday 27.12.
+  EXPECT_EQ(sheet_.cells[25].spokenNote, "");  // Friday 20.12.: five working days to the weekend
   EXPECT_EQ(sheet_.cells[30].spokenName, "Mittwoch, 25. Dezember 2024, 1. Weihnachtstag");
   EXPECT_EQ(sheet_.cells[30].spokenNote, "gesetzlicher Feiertag");
 
