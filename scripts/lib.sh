@@ -29,8 +29,9 @@ kal_install_build_deps() {
   # pybind11 builds the Python package, pytest tests it and pkgconf builds a program against
   # the installed core; poppler-utils reads the PDF pages back and renders them for judging,
   # in DejaVu Sans (fonts-dejavu-core), which they embed; appstream validates the metainfo
-  # that software centres read.
-  kal_apt_install g++ cmake make libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev \
+  # that software centres read. ccache serves the compilations that a second run and other
+  # checkouts of the tree repeat.
+  kal_apt_install g++ ccache cmake make libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev \
     qt6-base-dev qt6-translations-l10n desktop-file-utils man-db groff-base dpkg-dev file \
     python3-ephem python3-icalendar python3-holidays xvfb openbox xdotool xclip x11-utils \
     x11-apps netpbm lintian dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-dev \
@@ -38,12 +39,12 @@ kal_install_build_deps() {
 }
 
 # Configures (quick when nothing changed) and builds incrementally; the configure output
-# is shown only when it fails.
+# is shown only when it fails. KAL_CCACHE=OFF in the environment compiles without ccache.
 kal_build() {
   local preset="$1"
   local log
   log="$(mktemp)"
-  if ! (cd "$KAL_ROOT" && cmake --preset "$preset" >"$log" 2>&1); then
+  if ! (cd "$KAL_ROOT" && cmake --preset "$preset" -DKAL_CCACHE="${KAL_CCACHE:-ON}" >"$log" 2>&1); then
     cat "$log" >&2
     rm -f "$log"
     return 1
