@@ -69,8 +69,8 @@ got="$(offered kal '' | grep -v '^-')"
 # Per command: the options of its help's option lines are offered, and kal accepts each
 # option offered.
 for command in $commands; do
-  listed="$("$kal" "$command" --help | grep -oE '^ {1,4}(-[a-z], )?--[a-z-]+(, --[a-z-]+)?' |
-    grep -oE -- '--[a-z-]+' | sort -u)"
+  listed="$("$kal" "$command" --help | grep -oE '^ {1,4}(-[a-z], )?--[a-z0-9-]+(, --[a-z0-9-]+)?' |
+    grep -oE -- '--[a-z0-9-]+' | sort -u)"
   options="$(offered kal "$command" -)"
   for option in $listed --help; do
     echo "$options" | grep -qx -- "$option" || {
