@@ -808,7 +808,9 @@ void TDateEdt::TimeHints() {
 
 bool TDateEdt::eventFilter(QObject* watched, QEvent* event) {
   if (partsLost_) return QFrame::eventFilter(watched, event);
-  if (watched == list_ && event->type() == QEvent::KeyPress) {
+  // The type first: the list's own destruction sends events here, and comparing with the
+  // guarded pointer then casts a half-destroyed widget.
+  if (event->type() == QEvent::KeyPress && watched == list_) {
     return ListKey(*static_cast<QKeyEvent*>(event));
   }
   Kind kind = Kind::Date;

@@ -49,7 +49,8 @@ TEST(KalArbeitstage, CountsBothEndsAndNamesTheHolidays) {
        "{\"from\": \"20.12.2021\", \"to\": \"31.12.2021\", \"region\": \"D-NI\", \"calendar\": "
        "\"J\", \"saturdays\": false, \"holiday_rules\": true, \"working_days\": 8, \"holidays\": "
        "[{\"date\": \"25.12.2021\", \"weekday\": 5, \"names\": \"1. Weihnachtstag\", "
-       "\"name_list\": [\"1. Weihnachtstag\"], \"legal\": true, \"legal_in\": null, \"kind\": \"legal\"}], "
+       "\"name_list\": [\"1. Weihnachtstag\"], \"legal\": true, \"legal_in\": null, \"kind\": "
+       "\"legal\"}], "
        "\"local_holidays\": []}\n"},
       {{"arbeitstage", "01.01.2024", "31.12.2024", "--land", "ch"},
        "Arbeitstage vom 01.01.2024 bis 31.12.2024 in Schweiz (CH), Montag bis Freitag: 262\n"

@@ -130,8 +130,8 @@ TEST(BridgeDays, LocalHolidaysBesideTheBridge) {
   EXPECT_EQ(easter->localHolidays[0].jd, GregorianJD(2018, 3, 30));
   EXPECT_FALSE(easter->localHolidays[0].legalIn.empty());
   // Since 2019 it is no holiday at all there.
-  const Bridge* later =
-      BridgeWithLeave(YearOf(2019, {"A-W", false, false}), GregorianJD(2019, 4, 23));
+  const BridgeYear year2019 = YearOf(2019, {"A-W", false, false});
+  const Bridge* later = BridgeWithLeave(year2019, GregorianJD(2019, 4, 23));
   ASSERT_NE(later, nullptr);
   EXPECT_TRUE(later->localHolidays.empty());
 }
