@@ -65,6 +65,7 @@ int WriteOutcome(const Outcome& outcome, std::FILE* out, std::FILE* err);
 Outcome RunTag(const Args& args);
 Outcome RunFeiertage(const Args& args);
 Outcome RunWerktag(const Args& args);
+Outcome RunArbeitstage(const Args& args);
 Outcome RunZeit(const Args& args);
 Outcome RunZeitraum(const Args& args);
 Outcome RunZinsen(const Args& args);

@@ -548,7 +548,7 @@ void TDateCal::ComputePeriodText() {
   }
   const std::string start = JDToDateText(dateEdt_->K_JD().toStdString());
   const std::string end = JDToDateText(dateEdtE_->K_JD().toStdString());
-  const QString text = Q(kal::PeriodText(start, end, first, last));
+  const QString text = Q(kal::DateDifferenceText(start, end, first, last, Land().toStdString()));
   if (QPlainTextEdit* memo = beam_->MemoBeam()) memo->setPlainText(text);
   progText_ = text.split("\r\n");
 }

@@ -16,6 +16,7 @@
 #include "cli/date_arg.hpp"
 #include "cli/region_arg.hpp"
 #include "cli/value_args.hpp"
+#include "cli/working_day_parts.hpp"
 #include "core/calendar/calendar_facts.hpp"
 #include "core/calendar/day_info.hpp"
 #include "core/calendar/day_numbers.hpp"
@@ -54,11 +55,12 @@ enum Type {
   kTimeYears,
   kYearBreakdown,
   kInterest,
+  kWorkingDays,
   kTypeCount
 };
 constexpr std::array<const char*, kTypeCount> kTypeNames = {
     "Day",      "NamedDay", "Deadline",  "Deadlines",     "LocalDeadline", "LegalTime",
-    "SunTimes", "Period",   "TimeYears", "YearBreakdown", "Interest"};
+    "SunTimes", "Period",   "TimeYears", "YearBreakdown", "Interest",      "WorkingDays"};
 std::array<PyObject*, kTypeCount> types{};
 
 void RegisterTypes(const py::kwargs& given) {
@@ -211,15 +213,25 @@ int YearOf(int jahr) {
   return jahr;
 }
 
+py::object NamedDayOf(const NamedDay& day) {
+  return Make(kNamedDay, py::make_tuple(DateOf(GregorianDateOfJD(day.jd)), day.weekDay, day.names,
+                                        NamesOf(day.names), day.legal, NoneOr(day.legalIn),
+                                        HolidayKindCode(day.kind)));
+}
+
+py::tuple NamedDaysOf(const std::vector<NamedDay>& days) {
+  py::tuple out(days.size());
+  for (std::size_t i = 0; i < days.size(); ++i) out[i] = NamedDayOf(days[i]);
+  return out;
+}
+
 py::list Feiertage(int jahr, const std::string& land, bool nurGesetzlich) {
   const int year = YearOf(jahr);
   const std::string region = RegionCodeOf(land);
   py::list out;
   for (const NamedDay& day : NamedDaysOfYear(year, region, kGregorian)) {
     if (nurGesetzlich && !day.legal) continue;
-    out.append(Make(kNamedDay, py::make_tuple(DateOf(GregorianDateOfJD(day.jd)), day.weekDay,
-                                              day.names, NamesOf(day.names), day.legal,
-                                              NoneOr(day.legalIn), HolidayKindCode(day.kind))));
+    out.append(NamedDayOf(day));
   }
   return out;
 }
@@ -234,6 +246,30 @@ py::object NaechsterWerktag(const py::handle& datum, const std::string& land, bo
   const int jd = DayNumberOf(datum);
   const std::string region = RegionCodeOf(land);
   return DateOfJDText(samstag ? NextWorkingDaySat(jd, region) : NextWorkingDay(jd, region));
+}
+
+py::object Arbeitstage(const py::handle& von, const py::handle& bis, const std::string& land,
+                       bool samstag) {
+  const int first = DayNumberOf(von);
+  const int last = DayNumberOf(bis);
+  const WorkWeek week{RegionCodeOf(land), kGregorian, samstag};
+  const int from = std::min(first, last);
+  const int to = std::max(first, last);
+  return Make(kWorkingDays,
+              py::make_tuple(WorkingDaysIn(from, to, week).value_or(0),
+                             NamedDaysOf(HolidaysOnWorkingDays(from, to, week)),
+                             NamedDaysOf(LocalHolidaysOnWorkingDays(from, to, week))));
+}
+
+py::object Werktag(const py::handle& datum, int n, const std::string& land, bool samstag) {
+  const int jd = DayNumberOf(datum);
+  const WorkWeek week{RegionCodeOf(land), kGregorian, samstag};
+  if (n == 0) {
+    throw py::value_error("Ungültige Angabe für n „0“: erwartet wird eine ganze Zahl ungleich 0.");
+  }
+  const std::optional<int> found = NthWorkingDay(jd, n, week);
+  if (!found) throw py::value_error(cli::NthWorkingDayOutOfRange(jd, n, week));
+  return DateOf(GregorianDateOfJD(*found));
 }
 
 py::object Fristen(const py::handle& datum, const std::string& land) {
@@ -481,6 +517,14 @@ PYBIND11_MODULE(_kalender, m) {
   m.def("naechster_werktag", &NaechsterWerktag,
 
         py::arg("datum"), py::arg("land") = kDefaultRegion, py::arg("samstag") = false);
+  m.def("arbeitstage", &Arbeitstage,
+
+        py::arg("von"), py::arg("bis"), py::arg("land") = kDefaultRegion,
+        py::arg("samstag") = false);
+  m.def("werktag", &Werktag,
+
+        py::arg("datum"), py::arg("n"), py::arg("land") = kDefaultRegion,
+        py::arg("samstag") = false);
   m.def("fristen", &Fristen,
 
         py::arg("datum"), py::arg("land") = kDefaultRegion);

@@ -1,6 +1,8 @@
 #include "core/texts/period_text.hpp"
 
+#include "core/calendar/holidays.hpp"
 #include "core/calendar/periods.hpp"
+#include "core/calendar/working_days.hpp"
 #include "core/numbers/int_text.hpp"
 
 namespace kal {
@@ -99,6 +101,22 @@ std::string PeriodText(std::string_view start, std::string_view end, bool startC
        Quantity(roman.Months, "Röm.Kalendermonat", "e") + ", " + Days(roman.Days));
   if (brackets) line(romanBrackets.months);
   return text;
+}
+
+std::string DateDifferenceText(std::string_view start, std::string_view end, bool startCounts,
+                               bool endCounts, std::string_view region) {
+  std::string text = PeriodText(start, end, startCounts, endCounts);
+  CivilDate startDate, endDate;
+  int startJD = 0, endJD = 0;
+  if (text.empty() || !ReadPeriodDate(start, startDate, startJD) ||
+      !ReadPeriodDate(end, endDate, endJD) || endJD < startJD) {
+    return text;
+  }
+  const std::optional<int> count =
+      WorkingDaysBetween(startJD, endJD, startCounts, endCounts, {std::string(region)});
+  if (!count) return text;
+  return text + Quantity(*count, "Arbeitstag", "e") + " (Mo–Fr) in " + std::string(region) +
+         (HasHolidayRules(region) ? "" : ", ohne Feiertage") + kEnd;
 }
 
 }  // namespace kal

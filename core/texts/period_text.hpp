@@ -16,4 +16,10 @@ inline constexpr const char* kReversedPeriodNotice =
 std::string PeriodText(std::string_view start, std::string_view end, bool startCounts,
                        bool endCounts);
 
+// The date-difference program's text: PeriodText, then one line with the working days
+// (Monday to Friday without the legal holidays of the region) counted with the same flags,
+// "20 Arbeitstage (Mo–Fr) in D-NI"; the line is left out where PeriodText gives no period.
+std::string DateDifferenceText(std::string_view start, std::string_view end, bool startCounts,
+                               bool endCounts, std::string_view region);
+
 }  // namespace kal

@@ -21,10 +21,10 @@ from typing import NamedTuple, Optional, Tuple
 
 from . import _kalender
 
-__all__ = ["tag", "feiertage", "ist_werktag", "naechster_werktag", "fristen",
-           "gesetzliche_zeit", "sonnenzeiten", "zeitraum", "zinsen", "ics", "Day",
-           "NamedDay", "Deadline", "Deadlines", "LocalDeadline", "LegalTime", "SunTimes",
-           "Period", "TimeYears", "YearBreakdown", "Interest"]
+__all__ = ["tag", "feiertage", "ist_werktag", "naechster_werktag", "arbeitstage", "werktag",
+           "fristen", "gesetzliche_zeit", "sonnenzeiten", "zeitraum", "zinsen", "ics", "Day",
+           "NamedDay", "WorkingDays", "Deadline", "Deadlines", "LocalDeadline", "LegalTime",
+           "SunTimes", "Period", "TimeYears", "YearBreakdown", "Interest"]
 
 
 class Day(NamedTuple):
@@ -58,6 +58,13 @@ class NamedDay(NamedTuple):
     legal: bool  # a legal holiday in the whole region
     legal_in: Optional[str]  # where it is a legal holiday in part of the region only
     kind: str  # "legal", "legal_in_part", "state_day", "bank_day" or "named"
+
+
+class WorkingDays(NamedTuple):
+    """The working days of a period, as arbeitstage() counts them."""
+    working_days: int
+    holidays: Tuple[NamedDay, ...]  # the legal holidays on the working weekdays
+    local_holidays: Tuple[NamedDay, ...]  # legal in part of the region only: fewer there
 
 
 class Deadline(NamedTuple):
@@ -171,7 +178,7 @@ class Interest(NamedTuple):
 _kalender._register_types(Day=Day, NamedDay=NamedDay, Deadline=Deadline, Deadlines=Deadlines,
                           LocalDeadline=LocalDeadline, LegalTime=LegalTime, SunTimes=SunTimes,
                           Period=Period, TimeYears=TimeYears, YearBreakdown=YearBreakdown,
-                          Interest=Interest)
+                          Interest=Interest, WorkingDays=WorkingDays)
 
 
 def tag(datum: _datetime.date, land: str = "D-NI", julianisch: bool = False) -> Day:
@@ -198,6 +205,22 @@ def naechster_werktag(datum: _datetime.date, land: str = "D-NI",
     """The first working day (see ist_werktag) on or after datum; None when none
     follows up to 31.12.3000."""
     return _kalender.naechster_werktag(datum, land, samstag)
+
+
+def arbeitstage(von: _datetime.date, bis: _datetime.date, land: str = "D-NI",
+                samstag: bool = False) -> WorkingDays:
+    """The working days (see ist_werktag) from von to bis, both counted, in whichever
+    order the dates are given; the legal holidays that fall on working weekdays and the
+    days that are legal holidays in part of the region only."""
+    return _kalender.arbeitstage(von, bis, land, samstag)
+
+
+def werktag(datum: _datetime.date, n: int, land: str = "D-NI",
+            samstag: bool = False) -> _datetime.date:
+    """The n-th working day (see ist_werktag) after datum, or before it for a negative
+    n; datum itself does not count. ValueError when it lies outside 01.01.0001 to
+    31.12.3000 or n is 0."""
+    return _kalender.werktag(datum, n, land, samstag)
 
 
 def fristen(datum: _datetime.date, land: str = "D-NI") -> Deadlines:

@@ -427,6 +427,13 @@ TEST_F(TextRoom, LongPeriodInTheDateDifference) {
   ASSERT_FALSE(memo->toPlainText().isEmpty());
   // Its lines are a table: a wrapped line would break it.
   EXPECT_EQ(memo->document()->lineCount(), memo->document()->blockCount());
+  // The last line, the working days, with one of the longest region codes.
+  cal.SetLand("A-OÖ");
+  cal.SetDateText("02.01.0001");
+  ASSERT_TRUE(memo->toPlainText().endsWith(" Arbeitstage (Mo–Fr) in A-OÖ\n"))
+      << memo->toPlainText().toStdString();
+  Check(&cal, "date difference with the working days of A-OÖ");
+  EXPECT_EQ(memo->document()->lineCount(), memo->document()->blockCount());
 }
 
 TEST_F(TextRoom, MessagePanel) {

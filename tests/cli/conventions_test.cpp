@@ -18,9 +18,9 @@
 namespace kal::cli {
 namespace {
 
-const char* const kCommands[] = {"tag",    "feiertage", "werktag", "zeit",     "zeitraum",
-                                 "zinsen", "runden",    "formate", "regionen", "monat",
-                                 "frist",  "isin",      "uhr",     "prozent",  "jahr"};
+const char* const kCommands[] = {
+    "tag",      "feiertage", "werktag", "zeit", "zeitraum", "zinsen",  "runden", "formate",
+    "regionen", "monat",     "frist",   "isin", "uhr",      "prozent", "jahr",   "arbeitstage"};
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

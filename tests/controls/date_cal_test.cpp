@@ -206,8 +206,8 @@ TEST_F(DateCal, DateDifferenceBetweenTheTwoFieldsWithTheToggles) {
   for (const Case& c : {Case{nullptr, true, false}, Case{program->BtnBegin(), false, false},
                         Case{program->BtnEnd(), false, true}}) {
     if (c.toggle) Click(c.toggle);
-    const QString expected =
-        QString::fromStdString(PeriodText("31.01.2024", "29.02.2024", c.first, c.last));
+    const QString expected = QString::fromStdString(
+        DateDifferenceText("31.01.2024", "29.02.2024", c.first, c.last, "D-NI"));
     EXPECT_EQ(program->Memo()->toPlainText(), QString(expected).remove('\r'));
     EXPECT_EQ(cal_->K_slProgText(), expected.split("\r\n"));
   }
@@ -215,7 +215,16 @@ TEST_F(DateCal, DateDifferenceBetweenTheTwoFieldsWithTheToggles) {
   cal_->SetDateText("01.02.2024");
   EXPECT_EQ(
       cal_->K_slProgText(),
-      QString::fromStdString(PeriodText("01.02.2024", "29.02.2024", false, true)).split("\r\n"));
+      QString::fromStdString(DateDifferenceText("01.02.2024", "29.02.2024", false, true, "D-NI"))
+          .split("\r\n"));
+  // The working days are those of the calendar's region: February 2024 has 21 weekdays
+  // and no holiday, 01.02. is not counted.
+  EXPECT_TRUE(cal_->K_slProgText().contains("20 Arbeitstage (Mo–Fr) in D-NI"));
+  cal_->SetLand("D-BY");
+  cal_->SetDateText("01.05.2024");
+  cal_->DateEdtE()->SetDateText("31.05.2024");
+  EXPECT_TRUE(program->Memo()->toPlainText().endsWith("\n19 Arbeitstage (Mo–Fr) in D-BY\n"))
+      << program->Memo()->toPlainText().toStdString();
 }
 
 TEST_F(DateCal, ADateChangeRefreshesTheShownProgramAndTheDateKey) {

@@ -134,6 +134,40 @@ def test_werktag_equals_kal(day, land, saturday):
     assert kalender.ist_werktag(day, land, samstag=saturday) == (expected == day)
 
 
+def named_day_rows(days):
+    return [(german(d.date), d.weekday, d.name, list(d.names), d.legal, d.legal_in) for d in days]
+
+
+def kal_named_day_rows(days):
+    return [(e["date"], e["weekday"], e["names"], e["name_list"], e["legal"], e["legal_in"])
+            for e in days]
+
+
+@pytest.mark.parametrize("start,end,land,saturday", [
+    (D(2024, 1, 1), D(2024, 12, 31), "D-NI", False),
+    (D(2024, 8, 31), D(2024, 8, 1), "D-BY", False),  # reversed; two days of part of the state
+    (D(1989, 1, 1), D(1990, 12, 31), "D-SN", True),
+    (D(2027, 1, 1), D(2027, 12, 31), "A-W", False),
+    (D(2024, 1, 1), D(2024, 12, 31), "CH", False)])
+def test_arbeitstage_equal_kal(start, end, land, saturday):
+    args = ["arbeitstage", german(start), german(end), "--land", land]
+    expected = kal_json(*args + (["--samstag"] if saturday else []))
+    got = kalender.arbeitstage(start, end, land, samstag=saturday)
+    assert got.working_days == expected["working_days"]
+    assert named_day_rows(got.holidays) == kal_named_day_rows(expected["holidays"])
+    assert named_day_rows(got.local_holidays) == kal_named_day_rows(expected["local_holidays"])
+
+
+@pytest.mark.parametrize("day,n,land,saturday", [
+    (D(2027, 1, 5), 10, "A-W", False), (D(2027, 1, 7), -5, "D-BY", False),
+    (D(2024, 8, 7), 6, "D-BY", False), (D(2023, 12, 22), 2, "D-NI", True),
+    (D(1, 1, 3), -2, "D", False), (D(2000, 1, 1), 250000, "D-HE", False)])
+def test_werktag_plus_minus_equal_kal(day, n, land, saturday):
+    args = ["werktag", german(day), "--plus" if n > 0 else "--minus", str(abs(n)), "--land", land]
+    expected = kal_json(*args + (["--samstag"] if saturday else []))
+    assert kalender.werktag(day, n, land, samstag=saturday) == date_of(expected["date"])
+
+
 @pytest.mark.parametrize("day,land", [(D(2024, 7, 15), "D-BY"), (D(2024, 1, 31), "D-NI"),
                                       (D(2023, 12, 29), "D-BE"), (D(2024, 2, 29), "A-W"),
                                       (D(2999, 6, 30), "D")])
@@ -272,6 +306,11 @@ ERRORS = [
     (lambda: kalender.naechster_werktag(D(2024, 1, 1), "D-XY"),
      ["werktag", "01.01.2024", "--land", "D-XY"]),
     (lambda: kalender.fristen(D(3001, 1, 1)), ["frist", "01.01.3001"]),
+    (lambda: kalender.werktag(D(3000, 12, 29), 3, "A"),
+     ["werktag", "29.12.3000", "--plus", "3", "--land", "A"]),
+    (lambda: kalender.werktag(D(1, 1, 3), -3), ["werktag", "03.01.0001", "--minus", "3"]),
+    (lambda: kalender.arbeitstage(D(2024, 1, 1), D(2024, 2, 1), "D-XY"),
+     ["arbeitstage", "01.01.2024", "01.02.2024", "--land", "D-XY"]),
     (lambda: kalender.sonnenzeiten(D(2024, 6, 1), "HR"), ["zeit", "01.06.2024", "--land", "HR"]),
     (lambda: kalender.zeitraum(D(2024, 1, 1), D(4000, 1, 1)),
      ["zeitraum", "01.01.2024", "01.01.4000"]),

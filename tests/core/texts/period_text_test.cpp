@@ -91,5 +91,36 @@ TEST(PeriodText, ReversedOrEmptyDates) {
   EXPECT_EQ(PeriodText("xx.06.2021", "10.06.2021", true, true), "");
 }
 
+// The date-difference program adds the working days of the region, counted with the same
+// flags, as the last line.
+TEST(DateDifferenceText, EndsWithTheWorkingDaysOfTheRegion) {
+  struct Case {
+    const char* start;
+    const char* end;
+    bool startCounts, endCounts;
+    const char* region;
+    const char* line;  // "" when no line is added
+  };
+  const Case cases[] = {
+      // May 2024: 23 weekdays, three holidays on them in Lower Saxony.
+      {"01.05.2024", "31.05.2024", true, true, "D-NI", "20 Arbeitstage (Mo–Fr) in D-NI"},
+      {"01.05.2024", "31.05.2024", false, true, "D-NI", "20 Arbeitstage (Mo–Fr) in D-NI"},
+      {"01.05.2024", "31.05.2024", true, false, "D-NI", "19 Arbeitstage (Mo–Fr) in D-NI"},
+      // Fronleichnam (30.05.) in Bavaria as well.
+      {"01.05.2024", "31.05.2024", true, true, "D-BY", "19 Arbeitstage (Mo–Fr) in D-BY"},
+      {"06.05.2024", "06.05.2024", true, true, "D-NI", "1 Arbeitstag (Mo–Fr) in D-NI"},
+      {"01.05.2024", "31.05.2024", true, true, "CH",
+       "23 Arbeitstage (Mo–Fr) in CH, ohne Feiertage"},
+      {"31.05.2024", "01.05.2024", true, true, "D-NI", ""},  // the notice only
+      {"01.05.2024", "", true, true, "D-NI", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string period = PeriodText(c.start, c.end, c.startCounts, c.endCounts);
+    const std::string expected = period + (*c.line ? std::string(c.line) + "\r\n" : "");
+    EXPECT_EQ(DateDifferenceText(c.start, c.end, c.startCounts, c.endCounts, c.region), expected)
+        << c.start << " " << c.end << " " << c.region;
+  }
+}
+
 }  // namespace
 }  // namespace kal
