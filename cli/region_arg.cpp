@@ -6,11 +6,8 @@
 namespace kal::cli {
 
 RegionArg ReadRegionCode(const std::string& text) {
-  const std::string code = RegionCodeOfSpelling(text);
-  if (!code.empty() && IsKnownRegion(code)) return {code, ""};
-  return {"", "Unbekannte Region „" + text +
-                  "“: erwartet wird ein Länderkürzel wie D, A, HR oder DK oder ein "
-                  "Bundesland wie D-NI oder A-W (kal regionen listet alle)."};
+  const RegionReading reading = ReadRegion(text);
+  return {reading.code, reading.error};
 }
 
 RegionArg ReadRegionArg(const ParsedArgs& parsed, const std::string& option) {

@@ -1,5 +1,6 @@
 #include "core/calendar/regions.hpp"
 
+#include "core/calendar/holidays.hpp"
 #include "core/services/german_sort.hpp"
 
 namespace kal {
@@ -210,8 +211,54 @@ int HolidaysSince(std::string_view region) {
   return 0;
 }
 
+namespace {
+
+// ISO 3166 codes whose region has another code here (the countries keep their vehicle
+// marks, Austria's states their letters); German states are "DE-" plus the state's code.
+struct IsoCode {
+  const char* iso;
+  const char* code;
+};
+constexpr IsoCode kIsoCodes[] = {
+    {"DE", "D"},      {"AT", "A"},      {"BE", "B"},     {"LI", "FL"},     {"LU", "L"},
+    {"NA", "NAM"},    {"SE", "S"},      {"SI", "SLO"},   {"AT-1", "A-B"},  {"AT-2", "A-K"},
+    {"AT-3", "A-NÖ"}, {"AT-4", "A-OÖ"}, {"AT-5", "A-S"}, {"AT-6", "A-ST"}, {"AT-7", "A-T"},
+    {"AT-8", "A-V"},  {"AT-9", "A-W"},
+};
+
+bool IsGermanState(std::string_view code) {
+  return code.starts_with("D-") && code != "D-OB" && code != "D-WB";
+}
+
+}  // namespace
+
+std::string RegionIsoCode(std::string_view code) {
+  for (const IsoCode& entry : kIsoCodes) {
+    if (code == entry.code) return entry.iso;
+  }
+  if (IsGermanState(code)) {
+    std::string iso = "DE";
+    iso.append(code.substr(1));
+    return iso;
+  }
+  for (const KnownRegion& region : KnownRegions()) {
+    if (region.code == code) return code.size() == 2 ? region.code : "";
+  }
+  return "";
+}
+
 std::string RegionCodeOfSpelling(std::string_view typed) {
   const std::string folded = Folded(typed);
+  for (const IsoCode& entry : kIsoCodes) {
+    if (Folded(entry.iso) == folded) return entry.code;
+  }
+  if (folded.starts_with("DE-")) {
+    std::string code = "D";
+    code.append(folded, 2);
+    for (const KnownRegion& region : KnownRegions()) {
+      if (region.code == code && IsGermanState(code)) return code;
+    }
+  }
   for (const KnownRegion& region : KnownRegions()) {
     if (Folded(region.code) == folded) return region.code;
   }
@@ -219,6 +266,14 @@ std::string RegionCodeOfSpelling(std::string_view typed) {
     if (Folded(region.name) == folded) return region.code;
   }
   return {};
+}
+
+RegionReading ReadRegion(std::string_view typed) {
+  const std::string code = RegionCodeOfSpelling(typed);
+  if (!code.empty() && IsKnownRegion(code)) return {code, ""};
+  return {"", "Unbekannte Region „" + std::string(typed) +
+                  "“: erwartet wird ein Länderkürzel wie D, A, HR oder DK oder ein "
+                  "Bundesland wie D-NI oder A-W (kal regionen listet alle)."};
 }
 
 const std::vector<std::string>& PaymentRegionNames() {

@@ -54,10 +54,23 @@ const std::vector<KnownRegion>& KnownRegions();
 // The first year the holidays of the region's country are kept; 0 for a country without.
 int HolidaysSince(std::string_view region);
 
-// The code of a known region typed as its code or its name, in any case and with Ä, Ö, Ü
-// also written AE, OE, UE and ß as SS ("d-by", "Bayern", "a-noe", "oberoesterreich");
-// empty for anything else.
+// The code of a known region typed as its code, its name or its ISO 3166 code ("DE-BY",
+// "AT-9", "DE"), in any case and with Ä, Ö, Ü also written AE, OE, UE and ß as SS ("d-by",
+// "Bayern", "a-noe", "oberoesterreich"); empty for anything else.
 std::string RegionCodeOfSpelling(std::string_view typed);
+
+// The ISO 3166 code of a region ("DE-BY", "AT-3", "DE", "HR"); empty where ISO has none
+// ("D-OB", the parts of Berlin before 1990).
+std::string RegionIsoCode(std::string_view code);
+
+// A typed region checked: its code, or the German message that refuses it. Every reader of
+// typed regions (kal, the Python module, the value interface) goes through here.
+struct RegionReading {
+  std::string code;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+RegionReading ReadRegion(std::string_view typed);
 
 // The regions a payment can be due in: the names of the table without its first row, the
 // whole of Germany.

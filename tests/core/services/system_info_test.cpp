@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kalender.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace kal {
@@ -183,7 +184,7 @@ TEST(FileVersion, OwnProgramHasTheProgramVersion) {
   const std::string own = OwnProgramFile();
   ASSERT_FALSE(own.empty());
   const std::string version = ProgramVersion();
-  EXPECT_TRUE(version.starts_with(KAL_VERSION)) << version;
+  EXPECT_TRUE(version.starts_with(kalender::Version())) << version;
   int dots = 0;
   for (const char c : version) {
     EXPECT_TRUE(c == '.' || (c >= '0' && c <= '9')) << version;
