@@ -6,6 +6,7 @@ include(CMakePackageConfigHelpers)
 
 # Only these headers are public; the rest of the core serves the two programs.
 set(KAL_PUBLIC_HEADERS
+    kalender.hpp
     calendar/calendar_facts.hpp
     calendar/day_info.hpp
     calendar/day_numbers.hpp

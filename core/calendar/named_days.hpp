@@ -7,7 +7,7 @@
 
 #include <string_view>
 #include <vector>
-#include "core/calendar/holidays.hpp"
+#include "holidays.hpp"
 
 namespace kal {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calendar/day_numbers.hpp"
-#include "core/calendar/named_days.hpp"
+#include "day_numbers.hpp"
+#include "named_days.hpp"
 
 namespace kal {
 

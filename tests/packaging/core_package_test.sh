@@ -14,7 +14,7 @@ cmake --install "$build" --prefix "$prefix" --component dev >"$work/install.log"
   { cat "$work/install.log"; exit 1; }
 
 headers="$(cd "$prefix/include" && find . -name '*.hpp' | wc -l)"
-[ "$headers" -eq 22 ] || { echo "expected 22 public headers, found $headers"; exit 1; }
+[ "$headers" -eq 23 ] || { echo "expected 23 public headers, found $headers"; exit 1; }
 # Each public header opens with its contract.
 for header in $(find "$prefix/include" -name '*.hpp'); do
   sed -n 3p "$header" | grep -q '^// ' || { echo "no opening comment: $header"; exit 1; }
@@ -41,11 +41,34 @@ cmake -S "$source_dir" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" \
 cmake --build "$work/cmake" >>"$work/cmake.log" 2>&1 || { cat "$work/cmake.log"; exit 1; }
 check "$work/cmake/outside" find_package
 
+# The program of values answers as kal --json does, for regions typed in three ways.
+kal="$build/cli/kal"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+for input in "DE-BY 2024-01-31 2024-12-31" "A-W 2025-05-30 2025-03-01" "d-ni 2024-10-30 2024-11-04"; do
+  # shellcheck disable=SC2086
+  set -- $input
+  expected_values="$(python3 "$source_dir/kal_answers.py" "$kal" "$@" "$version")"
+  actual_values="$("$work/cmake/outside_values" "$@")"
+  [ "$actual_values" = "$expected_values" ] || {
+    echo "values for $input differ from kal --json:"
+    printf '%s\n' "$actual_values" >"$work/actual"
+    printf '%s\n' "$expected_values" >"$work/expected"
+    diff "$work/expected" "$work/actual"
+    exit 1
+  }
+done
+message="$("$work/cmake/outside_values" Atlantis 2024-01-01 2024-01-02 2>&1)" && exit 1
+case "$message" in "Unbekannte Region „Atlantis“"*) ;; *) echo "message: $message"; exit 1 ;; esac
+
 pc_dir="$(dirname "$(find "$prefix" -name kalender-core.pc)")"
 flags="$(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs kalender-core)"
 # shellcheck disable=SC2086
 c++ -std=c++20 -o "$work/outside_pc" "$source_dir/main.cpp" $flags
 check "$work/outside_pc" pkg-config
+# shellcheck disable=SC2086
+c++ -std=c++20 -Wall -Wextra -Wpedantic -Werror -o "$work/values_pc" "$source_dir/values.cpp" $flags
+[ "$("$work/values_pc" DE-BY 2024-01-31 2024-12-31)" = "$("$work/cmake/outside_values" DE-BY 2024-01-31 2024-12-31)" ] ||
+  { echo "pkg-config and find_package builds answer differently"; exit 1; }
 echo "core package ok"
 
 # The Python package lands in the prefix's Python path and imports from there alone.
