@@ -51,3 +51,27 @@ def test_tag_every_day_kalender(benchmark):
 def test_tag_every_day_holidays(benchmark):
     days = benchmark(every_day_holidays)
     assert sum(name is not None for name in days) == 13
+
+
+# The per-day question over every day of 2000 to 2030, both sides filled beforehand, as
+# people ask a holiday library: membership and .get.
+EVERY_DAY = [datetime.date(2000, 1, 1) + datetime.timedelta(days=n)
+             for n in range((datetime.date(2031, 1, 1) - datetime.date(2000, 1, 1)).days)]
+
+
+def ask_every_day(calendar):
+    return sum(day in calendar for day in EVERY_DAY), [calendar.get(day) for day in EVERY_DAY]
+
+
+@pytest.mark.benchmark(group="in and get, every day of 2000-2030 D-BY")
+def test_membership_kalender(benchmark):
+    bavaria = kalender.Feiertage("D-BY", jahre=range(2000, 2031))
+    found, _ = benchmark(ask_every_day, bavaria)
+    assert found == len(bavaria)
+
+
+@pytest.mark.benchmark(group="in and get, every day of 2000-2030 D-BY")
+def test_membership_holidays(benchmark):
+    bavaria = holidays.DE(prov="BY", years=range(2000, 2031))
+    found, _ = benchmark(ask_every_day, bavaria)
+    assert found == len(bavaria)

@@ -40,7 +40,8 @@ constexpr const char* kFeiertageHelp =
     "  --ics [DATEI]  die benannten Tage als iCalendar-Datei (RFC 5545) zum Import in\n"
     "                 andere Kalender, für höchstens 200 Jahre; ohne DATEI auf die\n"
     "                 Standardausgabe; julianische Jahre mit gregorianischen Daten\n"
-    "  --nur-gesetzlich  mit --ics: nur die gesetzlichen Feiertage\n";
+    "  --nur-gesetzlich  mit --ics: nur die gesetzlichen Feiertage, auch die nur\n"
+    "                 eines Teils der Region\n";
 
 // Digits only, 1 to 3000.
 int ReadYear(const std::string& text) {

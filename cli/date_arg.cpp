@@ -10,8 +10,7 @@ std::string CoreDateText(const std::string& text) {
 }
 
 DateArg ReadDateArg(const std::string& typed, bool julian) {
-  const DateReading reading = ReadDate(typed, julian);
-  return {reading.jd, reading.error};
+  return ReadDate(typed, julian);
 }
 
 }  // namespace kal::cli

@@ -2,16 +2,14 @@
 
 #include <string>
 
+#include "core/calendar/date_reading.hpp"
+
 namespace kal::cli {
 
 // A date typed on the command line, DD.MM.YYYY or ISO YYYY-MM-DD, in the given calendar
 // and within the calendar's range. `error` holds the German message when it is refused.
 // Every date argument of kal goes through here, so that every command reads both forms.
-struct DateArg {
-  int jd = 0;
-  std::string error;
-  bool ok() const { return error.empty(); }
-};
+using DateArg = DateReading;
 
 DateArg ReadDateArg(const std::string& text, bool julian);
 

@@ -6,8 +6,7 @@
 namespace kal::cli {
 
 RegionArg ReadRegionCode(const std::string& text) {
-  const RegionReading reading = ReadRegion(text);
-  return {reading.code, reading.error};
+  return ReadRegion(text);
 }
 
 RegionArg ReadRegionArg(const ParsedArgs& parsed, const std::string& option) {
@@ -19,11 +18,7 @@ RegionArg ReadRegionArg(const ParsedArgs& parsed) {
 }
 
 RegionArg ReadRegionWithCapitalArg(const ParsedArgs& parsed) {
-  const RegionArg region = ReadRegionArg(parsed);
-  if (!region.ok() || !RegionNameOfCode(region.code).empty()) return region;
-  return {"", "Für " + RegionLabel(region.code) +
-                  " gibt es keine Sonnenzeiten und keine Ortszeit: die Region hat keine "
-                  "Hauptstadt in der Regionstabelle (die haben nur D, A und ihre Länder)."};
+  return ReadRegionWithCapital(parsed.Value("--land", kDefaultRegion));
 }
 
 std::string RegionDisplayName(const std::string& code) {
@@ -34,8 +29,7 @@ std::string RegionDisplayName(const std::string& code) {
 }
 
 std::string RegionLabel(const std::string& code) {
-  const std::string name = RegionDisplayName(code);
-  return name.empty() ? code : name + " (" + code + ")";
+  return kal::RegionLabel(code);
 }
 
 std::string NoHolidayRulesText(const std::string& code) {

@@ -12,11 +12,7 @@ namespace kal::cli {
 // that every command reads a region's code or name regardless of case and in the ASCII
 // forms of umlauts ("a-noe" is "A-NÖ", "niedersachsen" is "D-NI"). `code` is the system's
 // own spelling; `error` holds the German message when the region is unknown.
-struct RegionArg {
-  std::string code;
-  std::string error;
-  bool ok() const { return error.empty(); }
-};
+using RegionArg = RegionReading;
 
 // The region of --land (default "D-NI").
 RegionArg ReadRegionArg(const ParsedArgs& parsed);

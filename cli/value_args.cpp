@@ -2,42 +2,12 @@
 
 #include <algorithm>
 
-#include "cli/text_lines.hpp"
-#include "core/numbers/currencies.hpp"
-#include "core/numbers/int_text.hpp"
-#include "core/numbers/number_text.hpp"
-#include "core/numbers/separators.hpp"
+#include "core/numbers/value_reading.hpp"
 
 namespace kal::cli {
 
 NumberArg ReadNumberArg(const std::string& text, const std::string& what, bool plainOnly) {
-  const std::string bad = "Ungültige Zahl für " + what + " „" + text + "“: ";
-  std::string core;
-  int separators = 0;
-  for (const char c : text) {
-    if (c == ',' || c == '.') {
-      ++separators;
-      core.push_back(DecimalSeparator());
-    } else if (plainOnly && !(c >= '0' && c <= '9')) {
-      return {0, bad + "erlaubt sind nur Ziffern und ein Dezimaltrennzeichen."};
-    } else {
-      core.push_back(c);
-    }
-  }
-  if (separators > 1) return {0, bad + "höchstens ein Dezimaltrennzeichen („,“ oder „.“)."};
-  long double value = 0;
-  if (!ReadDecimal(core, value)) {
-    return {0, bad + "erwartet wird eine Dezimalzahl wie 1234,56."};
-  }
-  return {value, ""};
-}
-
-std::string FieldNumberText(const std::string& typed) {
-  std::string text = typed;
-  for (char& c : text) {
-    if (c == ',' || c == '.') c = DecimalSeparator();
-  }
-  return text;
+  return ReadNumber(text, what, plainOnly);
 }
 
 std::string TrimmedField(const std::string& field) {
@@ -46,13 +16,7 @@ std::string TrimmedField(const std::string& field) {
 }
 
 IntArg ReadIntArg(const std::string& text, const std::string& what, int low, int high) {
-  const std::optional<int> value = ReadInt(text);
-  if (!value || *value < low || *value > high || text.empty() || text[0] == ' ') {
-    return {0, "Ungültige Angabe für " + what + " „" + text +
-                   "“: erwartet wird eine ganze Zahl von " + std::to_string(low) + " bis " +
-                   std::to_string(high) + "."};
-  }
-  return {*value, ""};
+  return ReadWholeNumber(text, what, low, high);
 }
 
 CountFlag ReadCountFlag(const ParsedArgs& parsed, const std::string& option, bool fallback) {
@@ -64,35 +28,16 @@ CountFlag ReadCountFlag(const ParsedArgs& parsed, const std::string& option, boo
 }
 
 RoundingArgs ReadRoundingArgs(const ParsedArgs& parsed) {
-  RoundingArgs args;
-  const std::string rounding = parsed.Value("--rundung", "kaufm");
-  if (rounding != "kaufm" && rounding != "mathe") {
-    args.error = "Ungültige Rundung „" + rounding + "“: erwartet wird kaufm oder mathe.";
-    return args;
-  }
-  args.entry = rounding == "kaufm" ? 0 : 1;
-  const IntArg y = ReadIntArg(parsed.Value("--zwischen", "5"), "--zwischen", 0, 8);
-  const IntArg z = ReadIntArg(parsed.Value("--ende", "2"), "--ende", 0, 8);
-  args.error = !y.ok() ? y.error : z.error;
-  args.intermediateDecimals = y.value;
-  args.finalDecimals = z.value;
-  return args;
+  return ReadRounding(parsed.Value("--rundung", "kaufm"), parsed.Value("--zwischen", "5"),
+                      "--zwischen", parsed.Value("--ende", "2"), "--ende");
 }
 
 CurrencyArg ReadCurrencyArg(const std::string& text, const std::string& what) {
-  const std::string code = AsciiUpperCase(text);
-  const std::vector<std::string>& known = InterestCurrencies();
-  if (std::find(known.begin(), known.end(), code) != known.end()) return {code, ""};
-  std::string list;
-  for (const std::string& entry : known) list += (list.empty() ? "" : ", ") + entry;
-  return {"", "Unbekannte Währung für " + what + " „" + text + "“: erwartet wird einer der Codes " +
-                  list + "."};
+  return ReadCurrency(text, what);
 }
 
 Outcome Overflow(const std::string& what) {
-  return Fail("Datenüberlauf: " + what +
-              " übersteigt 2147483646 (oder unterschreitet -2147483646) und kann nicht "
-              "gerundet werden.");
+  return Fail(OverflowText(what));
 }
 
 }  // namespace kal::cli

@@ -3,34 +3,23 @@
 #include <string>
 
 #include "cli/command.hpp"
+#include "core/numbers/value_reading.hpp"
 
 namespace kal::cli {
 
 // A decimal number typed on the command line, with "," or "." as the decimal separator
 // (one of them, once). `error` holds the German message when it is refused.
-struct NumberArg {
-  long double value = 0;
-  std::string error;
-  bool ok() const { return error.empty(); }
-};
+using NumberArg = NumberReading;
 
 // plainOnly: digits and one separator only (amounts and rates); otherwise a sign and an
 // exponent ("-1,5", "2E-7") are accepted too.
 NumberArg ReadNumberArg(const std::string& text, const std::string& what, bool plainOnly);
 
-// A number ReadNumberArg accepted, as a calculator's field holds it: with the core's decimal
-// separator.
-std::string FieldNumberText(const std::string& typed);
-
 // A field's text without the blanks that right-align it.
 std::string TrimmedField(const std::string& field);
 
 // A whole number from low to high.
-struct IntArg {
-  int value = 0;
-  std::string error;
-  bool ok() const { return error.empty(); }
-};
+using IntArg = WholeNumberReading;
 IntArg ReadIntArg(const std::string& text, const std::string& what, int low, int high);
 
 // "--erster" / "--letzter": "inkl" (the day counts) or "exkl".
@@ -43,22 +32,12 @@ CountFlag ReadCountFlag(const ParsedArgs& parsed, const std::string& option, boo
 
 // The calculators' rounding options: "--rundung kaufm|mathe" as the position in the rounding
 // list, "--zwischen Y" and "--ende Z" from 0 to 8 (defaults 5 and 2).
-struct RoundingArgs {
-  int entry = 0;
-  int intermediateDecimals = 5;
-  int finalDecimals = 2;
-  std::string error;
-  bool ok() const { return error.empty(); }
-};
+using RoundingArgs = RoundingReading;
 RoundingArgs ReadRoundingArgs(const ParsedArgs& parsed);
 
 // A currency code of the interest calculator's list, read regardless of case ("dem" is
 // "DEM"); a code outside the list is refused.
-struct CurrencyArg {
-  std::string code;
-  std::string error;
-  bool ok() const { return error.empty(); }
-};
+using CurrencyArg = CurrencyReading;
 CurrencyArg ReadCurrencyArg(const std::string& text, const std::string& what);
 
 // The refusal of a computation whose amount went beyond the rounding's limit (the

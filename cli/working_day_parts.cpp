@@ -44,9 +44,7 @@ std::string NthWorkingDayText(int steps) {
 }
 
 std::string NthWorkingDayOutOfRange(int jd, int steps, const WorkWeek& week) {
-  return NthWorkingDayText(steps) + WorkWeekDate(jd, week) + " läge " +
-         (steps > 0 ? "nach dem Ende" : "vor dem Anfang") +
-         " des Kalenderbereiches (01.01.0001 bis 31.12.3000).";
+  return NthWorkingDayOutOfRangeText(jd, steps, week);
 }
 
 std::string WeekdaysOnlyNote(const std::string& region) {

@@ -12,12 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/command.hpp"
-#include "cli/date_arg.hpp"
-#include "cli/region_arg.hpp"
-#include "cli/value_args.hpp"
-#include "cli/working_day_parts.hpp"
 #include "core/calendar/calendar_facts.hpp"
+#include "core/calendar/date_reading.hpp"
 #include "core/calendar/day_info.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/easter.hpp"
@@ -30,7 +26,9 @@
 #include "core/calendar/regions.hpp"
 #include "core/calendar/sun_times.hpp"
 #include "core/calendar/working_days.hpp"
+#include "core/kalender.hpp"
 #include "core/numbers/int_text.hpp"
+#include "core/numbers/value_reading.hpp"
 #include "core/services/time_of_day.hpp"
 #include "core/texts/deadlines.hpp"
 #include "core/texts/ics.hpp"
@@ -115,7 +113,7 @@ int DayNumberOf(const py::handle& value, bool julian = false) {
                          std::string(Py_TYPE(value.ptr())->tp_name));
   }
   const std::string text = FormatDate(FieldsOf(value));
-  const cli::DateArg date = cli::ReadDateArg(text, julian);
+  const DateReading date = ReadDate(text, julian);
   if (!date.ok()) throw py::value_error(date.error);
   return date.jd;
 }
@@ -125,7 +123,7 @@ std::string GregorianText(int jd) {
 }
 
 std::string RegionCodeOf(const std::string& land) {
-  const cli::RegionArg region = cli::ReadRegionCode(land);
+  const RegionReading region = ReadRegion(land);
   if (!region.ok()) throw py::value_error(region.error);
   return region.code;
 }
@@ -214,9 +212,9 @@ int YearOf(int jahr) {
 }
 
 py::object NamedDayOf(const NamedDay& day) {
-  return Make(kNamedDay, py::make_tuple(DateOf(GregorianDateOfJD(day.jd)), day.weekDay, day.names,
-                                        NamesOf(day.names), day.legal, NoneOr(day.legalIn),
-                                        HolidayKindCode(day.kind)));
+  return Make(kNamedDay, py::make_tuple(DateOf(GregorianDateOfJD(day.jd)), day.weekDay,
+                                        WeekDayNameOf(day.weekDay), day.names, NamesOf(day.names),
+                                        day.legal, NoneOr(day.legalIn), HolidayKindCode(day.kind)));
 }
 
 py::tuple NamedDaysOf(const std::vector<NamedDay>& days) {
@@ -230,7 +228,10 @@ py::list Feiertage(int jahr, const std::string& land, bool nurGesetzlich) {
   const std::string region = RegionCodeOf(land);
   py::list out;
   for (const NamedDay& day : NamedDaysOfYear(year, region, kGregorian)) {
-    if (nurGesetzlich && !day.legal) continue;
+    // A day legal in part of the region is legal for someone; its legal_in says where.
+    if (nurGesetzlich && day.kind != HolidayKind::kLegal && day.kind != HolidayKind::kLegalInPart) {
+      continue;
+    }
     out.append(NamedDayOf(day));
   }
   return out;
@@ -268,7 +269,7 @@ py::object Werktag(const py::handle& datum, int n, const std::string& land, bool
     throw py::value_error("Ungültige Angabe für n „0“: erwartet wird eine ganze Zahl ungleich 0.");
   }
   const std::optional<int> found = NthWorkingDay(jd, n, week);
-  if (!found) throw py::value_error(cli::NthWorkingDayOutOfRange(jd, n, week));
+  if (!found) throw py::value_error(NthWorkingDayOutOfRangeText(jd, n, week));
   return DateOf(GregorianDateOfJD(*found));
 }
 
@@ -279,8 +280,11 @@ py::object Fristen(const py::handle& datum, const std::string& land) {
   py::tuple rows(kDeadlineCount);
   for (int i = 0; i < kDeadlineCount; ++i) {
     const DeadlineRow& row = deadlines.rows[i];
-    rows[i] = Make(kDeadline, py::make_tuple(DeadlinePeriods()[i], DateOfText(row.end),
-                                             NoneOr(row.weekday), DateOfText(row.unmovedEnd)));
+    const int weekDay = row.end.empty() ? 0 : WeekDayOfDate(row.end);
+    rows[i] =
+        Make(kDeadline, py::make_tuple(DeadlinePeriods()[i], DateOfText(row.end),
+                                       weekDay == 0 ? py::none() : py::object(py::int_(weekDay)),
+                                       NoneOr(WeekDayNameOf(weekDay)), DateOfText(row.unmovedEnd)));
   }
   py::list notes;
   for (const LocalDeadlineNote& note : deadlines.localNotes) {
@@ -314,9 +318,7 @@ py::object ClockTime(std::optional<long double> hours, long double equation, int
 
 py::object Sonnenzeiten(const py::handle& datum, const std::string& land) {
   const int jd = DayNumberOf(datum);
-  cli::ParsedArgs parsed;
-  parsed.values["--land"] = land;
-  const cli::RegionArg region = cli::ReadRegionWithCapitalArg(parsed);
+  const RegionReading region = ReadRegionWithCapital(land);
   if (!region.ok()) throw py::value_error(region.error);
   std::string zone, switchText, latitudeText, longitudeText, capital;
   const int offset = LegalTime(jd, region.code, zone, switchText);
@@ -397,15 +399,15 @@ py::object Zinsen(const py::handle& kapital, const py::handle& zinssatz, const p
   InterestInput in;
   const std::string capitalText = NumberText(kapital);
   const std::string rateText = NumberText(zinssatz);
-  const cli::NumberArg capital = cli::ReadNumberArg(capitalText, "kapital", true);
+  const NumberReading capital = ReadNumber(capitalText, "kapital", true);
   Check(capital.error);
-  const cli::NumberArg rate = cli::ReadNumberArg(rateText, "zinssatz", true);
+  const NumberReading rate = ReadNumber(rateText, "zinssatz", true);
   Check(rate.error);
   if (capital.value > 2147483646 || rate.value > 2147483646) {
     Check("Kapital und Zinssatz dürfen höchstens 2147483646 betragen.");
   }
-  in.capital = cli::FieldNumberText(capitalText);
-  in.rate = cli::FieldNumberText(rateText);
+  in.capital = FieldNumberText(capitalText);
+  in.rate = FieldNumberText(rateText);
   if (methode < 0 || methode > 11 || methode == 2) {
     Check("Die Zinsmethode " + std::to_string(methode) +
           " gibt es nicht; erlaubt sind 0, 1 und 3 bis 11.");
@@ -413,16 +415,13 @@ py::object Zinsen(const py::handle& kapital, const py::handle& zinssatz, const p
   in.methodEntry = ListEntryOfMethod(methode);
   in.startCounts = erster;
   in.endCounts = letzter;
-  cli::ParsedArgs parsed;
-  parsed.values = {{"--rundung", rundung},
-                   {"--zwischen", std::to_string(zwischen)},
-                   {"--ende", std::to_string(ende)}};
-  const cli::RoundingArgs rounding = cli::ReadRoundingArgs(parsed);
+  const RoundingReading rounding =
+      ReadRounding(rundung, std::to_string(zwischen), "--zwischen", std::to_string(ende), "--ende");
   Check(rounding.error);
   in.roundingEntry = rounding.entry;
   in.intermediateDecimals = rounding.intermediateDecimals;
   in.finalDecimals = rounding.finalDecimals;
-  const cli::CurrencyArg currency = cli::ReadCurrencyArg(waehrung, "waehrung");
+  const CurrencyReading currency = ReadCurrency(waehrung, "waehrung");
   Check(currency.error);
   in.currency = currency.code;
   const int from = DayNumberOf(von);
@@ -436,8 +435,9 @@ py::object Zinsen(const py::handle& kapital, const py::handle& zinssatz, const p
     in.earlyDueConfirmed = true;
   }
   in.payRegion.clear();
+  const RegionReading payRegion = ReadRegion(zahlungsland);
   for (const std::string& name : PaymentRegionNames()) {
-    if (name == zahlungsland || name == RegionNameOfCode(zahlungsland)) in.payRegion = name;
+    if (payRegion.ok() && name == RegionNameOfCode(payRegion.code)) in.payRegion = name;
   }
   if (in.payRegion.empty()) {
     Check("Unbekanntes Zahlungsland „" + zahlungsland +
@@ -445,7 +445,7 @@ py::object Zinsen(const py::handle& kapital, const py::handle& zinssatz, const p
           "oder Name (Bayern, Wien).");
   }
   if (valuta < 0 || valuta > 2) {
-    const cli::IntArg kind = cli::ReadIntArg(std::to_string(valuta), "valuta", 0, 2);
+    const WholeNumberReading kind = ReadWholeNumber(std::to_string(valuta), "valuta", 0, 2);
     Check(kind.error);
   }
   in.valutaKind = valuta;
@@ -456,8 +456,7 @@ py::object Zinsen(const py::handle& kapital, const py::handle& zinssatz, const p
                                            : r.hints.start);
   }
   if (r.overflow) {
-    const std::string refusal = cli::Overflow("Ein Betrag der Zinsrechnung").err;  // "kal: ...\n"
-    Check(refusal.substr(refusal.find(": ") + 2, refusal.size() - refusal.find(": ") - 3));
+    Check(OverflowText("Ein Betrag der Zinsrechnung"));
   }
   const bool actAct = r.leapRowShown;
   const InterestAmounts& a = r.amounts;
@@ -473,29 +472,31 @@ py::object Zinsen(const py::handle& kapital, const py::handle& zinssatz, const p
                      DateOfText(r.valuta), TupleOf(r.report), r.periodLine, TupleOf(r.periodText)));
 }
 
-std::string Ics(const py::handle& jahre, const std::string& land, bool nurGesetzlich) {
+std::string Ics(int first, int last, const std::string& land, bool nurGesetzlich) {
   HolidayIcsRequest request;
-  if (py::isinstance<py::int_>(jahre)) {
-    request.firstYear = request.lastYear = YearOf(jahre.cast<int>());
-  } else {
-    const py::sequence years = py::reinterpret_borrow<py::sequence>(jahre);
-    if (years.size() == 0) throw py::value_error("Es fehlt das Jahr.");
-    request.firstYear = YearOf(py::cast<int>(years[0]));
-    request.lastYear = YearOf(py::cast<int>(years[years.size() - 1]));
-    const std::string text =
-        std::to_string(request.firstYear) + "-" + std::to_string(request.lastYear);
-    if (request.lastYear < request.firstYear) {
-      Check("Ungültiger Zeitraum „" + text + "“: das zweite Jahr liegt vor dem ersten.");
-    }
-    if (request.lastYear - request.firstYear + 1 > kMaxIcsYears) {
-      Check("Zeitraum „" + text + "“ zu lang: höchstens " + std::to_string(kMaxIcsYears) +
-            " Jahre auf einmal.");
-    }
+  request.firstYear = YearOf(first);
+  request.lastYear = YearOf(last);
+  const std::string text = std::to_string(first) + "-" + std::to_string(last);
+  if (last < first)
+    Check("Ungültiger Zeitraum „" + text + "“: das zweite Jahr liegt vor dem ersten.");
+  if (last - first + 1 > kMaxIcsYears) {
+    Check("Zeitraum „" + text + "“ zu lang: höchstens " + std::to_string(kMaxIcsYears) +
+          " Jahre auf einmal.");
   }
   request.region = RegionCodeOf(land);
   request.calendar = kGregorian;
   request.legalOnly = nurGesetzlich;
+  const py::gil_scoped_release unlocked;
   return HolidayIcs(request);
+}
+
+py::list Regionen() {
+  py::list out;
+  for (const kalender::Region& region : kalender::Regions()) {
+    out.append(py::make_tuple(region.code(), region.name(), NoneOr(region.iso_code()),
+                              region.has_holiday_rules()));
+  }
+  return out;
 }
 
 }  // namespace
@@ -544,7 +545,8 @@ PYBIND11_MODULE(_kalender, m) {
         py::arg("zwischen") = 5, py::arg("ende") = 2, py::arg("waehrung") = "EUR",
         py::arg("faellig") = py::none(), py::arg("zahlungsland") = kPresetPayRegion,
         py::arg("valuta") = 0);
-  m.def("ics", &Ics,
-
-        py::arg("jahre"), py::arg("land") = kDefaultRegion, py::arg("nur_gesetzlich") = false);
+  m.def("ics", &Ics, py::arg("erstes"), py::arg("letztes"), py::arg("land") = kDefaultRegion,
+        py::arg("nur_gesetzlich") = false);
+  m.def("regionen", &Regionen);
+  m.def("version", &kalender::Version);
 }

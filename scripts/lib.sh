@@ -27,13 +27,14 @@ kal_install_build_deps() {
   # drive kalender under a real X server and take its screenshots; dbus-daemon, dbus-bin,
   # at-spi2-core and python3-pyatspi read its accessibility tree as a screen reader does;
   # pybind11 builds the Python package, pytest tests it and pkgconf builds a program against
-  # the installed core; poppler-utils reads the PDF pages back and renders them for judging,
+  # the installed core; mypy checks the package's types as a caller's checker would;
+  # poppler-utils reads the PDF pages back and renders them for judging,
   # in DejaVu Sans (fonts-dejavu-core), which they embed.
   kal_apt_install g++ cmake make libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev \
     qt6-base-dev qt6-translations-l10n desktop-file-utils man-db groff-base dpkg-dev file \
     python3-ephem python3-icalendar python3-holidays xvfb openbox xdotool xclip x11-utils \
     x11-apps netpbm lintian dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-dev \
-    pybind11-dev python3-pybind11 python3-pytest pkgconf poppler-utils fonts-dejavu-core
+    pybind11-dev python3-pybind11 python3-pytest mypy pkgconf poppler-utils fonts-dejavu-core
 }
 
 # Configures (quick when nothing changed) and builds incrementally; the configure output

@@ -276,6 +276,23 @@ RegionReading ReadRegion(std::string_view typed) {
                   "Bundesland wie D-NI oder A-W (kal regionen listet alle)."};
 }
 
+std::string RegionLabel(std::string_view code) {
+  for (const KnownRegion& region : KnownRegions()) {
+    if (region.code == code) {
+      return region.name.empty() ? region.code : region.name + " (" + region.code + ")";
+    }
+  }
+  return std::string(code);
+}
+
+RegionReading ReadRegionWithCapital(std::string_view typed) {
+  const RegionReading region = ReadRegion(typed);
+  if (!region.ok() || !RegionNameOfCode(region.code).empty()) return region;
+  return {"", "Für " + RegionLabel(region.code) +
+                  " gibt es keine Sonnenzeiten und keine Ortszeit: die Region hat keine "
+                  "Hauptstadt in der Regionstabelle (die haben nur D, A und ihre Länder)."};
+}
+
 const std::vector<std::string>& PaymentRegionNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> list;

@@ -71,6 +71,11 @@ struct RegionReading {
   bool ok() const { return error.empty(); }
 };
 RegionReading ReadRegion(std::string_view typed);
+// The same for sun times and local time, which need the capital: a known region without one
+// (a country without a row, "DK") is refused with its own message.
+RegionReading ReadRegionWithCapital(std::string_view typed);
+// "Bayern (D-BY)", "Schweiz (CH)"; the bare code for a code without a name.
+std::string RegionLabel(std::string_view code);
 
 // The regions a payment can be due in: the names of the table without its first row, the
 // whole of Germany.

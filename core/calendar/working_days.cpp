@@ -381,4 +381,12 @@ std::vector<NamedDay> LocalHolidaysOnWorkingDays(int firstJD, int lastJD, const 
   });
 }
 
+std::string NthWorkingDayOutOfRangeText(int jd, int n, const WorkWeek& week) {
+  return "Der " + std::to_string(n > 0 ? n : -n) + ". Werktag " + (n > 0 ? "nach" : "vor") +
+         " dem " + FormatDate(DateOfJD(jd, week.calendar)) +
+         (week.calendar == kJulian ? " (julianisch)" : "") + " läge " +
+         (n > 0 ? "nach dem Ende" : "vor dem Anfang") +
+         " des Kalenderbereiches (01.01.0001 bis 31.12.3000).";
+}
+
 }  // namespace kal

@@ -59,6 +59,8 @@ std::optional<int> WorkingDaysBetween(int jd1, int jd2, bool firstCounts, bool l
 // The n-th working day after the day (n > 0) or before it (n < 0), the day itself not
 // counted; the day itself for n = 0. Nothing when it lies outside the range or the day does.
 std::optional<int> NthWorkingDay(int jd, int n, const WorkWeek& week);
+// The German refusal when NthWorkingDay finds nothing.
+std::string NthWorkingDayOutOfRangeText(int jd, int n, const WorkWeek& week);
 
 // The legal holidays from firstJD to lastJD that fall on a working weekday, and the days
 // that are legal holidays in part of the region only and fall on a working day: there the

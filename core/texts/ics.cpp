@@ -186,7 +186,11 @@ std::string HolidayIcs(const HolidayIcsRequest& request) {
   out += IcsContentLine("X-WR-CALNAME:" + IcsEscapeText(HolidayIcsTitle(request)));
   for (int year = request.firstYear; year <= request.lastYear; ++year) {
     for (const NamedDay& day : NamedDaysOfYear(year, request.region, request.calendar)) {
-      if (request.legalOnly && !day.legal) continue;
+      // A day legal in part of the region is legal for someone; its category says where.
+      if (request.legalOnly && day.kind != HolidayKind::kLegal &&
+          day.kind != HolidayKind::kLegalInPart) {
+        continue;
+      }
       AppendEvent(out, day, request.region, stamp);
     }
   }

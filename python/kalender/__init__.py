@@ -6,22 +6,35 @@ Holidays of every German and Austrian state with their history, deadlines after
 stepwise German rounding.
 
 Dates go in and come out as datetime.date; regions are codes such as "D", "D-BY",
-"A-W", "HR" or "DK" (default "D-NI"). Bad input raises ValueError with the German
-message the command-line tool kal gives for the same input. Results are named tuples
-with English field names; their texts are German.
+"A-W", "HR" or "DK", their German names ("Bayern") or ISO 3166-2 codes ("DE-BY",
+"AT-9"); the default is "D-NI". Bad input raises ValueError with the German message
+the command-line tool kal gives for the same input, a value of the wrong type
+TypeError with a German message. Results are named tuples with English field names;
+their texts are German. Weekdays are ISO numbers (1 Monday to 7 Sunday) beside their
+German names.
 
     >>> import datetime, kalender
     >>> kalender.naechster_werktag(datetime.date(2024, 10, 31), "D-NI")
     datetime.date(2024, 11, 1)
+    >>> bayern = kalender.Feiertage("DE-BY", jahre=range(2024, 2026))
+    >>> bayern.get(datetime.date(2024, 10, 3))
+    'Tag der Deutschen Einheit'
 """
 
 import datetime as _datetime
+import inspect as _inspect
+import numbers as _numbers
+import operator as _operator
+import re as _re
 from decimal import Decimal as _Decimal
-from typing import NamedTuple, Optional, Tuple
+from typing import (Dict, Iterable, Iterator, List, NamedTuple, Optional, Sequence, Tuple,
+                    Union)
 
 from . import _kalender
 
-__all__ = ["tag", "feiertage", "ist_werktag", "naechster_werktag", "arbeitstage", "werktag",
+__version__ = _kalender.version()
+
+__all__ = ["Feiertage", "regionen", "Region", "tag", "feiertage", "ist_werktag", "naechster_werktag", "arbeitstage", "werktag",
            "fristen", "gesetzliche_zeit", "sonnenzeiten", "zeitraum", "zinsen", "ics", "Day",
            "NamedDay", "WorkingDays", "Deadline", "Deadlines", "LocalDeadline", "LegalTime",
            "SunTimes", "Period", "TimeYears", "YearBreakdown", "Interest"]
@@ -53,6 +66,7 @@ class NamedDay(NamedTuple):
     """A named day of a year, as feiertage() lists them."""
     date: _datetime.date
     weekday: int  # 1 Monday to 7 Sunday
+    weekday_name: str  # "Montag"
     name: str  # the names joined with ", "
     names: Tuple[str, ...]
     legal: bool  # a legal holiday in the whole region
@@ -71,7 +85,8 @@ class Deadline(NamedTuple):
     """One period of fristen(): its end before and after the move past holidays."""
     period: str  # "1 Monat"
     end: Optional[_datetime.date]  # moved to the next working day (§ 193 BGB)
-    weekday: Optional[str]  # two letters of the end's weekday, "Do"
+    weekday: Optional[int]  # of the end, 1 Monday to 7 Sunday
+    weekday_name: Optional[str]  # of the end, "Donnerstag"
     end_before_move: Optional[_datetime.date]
 
 
@@ -175,36 +190,193 @@ class Interest(NamedTuple):
     period_text: Tuple[str, ...]
 
 
+class Region(NamedTuple):
+    """A region, as regionen() lists them."""
+    code: str  # "D-BY", what every function takes as land
+    name: str  # "Bayern"
+    iso_code: Optional[str]  # "DE-BY"; None where ISO 3166 has none (Berlin's parts before 1990)
+    holiday_rules: bool  # False for a country whose holidays are not kept
+
+
+def _document_fields(*types: type) -> None:
+    # help() shows a field's own doc instead of "Alias for field number N": the comment
+    # beside the field in this file, else its type.
+    for named in types:
+        comments = dict(_re.findall(r"^    (\w+): [^#\n]*(?:# (.*))?$",
+                                    _inspect.getsource(named), _re.M))
+        for field, annotation in named.__annotations__.items():
+            text = getattr(annotation, "__name__", None) or str(annotation).replace("typing.", "")
+            getattr(named, field).__doc__ = f"{field} ({text})" + (
+                f": {comments[field]}" if comments.get(field) else "")
+
+
 _kalender._register_types(Day=Day, NamedDay=NamedDay, Deadline=Deadline, Deadlines=Deadlines,
                           LocalDeadline=LocalDeadline, LegalTime=LegalTime, SunTimes=SunTimes,
                           Period=Period, TimeYears=TimeYears, YearBreakdown=YearBreakdown,
                           Interest=Interest, WorkingDays=WorkingDays)
 
 
+_document_fields(Day, NamedDay, WorkingDays, Deadline, LocalDeadline, Deadlines, LegalTime,
+                 SunTimes, TimeYears, YearBreakdown, Period, Interest, Region)
+
+
+def _type_error(what: str, expected: str, value: object) -> TypeError:
+    return TypeError(f"Ungültiger Typ für {what}: erwartet wird {expected}, "
+                     f"nicht {type(value).__name__} ({value!r}).")
+
+
+def _year(value: object, what: str = "jahr") -> int:
+    # A bool is no year, and a year is whole: Decimal("2024.7") is refused, not cut.
+    if isinstance(value, bool):
+        raise _type_error(what, "eine Jahreszahl (int)", value)
+    try:
+        return _operator.index(value)  # type: ignore[arg-type]
+    except TypeError:
+        pass
+    if isinstance(value, (_Decimal, float)):
+        try:
+            if int(value) == value:
+                return int(value)
+        except (ArithmeticError, ValueError):  # infinities and NaN
+            pass
+    if isinstance(value, (_numbers.Number, _Decimal)):
+        raise ValueError(f"Ungültiges Jahr „{value}“: erwartet wird eine ganze Jahreszahl "
+                         "von 1 bis 3000.")
+    raise _type_error(what, "eine Jahreszahl (int)", value)
+
+
+def _land(value: object, what: str = "land") -> str:
+    if not isinstance(value, str):
+        raise _type_error(what, "ein Regionskürzel oder -name als str wie \"D-BY\"", value)
+    return value
+
+
+def _date(value: object, what: str = "datum") -> _datetime.date:
+    if not isinstance(value, _datetime.date):
+        raise _type_error(what, "ein datetime.date", value)
+    return value
+
+
+def _whole(value: object, what: str) -> int:
+    if isinstance(value, bool):
+        raise _type_error(what, "eine ganze Zahl (int)", value)
+    try:
+        return _operator.index(value)  # type: ignore[arg-type]
+    except TypeError:
+        raise _type_error(what, "eine ganze Zahl (int)", value) from None
+
+
+def _number(value: object, what: str) -> str:
+    # Decimal in exponent form ("1E+3") is the same amount as 1000.
+    if isinstance(value, bool):
+        raise _type_error(what, "eine Zahl (int, Decimal oder str)", value)
+    if isinstance(value, _Decimal):
+        return format(value, "f")
+    if isinstance(value, int):
+        return str(value)
+    if isinstance(value, float):
+        return format(_Decimal(repr(value)), "f")
+    if isinstance(value, str):
+        return value
+    raise _type_error(what, "eine Zahl (int, Decimal oder str)", value)
+
+
+def regionen() -> List[Region]:
+    """Every known region, in the order kal regionen lists them."""
+    return [Region(*row) for row in _kalender.regionen()]
+
+
+class Feiertage:
+    """The named days of a region over some years, asked as python-holidays is asked:
+    ``date in feiertage`` (a legal holiday, or with alle=True any named day),
+    ``feiertage.get(date)`` (its name), ``feiertage[date]`` (its NamedDay with the kind),
+    iteration over the dates in order and ``len``.
+
+    land: a code, a name or an ISO 3166-2 code; jahre: a year or the years (an int or
+    an iterable of ints from 1 to 3000). A day legal in part of the region only
+    (kind "legal_in_part") counts as legal; its legal_in says where.
+
+    >>> import datetime, kalender
+    >>> by = kalender.Feiertage("DE-BY", jahre=range(2000, 2031))
+    >>> datetime.date(2024, 1, 6) in by, by[datetime.date(2024, 8, 15)].kind
+    (True, 'legal_in_part')
+    """
+
+    def __init__(self, land: str = "D-NI", jahre: Union[int, Iterable[int]] = (),
+                 alle: bool = False) -> None:
+        _land(land)
+        years = [jahre] if isinstance(jahre, int) and not isinstance(jahre, bool) else jahre
+        if isinstance(years, (str, bytes)) or not isinstance(years, Iterable):
+            raise _type_error("jahre", "ein Jahr oder mehrere Jahre (int)", jahre)
+        self._days: Dict[_datetime.date, NamedDay] = {}
+        self._names: Dict[_datetime.date, str] = {}
+        self.land = land
+        self.alle = alle
+        self.jahre: Tuple[int, ...] = ()
+        for year in years:
+            self.add_year(_year(year, "jahre"))
+
+    def add_year(self, jahr: int) -> None:
+        """Adds the days of one more year."""
+        year = _year(jahr)
+        if year in self.jahre:
+            return
+        for day in _kalender.feiertage(year, self.land, not self.alle):
+            self._days[day.date] = day
+            self._names[day.date] = day.name
+        self.jahre = tuple(sorted(self.jahre + (year,)))
+        self._days = dict(sorted(self._days.items()))
+        self._names = {day: self._days[day].name for day in self._days}
+
+    def __contains__(self, datum: object) -> bool:
+        return datum in self._names
+
+    def get(self, datum: _datetime.date, default: Optional[str] = None) -> Optional[str]:
+        """The name of the day, or default."""
+        return self._names.get(datum, default)
+
+    def __getitem__(self, datum: _datetime.date) -> NamedDay:
+        return self._days[_date(datum)]
+
+    def __iter__(self) -> Iterator[_datetime.date]:
+        return iter(self._days)
+
+    def __len__(self) -> int:
+        return len(self._days)
+
+    def items(self) -> Iterable[Tuple[_datetime.date, NamedDay]]:
+        """The dates with their NamedDay, in order."""
+        return self._days.items()
+
+    def __repr__(self) -> str:
+        return f"Feiertage({self.land!r}, jahre={list(self.jahre)!r}, alle={self.alle!r})"
+
+
 def tag(datum: _datetime.date, land: str = "D-NI", julianisch: bool = False) -> Day:
     """The facts of a day: weekday, ISO week, day of the year, day number, Easter of
     the year, moon, the holiday names and whether the day is a legal holiday in the
     region. With julianisch=True the fields of datum are read as a Julian date."""
-    return _kalender.tag(datum, land, julianisch)
+    return _kalender.tag(_date(datum), _land(land), julianisch)
 
 
-def feiertage(jahr: int, land: str = "D-NI", nur_gesetzlich: bool = False) -> list:
+def feiertage(jahr: int, land: str = "D-NI", nur_gesetzlich: bool = False) -> List[NamedDay]:
     """The named days (NamedDay) of a Gregorian year from 1 to 3000 in the region, in
-    order; with nur_gesetzlich=True only the legal holidays of the whole region."""
-    return _kalender.feiertage(jahr, land, nur_gesetzlich)
+    order; with nur_gesetzlich=True only the legal holidays: those of the whole region
+    and those legal in part of it (kind "legal_in_part", legal_in says where)."""
+    return list(_kalender.feiertage(_year(jahr), _land(land), nur_gesetzlich))
 
 
 def ist_werktag(datum: _datetime.date, land: str = "D-NI", samstag: bool = False) -> bool:
     """True for Monday to Friday (with samstag=True also Saturday) that is no legal
     holiday in the region."""
-    return _kalender.ist_werktag(datum, land, samstag)
+    return bool(_kalender.ist_werktag(_date(datum), _land(land), samstag))
 
 
 def naechster_werktag(datum: _datetime.date, land: str = "D-NI",
                       samstag: bool = False) -> Optional[_datetime.date]:
     """The first working day (see ist_werktag) on or after datum; None when none
     follows up to 31.12.3000."""
-    return _kalender.naechster_werktag(datum, land, samstag)
+    return _kalender.naechster_werktag(_date(datum), _land(land), samstag)
 
 
 def arbeitstage(von: _datetime.date, bis: _datetime.date, land: str = "D-NI",
@@ -212,7 +384,7 @@ def arbeitstage(von: _datetime.date, bis: _datetime.date, land: str = "D-NI",
     """The working days (see ist_werktag) from von to bis, both counted, in whichever
     order the dates are given; the legal holidays that fall on working weekdays and the
     days that are legal holidays in part of the region only."""
-    return _kalender.arbeitstage(von, bis, land, samstag)
+    return _kalender.arbeitstage(_date(von, "von"), _date(bis, "bis"), _land(land), samstag)
 
 
 def werktag(datum: _datetime.date, n: int, land: str = "D-NI",
@@ -220,38 +392,40 @@ def werktag(datum: _datetime.date, n: int, land: str = "D-NI",
     """The n-th working day (see ist_werktag) after datum, or before it for a negative
     n; datum itself does not count. ValueError when it lies outside 01.01.0001 to
     31.12.3000 or n is 0."""
-    return _kalender.werktag(datum, n, land, samstag)
+    return _kalender.werktag(_date(datum), _whole(n, "n"), _land(land), samstag)
 
 
 def fristen(datum: _datetime.date, land: str = "D-NI") -> Deadlines:
     """The thirteen deadlines from an event day after §§ 187 I, 188, 189 and 193 BGB:
     each end before and after the move past weekends and the region's legal holidays,
     and the ends that fall on a holiday kept in part of the region only."""
-    return _kalender.fristen(datum, land)
+    return _kalender.fristen(_date(datum), _land(land))
 
 
 def gesetzliche_zeit(datum: _datetime.date, land: str = "D-NI") -> LegalTime:
     """The legal time of the day in the region: zone, offset from UTC and how the
     clocks were changed that day."""
-    return _kalender.gesetzliche_zeit(datum, land)
+    return _kalender.gesetzliche_zeit(_date(datum), _land(land))
 
 
 def sonnenzeiten(datum: _datetime.date, land: str = "D-NI") -> SunTimes:
     """Civil dawn, sunrise, sunset and civil dusk at the capital of a German or
     Austrian region in the legal clock time of the day, with the equation of time and
     the sun's declination."""
-    return _kalender.sonnenzeiten(datum, land)
+    return _kalender.sonnenzeiten(_date(datum), _land(land))
 
 
-def zeitraum(von: _datetime.date, bis: _datetime.date, erster: bool = True,
+def zeitraum(von: _datetime.date, bis: _datetime.date, erster: bool = False,
              letzter: bool = True) -> Period:
     """The period between two dates in every unit: days, weeks, time years, calendar
     years and Roman calendar years. erster and letzter say whether the earlier and the
-    later day count, in whichever order the dates are given."""
-    return _kalender.zeitraum(von, bis, erster, letzter)
+    later day count, in whichever order the dates are given; as in kal zeitraum the
+    earlier day does not count unless asked for."""
+    return _kalender.zeitraum(_date(von, "von"), _date(bis, "bis"), erster, letzter)
 
 
-def zinsen(kapital, zinssatz, von: _datetime.date, bis: _datetime.date, methode: int,
+def zinsen(kapital: Union[int, float, _Decimal, str], zinssatz: Union[int, float, _Decimal, str],
+           von: _datetime.date, bis: _datetime.date, methode: int,
            erster: bool = False, letzter: bool = True, rundung: str = "kaufm",
            zwischen: int = 5, ende: int = 2, waehrung: str = "EUR",
            faellig: Optional[_datetime.date] = None, zahlungsland: str = "Niedersachsen",
@@ -269,13 +443,23 @@ def zinsen(kapital, zinssatz, von: _datetime.date, bis: _datetime.date, methode:
     date); zahlungsland: where it is due, code or name; valuta: 0 working day without
     Saturday, 1 working day, 2 any day. Every step is rounded before the next uses it.
     """
-    return _kalender.zinsen(kapital, zinssatz, von, bis, methode, erster, letzter, rundung,
-                            zwischen, ende, waehrung, faellig, zahlungsland, valuta)
+    return _kalender.zinsen(
+        _number(kapital, "kapital"), _number(zinssatz, "zinssatz"), _date(von, "von"),
+        _date(bis, "bis"), _whole(methode, "methode"), erster, letzter, rundung,
+        _whole(zwischen, "zwischen"), _whole(ende, "ende"), waehrung,
+        None if faellig is None else _date(faellig, "faellig"), _land(zahlungsland, "zahlungsland"),
+        _whole(valuta, "valuta"))
 
 
-def ics(jahre, land: str = "D-NI", nur_gesetzlich: bool = False) -> str:
+def ics(jahre: Union[int, Sequence[int]], land: str = "D-NI", nur_gesetzlich: bool = False) -> str:
     """The named days of a year (an int) or of the years from the first to the last of
     a pair or a range (at most 200 years) in the region as an iCalendar text
     (RFC 5545), one all-day event per day; with nur_gesetzlich=True only the legal
     holidays."""
-    return _kalender.ics(jahre, land, nur_gesetzlich)
+    if isinstance(jahre, (str, bytes)) or not isinstance(jahre, (int, Sequence)):
+        raise _type_error("jahre", "ein Jahr (int), ein Paar oder ein range von Jahren", jahre)
+    years = [_year(jahre, "jahre")] if isinstance(jahre, int) else [
+        _year(year, "jahre") for year in jahre]
+    if not years:
+        raise ValueError("Es fehlt das Jahr.")
+    return _kalender.ics(years[0], years[-1], _land(land), nur_gesetzlich)

@@ -53,7 +53,9 @@ TEST_F(KalFeiertageIcs, ToStandardOutput) {
   const Outcome legal = RunKal({"feiertage", "2024", "--land=D-BY", "--nur-gesetzlich", "--ics"});
   ASSERT_EQ(legal.exitCode, 0) << legal.err;
   const std::string list = RunKal({"feiertage", "2024", "--land=D-BY"}).out;
-  EXPECT_EQ(CountOf(legal.out, "BEGIN:VEVENT\r\n"), CountOf(list, "  gesetzl.\n"));
+  // The legal days of the whole state and those of part of it (Augsburg, 15 August).
+  EXPECT_EQ(CountOf(legal.out, "BEGIN:VEVENT\r\n"), CountOf(list, "  gesetzl."));
+  EXPECT_GT(CountOf(list, "  gesetzl. i"), 0u);
   EXPECT_EQ(CountOf(legal.out, "CATEGORIES:Gedenktag"), 0u);
 }
 

@@ -54,7 +54,7 @@ def listed_days(region, first, last, options):
         if julian:
             args.append("--julianisch")
         for day in json.loads(kal(*args))["days"]:
-            if "--nur-gesetzlich" in options and not day["legal"]:
+            if "--nur-gesetzlich" in options and day["kind"] not in ("legal", "legal_in_part"):
                 continue
             d, m, y = (int(part) for part in day["date"].split("."))
             date = gregorian_of_julian(y, m, d) if julian else datetime.date(y, m, d)

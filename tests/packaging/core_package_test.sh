@@ -57,6 +57,20 @@ for input in "DE-BY 2024-01-31 2024-12-31" "A-W 2025-05-30 2025-03-01" "d-ni 202
     exit 1
   }
 done
+# The first program of docs/core-library.md, against kal --json.
+expected_first="$(python3 - "$kal" <<'EOF'
+import json, subprocess, sys
+def run(*args):
+    return json.loads(subprocess.run([sys.argv[1], *args, "--land", "D-BY", "--json"], check=True,
+                                     capture_output=True, text=True).stdout)
+for day in run("feiertage", "2025")["days"]:
+    if day["kind"] == "legal":
+        print(day["date"], day["names"])
+print(run("arbeitstage", "01.01.2025", "31.12.2025")["working_days"], "Arbeitstage")
+print("1 Monat ab 31.01.2025:", run("frist", "31.01.2025")["deadlines"][5]["end"])
+EOF
+)"
+[ "$("$work/cmake/first")" = "$expected_first" ] || { echo "first program differs"; exit 1; }
 message="$("$work/cmake/outside_values" Atlantis 2024-01-01 2024-01-02 2>&1)" && exit 1
 case "$message" in "Unbekannte Region „Atlantis“"*) ;; *) echo "message: $message"; exit 1 ;; esac
 

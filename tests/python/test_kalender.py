@@ -96,7 +96,9 @@ def test_feiertage_equal_kal(year, land):
     assert [(german(d.date), d.weekday, d.name, list(d.names), d.legal, d.legal_in, d.kind)
             for d in got] == [(e["date"], e["weekday"], e["names"], e["name_list"], e["legal"],
                                e["legal_in"], e["kind"]) for e in expected]
-    assert kalender.feiertage(year, land, nur_gesetzlich=True) == [d for d in got if d.legal]
+    assert kalender.feiertage(year, land, nur_gesetzlich=True) == [
+        d for d in got if d.kind in ("legal", "legal_in_part")]
+    assert all(d.weekday_name == kalender.tag(d.date).weekday_name for d in got[:3])
 
 
 def test_kinds_of_named_days():
@@ -176,9 +178,10 @@ def test_fristen_equal_kal(day, land):
     got = kalender.fristen(day, land)
     assert got.event_day == date_of(expected["event_day"])
     assert got.region == expected["region"]
-    assert [(r.period, german(r.end), r.weekday, german(r.end_before_move))
-            for r in got.deadlines] == [(e["period"], e["end"], e["weekday"], e["end_before_193"])
-                                        for e in expected["deadlines"]]
+    assert [(r.period, german(r.end), r.weekday_name and r.weekday_name[:2],
+             german(r.end_before_move)) for r in got.deadlines] == [
+        (e["period"], e["end"], e["weekday"], e["end_before_193"]) for e in expected["deadlines"]]
+    assert all(r.weekday == (r.end and r.end.isoweekday()) for r in got.deadlines)
     assert [(german(n.day), n.name, n.where, german(n.end_there), n.text)
             for n in got.local_holidays] == [(e["day"], e["name"], e["where"], e["end_there"],
                                               e["text"]) for e in expected["local_holidays"]]
@@ -379,3 +382,142 @@ def test_ics_round_trip(years, land, legal_only, kal_years):
     expected = sorted((d.date, d.name) for year in range(first, last + 1)
                       for d in kalender.feiertage(year, land, nur_gesetzlich=legal_only))
     assert events == expected
+
+
+def test_feiertage_object_answers_as_python_holidays_is_asked():
+    bavaria = kalender.Feiertage("DE-BY", jahre=range(2023, 2026))
+    expected = {d.date: d for year in (2023, 2024, 2025)
+                for d in kalender.feiertage(year, "D-BY", nur_gesetzlich=True)}
+    assert len(bavaria) == len(expected)
+    assert list(bavaria) == sorted(expected)
+    assert D(2024, 1, 6) in bavaria and D(2024, 1, 5) not in bavaria
+    assert D(2026, 1, 1) not in bavaria  # a year not asked for
+    assert bavaria.get(D(2024, 10, 3)) == "Tag der Deutschen Einheit"
+    assert bavaria.get(D(2024, 10, 4), "-") == "-"
+    assumption = bavaria[D(2024, 8, 15)]
+    assert (assumption.kind, assumption.legal_in) == ("legal_in_part",
+                                                      expected[D(2024, 8, 15)].legal_in)
+    every = kalender.Feiertage("D-BY", jahre=2024, alle=True)
+    assert every.get(D(2024, 12, 24)) == "Heiligabend"
+    assert len(every) == len(kalender.feiertage(2024, "D-BY"))
+    with pytest.raises(KeyError):
+        bavaria[D(2024, 1, 5)]
+
+
+@pytest.mark.parametrize("typed,code", [("DE-BY", "D-BY"), ("de-nw", "D-NW"), ("AT-9", "A-W"),
+                                        ("AT-3", "A-NÖ"), ("DE", "D"), ("Bayern", "D-BY")])
+def test_iso_codes_and_names_are_regions(typed, code):
+    assert kalender.feiertage(2024, typed) == kalender.feiertage(2024, code)
+    assert kal_json("feiertage", "2024", "--land", typed)["region"] == code
+
+
+def test_regionen_lists_what_kal_lists():
+    regions = kalender.regionen()
+    assert [(r.code, r.name) for r in regions][:3] == [("D", "Deutschland"),
+                                                       ("D-BW", "Baden-Württemberg"),
+                                                       ("D-BY", "Bayern")]
+    by_code = {r.code: r for r in regions}
+    assert by_code["A-W"].iso_code == "AT-9" and by_code["D-OB"].iso_code is None
+    assert by_code["CH"].holiday_rules is False and by_code["HR"].holiday_rules is True
+    assert all(kal_json("feiertage", "2024", "--land", r.code)["region"] == r.code
+               for r in regions[:: max(1, len(regions) // 6)])
+
+
+def test_version_and_metadata():
+    import importlib.metadata
+    assert kalender.__version__ == importlib.metadata.version("kalender")
+    assert kal("--version").startswith(f"kal {kalender.__version__}")
+
+
+def test_fields_are_documented():
+    assert "1 Monday to 7 Sunday" in kalender.NamedDay.weekday.__doc__
+    assert "Alias" not in kalender.Deadline.end.__doc__
+
+
+# Inputs of a hostile run: each is refused with a German message, not read as something else.
+@pytest.mark.parametrize("call,error,fragment", [
+    (lambda: kalender.feiertage(True), TypeError, "Jahreszahl"),
+    (lambda: kalender.feiertage(decimal.Decimal("2024.7")), ValueError, "ganze Jahreszahl"),
+    (lambda: kalender.feiertage(2024.5), ValueError, "ganze Jahreszahl"),
+    (lambda: kalender.feiertage(float("inf")), ValueError, "ganze Jahreszahl"),
+    (lambda: kalender.feiertage(decimal.Decimal("NaN")), ValueError, "ganze Jahreszahl"),
+    (lambda: kalender.feiertage("2024"), TypeError, "Jahreszahl"),
+    (lambda: kalender.feiertage(2024, 7), TypeError, "Regionskürzel"),
+    (lambda: kalender.ics("2027"), TypeError, "ein Jahr"),
+    (lambda: kalender.ics([2024, "x", 2025]), TypeError, "Jahreszahl"),
+    (lambda: kalender.tag("2024-01-01"), TypeError, "datetime.date"),
+    (lambda: kalender.werktag(D(2024, 1, 1), 1.5), TypeError, "ganze Zahl"),
+    (lambda: kalender.Feiertage("D-BY", jahre="2024"), TypeError, "Jahre"),
+])
+def test_hostile_inputs_are_refused_in_german(call, error, fragment):
+    with pytest.raises(error) as raised:
+        call()
+    assert fragment in str(raised.value)
+    assert str(raised.value).startswith("Ungültig")
+
+
+def test_whole_decimal_year_is_a_year():
+    assert kalender.feiertage(decimal.Decimal("2024")) == kalender.feiertage(2024)
+
+
+def test_zeitraum_defaults_are_kals():
+    got = kalender.zeitraum(D(2024, 1, 1), D(2024, 1, 2))
+    assert got.days == kal_json("zeitraum", "01.01.2024", "02.01.2024")["days"] == 1
+
+
+@pytest.mark.parametrize("spelling", ["d-by", "D-BY", "bayern", "DE-BY"])
+def test_zinsen_takes_the_payment_region_as_kal_does(spelling):
+    case = dict(kapital=1000, zinssatz=5, von=D(2024, 1, 1), bis=D(2024, 12, 31), methode=3)
+    assert (kalender.zinsen(**case, zahlungsland=spelling) ==
+            kalender.zinsen(**case, zahlungsland="Bayern"))
+    assert kalender.zinsen(**case, zahlungsland="a-noe") == kalender.zinsen(
+        **case, zahlungsland="Niederösterreich")
+
+
+def test_decimal_in_exponent_form_is_its_amount():
+    case = dict(zinssatz=5, von=D(2024, 1, 1), bis=D(2024, 12, 31), methode=3)
+    assert (kalender.zinsen(decimal.Decimal("1E+3"), **case) ==
+            kalender.zinsen(1000, **case))
+
+
+def test_long_ics_releases_the_interpreter():
+    import threading
+    import time
+    ticks = []
+    done = threading.Event()
+
+    def tick():
+        while not done.is_set():
+            ticks.append(time.perf_counter())
+            time.sleep(0.001)
+
+    ticker = threading.Thread(target=tick)
+    ticker.start()
+    try:
+        start = time.perf_counter()
+        kalender.ics((1801, 2000), "D-BY")
+        elapsed = time.perf_counter() - start
+    finally:
+        done.set()
+        ticker.join()
+    during = [t for t in ticks if start < t < start + elapsed]
+    # 200 years take some 100 ms; holding the lock throughout would leave the other thread
+    # no tick inside the call.
+    assert len(during) >= 3, (elapsed, len(during))
+
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+
+def test_first_session_runs_and_opens_the_docs():
+    import doctest
+    failures, tried = doctest.testfile(os.path.join(HERE, "first_session.txt"),
+                                       module_relative=False)
+    assert (failures, tried) == (0, 6)
+    with open(os.path.join(ROOT, "docs", "core-library.md"), encoding="utf-8") as docs:
+        text = docs.read()
+    for path in (os.path.join(HERE, "first_session.txt"),
+                 os.path.join(ROOT, "tests", "packaging", "outside", "first.cpp")):
+        with open(path, encoding="utf-8") as example:
+            assert example.read() in text[:3000], path

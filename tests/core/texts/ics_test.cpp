@@ -227,12 +227,24 @@ TEST_F(HolidayIcsTest, LegalDaysOfChangingLawInTheirYearsOnly) {
   EXPECT_EQ(unity, (std::vector<std::string>{"19890617", "19900617", "19901003", "19911003"}));
 }
 
+// Legal only keeps the days legal in part of the region, with their own category.
 TEST_F(HolidayIcsTest, LegalOnlyKeepsTheLegalDays) {
   const std::vector<Event> events = EventsOf(HolidayIcs({2024, 2024, "D-BY", kGregorian, true}));
-  std::size_t legal = 0;
-  for (const NamedDay& day : NamedDaysOfYear(2024, "D-BY", kGregorian)) legal += day.legal;
-  EXPECT_EQ(events.size(), legal);
-  for (const Event& e : events) EXPECT_EQ(e.at("CATEGORIES"), "Gesetzlicher Feiertag");
+  std::size_t legal = 0, inPart = 0;
+  for (const NamedDay& day : NamedDaysOfYear(2024, "D-BY", kGregorian)) {
+    legal += day.kind == HolidayKind::kLegal;
+    inPart += day.kind == HolidayKind::kLegalInPart;
+  }
+  ASSERT_GT(inPart, 0u);
+  EXPECT_EQ(events.size(), legal + inPart);
+  std::size_t inPartEvents = 0;
+  for (const Event& e : events) {
+    inPartEvents += e.at("CATEGORIES") == "Gesetzlicher Feiertag in Teilen des Landes";
+    if (e.at("CATEGORIES") != "Gesetzlicher Feiertag in Teilen des Landes") {
+      EXPECT_EQ(e.at("CATEGORIES"), "Gesetzlicher Feiertag");
+    }
+  }
+  EXPECT_EQ(inPartEvents, inPart);
   EXPECT_EQ(HolidayIcsTitle({2024, 2024, "D-BY", kGregorian, true}),
             "Gesetzliche Feiertage Bayern 2024");
 }
