@@ -32,8 +32,8 @@ constexpr const char* kWerktagHelp =
     "  --minus N      der N-te Werktag vor DATUM (N ab 1)\n"
     "  --land CODE    Region, etwa D, D-BY, A-W, HR, DK (Vorgabe: D-NI)\n"
     "  --samstag      auch Samstage zählen als Werktage\n"
-    "  --julianisch   mit --plus oder --minus: DATUM ist ein Datum des julianischen\n"
-    "                 Kalenders, die Feiertage die der julianischen Jahre\n"
+    "  --julianisch   mit --plus oder --minus: DATUM ist julianisch; es gelten die\n"
+    "                 Feiertage der julianischen Jahre\n"
     "  --json         ein JSON-Objekt statt Text\n";
 
 constexpr int kMaxSteps = kLastJD - kFirstJD;
