@@ -29,8 +29,7 @@ Outcome RunIsin(const Args& args) {
   }
   const WknIsin result = IsinOfWkn(parsed.positional[0]);
   if (result.isin.empty()) {
-    return Fail("Keine gültige WKN: „" + parsed.positional[0] + "“ ergibt bereinigt „" +
-                result.wkn + "“; erwartet werden sechs Buchstaben A-Z oder Ziffern.");
+    return Fail(InvalidWknText(parsed.positional[0], result.wkn));
   }
   if (parsed.Has("--json")) {
     return {

@@ -6,10 +6,12 @@
 #include "core/calendar/date_reading.hpp"
 #include "core/calendar/day_numbers.hpp"
 #include "core/calendar/holidays.hpp"
+#include "core/calendar/legal_time.hpp"
 #include "core/calendar/named_days.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/calendar/working_days.hpp"
 #include "core/texts/deadlines.hpp"
+#include "core/texts/securities.hpp"
 
 #ifndef KAL_VERSION
 #define KAL_VERSION "0"
@@ -205,6 +207,26 @@ std::vector<Deadline> Deadlines(Date event, const Region& region) {
                          DateOfCoreText(table.rows[i].end)});
   }
   return deadlines;
+}
+
+LegalTime LegalTimeOn(Date date, const Region& region) {
+  LegalTime legal;
+  std::string switch_text;
+  legal.utc_offset_hours =
+      kal::LegalTime(date.day_number(), region.code(), legal.zone, switch_text);
+  std::size_t start = 0;
+  while (start < switch_text.size()) {
+    const std::size_t end = std::min(switch_text.find("\n\r", start), switch_text.size());
+    if (end > start) legal.switch_lines.push_back(switch_text.substr(start, end - start));
+    start = end + 2;
+  }
+  return legal;
+}
+
+std::string IsinOfWkn(std::string_view wkn) {
+  const kal::WknIsin result = kal::IsinOfWkn(wkn);
+  if (result.isin.empty()) throw InputError(kal::InvalidWknText(wkn, result.wkn));
+  return result.isin;
 }
 
 }  // namespace kalender

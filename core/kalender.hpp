@@ -129,4 +129,18 @@ struct Deadline {
 // and III, 189 and 193 BGB.
 std::vector<Deadline> Deadlines(Date event, const Region& region);
 
+// The legal time of a day in a region: the zone ("MEZ", "MESZ"; before zone time "MOZ" or
+// "WOZ"), its offset from UTC in whole hours, and the lines kal zeit shows: how the clocks
+// were changed that day, or before zone time the day it began.
+struct LegalTime {
+  std::string zone;
+  int utc_offset_hours = 0;
+  std::vector<std::string> switch_lines;  // "Sommerzeit: 02:00 MEZ = 03:00 MESZ"; mostly none
+};
+LegalTime LegalTimeOn(Date date, const Region& region);
+
+// The ISIN of a German securities number (WKN, six letters A-Z or digits, any case):
+// "DE000" + WKN + check digit. Throws InputError for anything else.
+std::string IsinOfWkn(std::string_view wkn);
+
 }  // namespace kalender

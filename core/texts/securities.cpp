@@ -25,4 +25,9 @@ std::string IsinQuoteAddress(std::string_view isin) {
   return SettingValue(Setting::FinancePortalBase) + "/q?d=v1&s=" + std::string(isin) + "&m=a";
 }
 
+std::string InvalidWknText(std::string_view typed, std::string_view cleaned) {
+  return "Keine gültige WKN: „" + std::string(typed) + "“ ergibt bereinigt „" +
+         std::string(cleaned) + "“; erwartet werden sechs Buchstaben A-Z oder Ziffern.";
+}
+
 }  // namespace kal

@@ -16,6 +16,8 @@ struct WknIsin {
 };
 
 WknIsin IsinOfWkn(std::string_view typed);
+// The refusal of a typed WKN whose cleaned form has no ISIN.
+std::string InvalidWknText(std::string_view typed, std::string_view cleaned);
 
 // "WKN: 555750 = ISIN: DE0005557508\r\n".
 std::string IsinLine(std::string_view wkn, std::string_view isin);

@@ -168,4 +168,36 @@ TEST(KalenderDeadlines, EndsAsDates) {
   EXPECT_EQ(late[12 - 1].end, Date(3000, 12, 1));
 }
 
+TEST(KalenderLegalTime, ZoneOffsetAndClockChange) {
+  struct Case {
+    Date date;
+    const char* region;
+    const char* zone;
+    int offset;
+    std::size_t changes;
+  };
+  const Case cases[] = {
+      {Date(2024, 1, 15), "D-BY", "MEZ", 1, 0},
+      {Date(2024, 7, 15), "AT-9", "MESZ", 2, 0},
+      {Date(2024, 3, 31), "D", "MESZ", 2, 1},
+      {Date(1890, 1, 1), "D-BE", "MOZ", 1, 1},
+  };
+  for (const Case& c : cases) {
+    const kalender::LegalTime legal = kalender::LegalTimeOn(c.date, Region::Of(c.region));
+    EXPECT_EQ(legal.zone, c.zone) << c.date.iso();
+    EXPECT_EQ(legal.utc_offset_hours, c.offset) << c.date.iso();
+    EXPECT_EQ(legal.switch_lines.size(), c.changes) << c.date.iso();
+  }
+  EXPECT_EQ(kalender::LegalTimeOn(Date(2024, 3, 31), Region::Of("D")).switch_lines.at(0),
+            "Sommerzeit: 02:00 MEZ = 03:00 MESZ");
+}
+
+TEST(KalenderIsin, OfWknOrRefused) {
+  EXPECT_EQ(kalender::IsinOfWkn("555750"), "DE0005557508");
+  EXPECT_EQ(kalender::IsinOfWkn("a0d9pt"), kalender::IsinOfWkn("A0D9PT"));
+  EXPECT_EQ(MessageOf([] { kalender::IsinOfWkn("12-34"); }),
+            "Keine gültige WKN: „12-34“ ergibt bereinigt „12“; erwartet werden sechs "
+            "Buchstaben A-Z oder Ziffern.");
+}
+
 }  // namespace
