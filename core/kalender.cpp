@@ -8,6 +8,7 @@
 #include "core/calendar/holidays.hpp"
 #include "core/calendar/legal_time.hpp"
 #include "core/calendar/named_days.hpp"
+#include "core/calendar/periods.hpp"
 #include "core/calendar/regions.hpp"
 #include "core/calendar/working_days.hpp"
 #include "core/texts/deadlines.hpp"
@@ -207,6 +208,12 @@ std::vector<Deadline> Deadlines(Date event, const Region& region) {
                          DateOfCoreText(table.rows[i].end)});
   }
   return deadlines;
+}
+
+int DaysBetween(Date from, Date to, bool first_counts, bool last_counts) {
+  const Date first = Date::FromDayNumber(std::min(from, to).day_number());
+  const Date last = Date::FromDayNumber(std::max(from, to).day_number());
+  return kal::DayDifference(first.german(), last.german(), first_counts, last_counts);
 }
 
 LegalTime LegalTimeOn(Date date, const Region& region) {

@@ -129,6 +129,10 @@ struct Deadline {
 // and III, 189 and 193 BGB.
 std::vector<Deadline> Deadlines(Date event, const Region& region);
 
+// Days from the earlier to the later date, in either order, as kal zeitraum counts them: the
+// earlier day counts only with first_counts, the later one unless last_counts is false.
+int DaysBetween(Date from, Date to, bool first_counts = false, bool last_counts = true);
+
 // The legal time of a day in a region: the zone ("MEZ", "MESZ"; before zone time "MOZ" or
 // "WOZ"), its offset from UTC in whole hours, and the lines kal zeit shows: how the clocks
 // were changed that day, or before zone time the day it began.

@@ -168,6 +168,16 @@ TEST(KalenderDeadlines, EndsAsDates) {
   EXPECT_EQ(late[12 - 1].end, Date(3000, 12, 1));
 }
 
+TEST(KalenderDaysBetween, CountsAsKalZeitraum) {
+  EXPECT_EQ(kalender::DaysBetween(Date(2024, 1, 1), Date(2024, 12, 31)), 365);
+  EXPECT_EQ(kalender::DaysBetween(Date(2024, 12, 31), Date(2024, 1, 1)), 365);
+  EXPECT_EQ(kalender::DaysBetween(Date(2024, 1, 1), Date(2024, 12, 31), true, true), 366);
+  EXPECT_EQ(kalender::DaysBetween(Date(2024, 1, 1), Date(2024, 1, 1), false, false), 0);
+  // Across the calendar reform: 04.10.1582 (Julian) is followed by 15.10.1582.
+  EXPECT_EQ(
+      kalender::DaysBetween(Date(1582, 10, 4, kalender::Calendar::kJulian), Date(1582, 10, 15)), 1);
+}
+
 TEST(KalenderLegalTime, ZoneOffsetAndClockChange) {
   struct Case {
     Date date;
