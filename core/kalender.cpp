@@ -10,7 +10,9 @@
 #include "core/calendar/named_days.hpp"
 #include "core/calendar/periods.hpp"
 #include "core/calendar/regions.hpp"
+#include "core/calendar/sun_times.hpp"
 #include "core/calendar/working_days.hpp"
+#include "core/services/time_of_day.hpp"
 #include "core/texts/deadlines.hpp"
 #include "core/texts/securities.hpp"
 
@@ -228,6 +230,41 @@ LegalTime LegalTimeOn(Date date, const Region& region) {
     start = end + 2;
   }
   return legal;
+}
+
+namespace {
+
+// Universal hours of an event as seconds after midnight of the legal clock, wrapped into
+// the day as kal shows them.
+std::optional<int> ClockSeconds(std::optional<long double> hours, long double equation,
+                                int offset) {
+  if (!hours) return std::nullopt;
+  std::string carry, signed_time;  // "+HH:MM:SS"
+  kal::SecondsToText(kal::LegalClockSeconds(*hours, equation, offset), carry, signed_time);
+  return std::stoi(signed_time.substr(1, 2)) * 3600 + std::stoi(signed_time.substr(4, 2)) * 60 +
+         std::stoi(signed_time.substr(7, 2));
+}
+
+}  // namespace
+
+SunTimes SunTimesOn(Date date, const Region& region) {
+  const kal::RegionReading place = kal::ReadRegionWithCapital(region.code());
+  if (!place.ok()) throw InputError(place.error);
+  std::string zone, switch_text, latitude, longitude;
+  SunTimes times;
+  const int offset = kal::LegalTime(date.day_number(), place.code, zone, switch_text);
+  kal::RegionPlace(place.code, latitude, longitude, times.capital);
+  const long double north = kal::CoordinateDegrees(latitude);
+  const long double east = kal::CoordinateDegrees(longitude);
+  const kal::SunDay sun = kal::SunDayOf(date.day_number(), east, north);
+  times.latitude = static_cast<double>(north);
+  times.longitude = static_cast<double>(east);
+  times.civil_dawn = ClockSeconds(sun.civilDawn, sun.equation, offset);
+  times.sunrise = ClockSeconds(sun.sunrise, sun.equation, offset);
+  times.sunset = ClockSeconds(sun.sunset, sun.equation, offset);
+  times.civil_dusk = ClockSeconds(sun.civilDusk, sun.equation, offset);
+  times.zone = zone == "MOZ" || zone == "WOZ" ? "MEZ" : zone;
+  return times;
 }
 
 std::string IsinOfWkn(std::string_view wkn) {

@@ -143,6 +143,18 @@ struct LegalTime {
 };
 LegalTime LegalTimeOn(Date date, const Region& region);
 
+// Sun times at the capital of a German or Austrian region in the legal clock time of the
+// day, as seconds after midnight; none where the sun does not reach the altitude. Before zone
+// time the clock is that of MEZ. Throws InputError for a region without a capital.
+struct SunTimes {
+  std::string capital;
+  double latitude = 0;   // degrees north
+  double longitude = 0;  // degrees east
+  std::optional<int> civil_dawn, sunrise, sunset, civil_dusk;
+  std::string zone;  // of the clock times
+};
+SunTimes SunTimesOn(Date date, const Region& region);
+
 // The ISIN of a German securities number (WKN, six letters A-Z or digits, any case):
 // "DE000" + WKN + check digit. Throws InputError for anything else.
 std::string IsinOfWkn(std::string_view wkn);

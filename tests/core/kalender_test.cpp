@@ -202,6 +202,25 @@ TEST(KalenderLegalTime, ZoneOffsetAndClockChange) {
             "Sommerzeit: 02:00 MEZ = 03:00 MESZ");
 }
 
+TEST(KalenderSunTimes, AtTheCapitalInLegalClockTime) {
+  // The clock times kal zeit gives for the same days.
+  const auto seconds = [](int h, int m, int s) { return h * 3600 + m * 60 + s; };
+  const kalender::SunTimes munich = kalender::SunTimesOn(Date(2024, 3, 31), Region::Of("D-BY"));
+  EXPECT_EQ(munich.capital, "München");
+  EXPECT_EQ(munich.zone, "MESZ");
+  EXPECT_EQ(munich.civil_dawn, seconds(6, 21, 52));
+  EXPECT_EQ(munich.sunrise, seconds(6, 53, 19));
+  EXPECT_EQ(munich.sunset, seconds(19, 43, 3));
+  EXPECT_EQ(munich.civil_dusk, seconds(20, 14, 37));
+  EXPECT_NEAR(munich.latitude, 48.1397, 1e-4);
+  const kalender::SunTimes kiel = kalender::SunTimesOn(Date(2024, 6, 21), Region::Of("DE-SH"));
+  EXPECT_EQ(kiel.sunrise, seconds(4, 44, 44));
+  EXPECT_EQ(kiel.civil_dusk, seconds(22, 53, 45));
+  EXPECT_EQ(MessageOf([] { kalender::SunTimesOn(Date(2024, 6, 21), Region::Of("HR")); }),
+            "Für Kroatien (HR) gibt es keine Sonnenzeiten und keine Ortszeit: die Region hat "
+            "keine Hauptstadt in der Regionstabelle (die haben nur D, A und ihre Länder).");
+}
+
 TEST(KalenderIsin, OfWknOrRefused) {
   EXPECT_EQ(kalender::IsinOfWkn("555750"), "DE0005557508");
   EXPECT_EQ(kalender::IsinOfWkn("a0d9pt"), kalender::IsinOfWkn("A0D9PT"));
