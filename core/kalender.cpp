@@ -212,6 +212,24 @@ std::vector<Deadline> Deadlines(Date event, const Region& region) {
   return deadlines;
 }
 
+DayFacts DayFactsOf(Date date, const Region& region) {
+  const bool julian = date.calendar() == Calendar::kJulian;
+  int year = 0, day_of_year = 0, week = 0, week_year = 0;
+  bool leap = false;
+  kal::YearOfJD(date.day_number(), CalendarCode(date.calendar()), year, leap, day_of_year);
+  if (julian) {
+    kal::JulWeekOfYear(date.german(), week, week_year);
+  } else {
+    kal::WeekOfYear(date.german(), week, week_year);
+  }
+  DayFacts facts{date,        date.weekday(), date.weekday_name(), week, week_year,
+                 day_of_year, leap,           std::nullopt};
+  for (NamedDay& day : NamedDays(year, region, date.calendar())) {
+    if (day.date == date) facts.named_day = std::move(day);
+  }
+  return facts;
+}
+
 int DaysBetween(Date from, Date to, bool first_counts, bool last_counts) {
   const Date first = Date::FromDayNumber(std::min(from, to).day_number());
   const Date last = Date::FromDayNumber(std::max(from, to).day_number());

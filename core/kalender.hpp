@@ -129,6 +129,19 @@ struct Deadline {
 // and III, 189 and 193 BGB.
 std::vector<Deadline> Deadlines(Date event, const Region& region);
 
+// The facts of a day in its own calendar and, where it has one, its named day in the region.
+struct DayFacts {
+  Date date;
+  int weekday;  // ISO: 1 Monday to 7 Sunday
+  std::string weekday_name;
+  int week;       // ISO week (the Julian calendar's weeks for a Julian date)
+  int week_year;  // the year the week belongs to
+  int day_of_year;
+  bool leap_year;
+  std::optional<NamedDay> named_day;
+};
+DayFacts DayFactsOf(Date date, const Region& region);
+
 // Days from the earlier to the later date, in either order, as kal zeitraum counts them: the
 // earlier day counts only with first_counts, the later one unless last_counts is false.
 int DaysBetween(Date from, Date to, bool first_counts = false, bool last_counts = true);

@@ -168,6 +168,23 @@ TEST(KalenderDeadlines, EndsAsDates) {
   EXPECT_EQ(late[12 - 1].end, Date(3000, 12, 1));
 }
 
+TEST(KalenderDayFacts, AsKalTagGivesThem) {
+  const kalender::DayFacts assumption = kalender::DayFactsOf(Date(2024, 8, 15), Region::Of("D-BY"));
+  EXPECT_EQ(assumption.weekday, 4);
+  EXPECT_EQ(assumption.weekday_name, "Donnerstag");
+  EXPECT_EQ(assumption.week, 33);
+  EXPECT_EQ(assumption.week_year, 2024);
+  EXPECT_EQ(assumption.day_of_year, 228);
+  EXPECT_TRUE(assumption.leap_year);
+  ASSERT_TRUE(assumption.named_day.has_value());
+  EXPECT_EQ(assumption.named_day->kind, kalender::DayKind::kLegalInPart);
+  // The ISO week of a day early in January may belong to the year before.
+  const kalender::DayFacts first = kalender::DayFactsOf(Date(2021, 1, 1), Region::Of("D"));
+  EXPECT_EQ(first.week, 53);
+  EXPECT_EQ(first.week_year, 2020);
+  EXPECT_FALSE(kalender::DayFactsOf(Date(2024, 8, 16), Region::Of("D-BY")).named_day);
+}
+
 TEST(KalenderDaysBetween, CountsAsKalZeitraum) {
   EXPECT_EQ(kalender::DaysBetween(Date(2024, 1, 1), Date(2024, 12, 31)), 365);
   EXPECT_EQ(kalender::DaysBetween(Date(2024, 12, 31), Date(2024, 1, 1)), 365);
