@@ -329,11 +329,16 @@ class Feiertage:
         self._names = {day: self._days[day].name for day in self._days}
 
     def __contains__(self, datum: object) -> bool:
-        return datum in self._names
+        # A datetime asks for its day; it is looked at only on a miss, to keep hits fast.
+        return datum in self._names or (isinstance(datum, _datetime.datetime)
+                                        and datum.date() in self._names)
 
     def get(self, datum: _datetime.date, default: Optional[str] = None) -> Optional[str]:
-        """The name of the day, or default."""
-        return self._names.get(datum, default)
+        """The name of the day (a datetime counts as its day), or default."""
+        name = self._names.get(datum)
+        if name is None and isinstance(datum, _datetime.datetime):
+            name = self._names.get(datum.date())
+        return default if name is None else name
 
     def __getitem__(self, datum: _datetime.date) -> NamedDay:
         return self._days[_date(datum)]

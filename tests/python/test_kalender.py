@@ -394,6 +394,8 @@ def test_feiertage_object_answers_as_python_holidays_is_asked():
     assert D(2026, 1, 1) not in bavaria  # a year not asked for
     assert bavaria.get(D(2024, 10, 3)) == "Tag der Deutschen Einheit"
     assert bavaria.get(D(2024, 10, 4), "-") == "-"
+    noon = datetime.datetime(2024, 10, 3, 12)
+    assert noon in bavaria and bavaria.get(noon) == "Tag der Deutschen Einheit"
     assumption = bavaria[D(2024, 8, 15)]
     assert (assumption.kind, assumption.legal_in) == ("legal_in_part",
                                                       expected[D(2024, 8, 15)].legal_in)
