@@ -69,10 +69,16 @@ std::string EchoedInput(std::string_view input, std::size_t limit) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   const std::vector<std::string_view> characters = Utf8Characters(input.substr(0, (limit + 1) * 4));
   std::string echoed;
-  for (std::size_t i = 0; i < characters.size() && i < limit; ++i) {
+  // The limit holds for what is shown: an escaped byte takes four places.
+  std::size_t shown = 0;
+  std::size_t i = 0;
+  for (; i < characters.size(); ++i) {
     const std::string_view character = characters[i];
     const auto first = static_cast<unsigned char>(character.front());
     const bool escaped = character.size() == 1 && (first < 0x20 || first >= 0x7F);
+    const std::size_t width = escaped ? 4 : 1;
+    if (shown + width > limit) break;
+    shown += width;
     if (escaped) {
       echoed += "\\x";
       echoed += kHex[first >> 4];
@@ -81,7 +87,7 @@ std::string EchoedInput(std::string_view input, std::size_t limit) {
       echoed += character;
     }
   }
-  if (characters.size() > limit) echoed += "…";
+  if (i < characters.size()) echoed += "…";
   return echoed;
 }
 

@@ -20,8 +20,8 @@ std::string ReplaceAll(std::string_view text, std::string_view search,
                        std::string_view replacement);
 inline constexpr std::size_t kReplaceAllLimit = std::size_t{1} << 20;
 
-// User input as a message repeats it: at most `limit` characters (then "…"), and every byte
-// that is not valid UTF-8, and every control character, written as "\xFF".
+// User input as a message repeats it: at most `limit` characters as shown (then "…"), every
+// byte that is not valid UTF-8, and every control character, written as "\xFF" (four places).
 inline constexpr std::size_t kEchoedCharacters = 60;
 std::string EchoedInput(std::string_view input, std::size_t limit = kEchoedCharacters);
 

@@ -86,6 +86,8 @@ TEST_F(KalHostileInput, RefusedWithTheirReason) {
         "01"},
        "\\xFF\\xFE01"},
       {{"tag", "01.01.2000", "--land", "D-\xC3"}, "„D-\\xC3“"},
+      // Escaped bytes count as the four places they take.
+      {{"run" + std::string(52, '\xE2') + "den", "-0,4", "0"}, "„run\\xE2\\xE2"},
       {{"monat", "ja\x1B[31mn"}, "„ja\\x1B[31mn“"},
       {{"--l\xFF"
         "and"},
